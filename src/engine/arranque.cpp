@@ -1,0 +1,98 @@
+#include "engine/arranque.h"
+
+#include <cstdio>
+
+#include "state/carpeta_datos.h"
+#include "state/valores_iniciales.h"
+
+namespace quirvano {
+
+namespace {
+
+std::string TresCifras(int n) {
+  char texto[16];
+  std::snprintf(texto, sizeof texto, "%3d", n);
+  return texto;
+}
+
+// Returns false when the user refuses to go on with a small screen.
+bool CompruebaPantalla(Juego& juego) {
+  const int ancho = juego.ui->AnchoPantallaSistema();
+  const int alto = juego.ui->AltoPantallaSistema();
+  if (ancho >= 800) return true;
+  juego.disp.AnchoMesa = 640;
+  juego.disp.AltoMesa = 480;
+  juego.RespuestaMensaje =
+      juego.ui->MuestraMensaje("Resolución de pantalla", TextoResolucion(ancho, alto), 6, 2, 1040);
+  if (juego.RespuestaMensaje == 0) return false;
+
+  const std::string titulo = "Cambio de resolución de pantalla";
+  switch (juego.ui->CambiaResolucion800x600()) {
+    case ResultadoCambioPantalla::Exito:
+      juego.disp.AnchoPantalla = 800;
+      juego.disp.AltoMesa = 600;
+      juego.ui->MuestraMensaje(titulo, "Se ha cambiado con éxito la resolución de la pantalla a 800x600.",
+                               2, 1, 0);
+      break;
+    case ResultadoCambioPantalla::ReinicioNecesario:
+      juego.ui->MuestraMensaje(titulo, "Necesita reiniciar el equipo para que los cambios tengan efecto.",
+                               2, 1, 0);
+      break;
+    case ResultadoCambioPantalla::Fallo:
+      juego.ui->MuestraMensaje(titulo, "No se puede cambiar la resolución de la pantalla.", 2, 1, 0);
+      break;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string TextoResolucion(int ancho, int alto) {
+  return "Este  programa  se  ha  diseñado  para  funcionar  con  una resolución mínima de pantalla "
+         "de 800x600 con profundidad de color de 16 bits o superior.  La resolución seleccionada "
+         "actualmente es de (" +
+         TresCifras(ancho) + "x" + TresCifras(alto) +
+         ").  Pulse  Aceptar  para cambiar  la  resolución  de  la  pantalla  a  800x600  o  Cancelar  "
+         "para abandonar el programa.";
+}
+
+bool Main(Juego& juego) {
+  auto& ui = *juego.ui;
+  ui.MuestraCareta();
+  juego.RutaDatos = ConSeparadorFinal(juego.CarpetaPrograma);
+  CompruebaEscritura(juego);
+  if (!CompruebaPantalla(juego)) return false;
+
+  juego.partida.PartidaEnCurso = Falso;
+  // Until the settings file can be read, every start takes the defaults.
+  AsignaValoresIniciales(juego);
+
+  ui.CargaMesa();
+  InicializaTablas(juego);
+  ui.DisponeMesa();
+  ui.DisponeAnalisis();
+  ui.PreparaFondoMesa();
+  ui.DibujaMarcador();
+  ui.CierraCareta();
+  ui.MuestraMesa();
+
+  juego.RespuestaMensaje = ui.MuestraMensaje(
+      "QUIRVANO 3.4",
+      "Si   desea   consultar   una   descripción   general   de   este programa  para  conocer  "
+      "rápidamente  su  funcionamiento, pulse el botón de Ayuda.",
+      3, 1, 1020);
+  juego.CursorActual = 0;
+  if (ui.PuntosPorPulgada() > 96) {
+    juego.RespuestaMensaje = ui.MuestraMensaje(
+        "Tamaño de letra",
+        "QUIRVANO está preparado para funcionar con el tamaño de letra normal, es decir de 96 puntos "
+        "por pulgada. Su ordenador está utilizando actualmente un tamaño de letra grande que va a "
+        "producir un deficiente funcionamiento de este programa. Para obtener un perfecto "
+        "rendimiento de QUIRVANO debe modificar la configuración de su pantalla y cambiarla a "
+        "tamaño de letra pequeño.",
+        12, 1, 0);
+  }
+  return true;
+}
+
+}  // namespace quirvano

@@ -1,0 +1,50 @@
+#pragma once
+// One game: every subsystem's state, the seam to the windows, the clock and
+// the random source. Code takes a Juego& explicitly; there are no globals, so
+// a test builds a fresh game in one line and several games can share a process.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/azar.h"
+#include "engine/interfaz.h"
+#include "engine/partida.h"
+#include "engine/reloj.h"
+#include "net/red.h"
+#include "player/conocimiento.h"
+#include "render/disposicion.h"
+#include "state/configuracion.h"
+#include "tutor/analisis.h"
+
+namespace quirvano {
+
+// Line break of every composed message and tutor text.
+inline constexpr const char* SaltoLinea = "\r\n";
+
+struct Juego {
+  Juego(Interfaz& interfaz, Reloj& reloj_) : ui(&interfaz), reloj(&reloj_) {}
+
+  Configuracion cfg;
+  Tablas tablas;
+  Partida partida;
+  Disposicion disp;
+  Red red;
+  Conocimiento con;
+  Analisis analisis;
+
+  // Data folder, always ending in a separator, and the program's own folder.
+  std::string RutaDatos;
+  std::string CarpetaPrograma;
+  // The per-user folder that stands where the original used the Windows folder.
+  std::string CarpetaWindows;
+  int16_t RespuestaMensaje = -1;
+  int16_t CursorActual = 0;
+  int32_t ErrorFichero = 0;
+  Flag ResultadoArchivo = Falso;
+
+  Interfaz* ui;
+  Reloj* reloj;
+  GeneradorAzar azar;
+};
+
+}  // namespace quirvano

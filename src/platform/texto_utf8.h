@@ -1,0 +1,15 @@
+#pragma once
+// UTF-8 text as code points, and the case changes of the Latin letters that
+// the players' names go through.
+
+#include <string>
+
+namespace quirvano {
+
+std::u32string Utf8AUtf32(const std::string& texto);
+std::string Utf32AUtf8(const std::u32string& texto);
+// Upper and lower case of ASCII and Latin-1 letters; other characters unchanged.
+char32_t AMayuscula(char32_t c);
+char32_t AMinuscula(char32_t c);
+
+}  // namespace quirvano

@@ -1,0 +1,16 @@
+#pragma once
+// The data folder: the program's own folder when it can be written, otherwise
+// a folder of the user's, seeded with the settings and history files.
+
+#include "juego.h"
+
+namespace quirvano {
+
+// The write probe: leaves RutaDatos as it is when a file can be created there,
+// else moves it to "Temp/Qvb/" under the user's folder. Never reports.
+void CompruebaEscritura(Juego& juego);
+
+// A folder path with exactly one trailing separator.
+std::string ConSeparadorFinal(std::string carpeta);
+
+}  // namespace quirvano

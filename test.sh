@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and runs every test without a display.
+set -euo pipefail
+cd "$(dirname "$0")"
+. ./scripts/prepara.sh
+export QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/support/pantalla_800x600.json"
+XDG_RUNTIME_DIR="$(mktemp -d)"
+chmod 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR
+cd build
+ctest --output-on-failure -j "$(nproc)" "$@"

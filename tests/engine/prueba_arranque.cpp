@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/arranque.h"
+#include "support/interfaz_grabadora.h"
+#include "support/reloj_falso.h"
+
+namespace quirvano {
+namespace {
+
+namespace fs = std::filesystem;
+
+class InterfazPantalla : public prueba::InterfazGrabadora {
+ public:
+  int ancho = 800, alto = 600, ppp = 96;
+  int AnchoPantallaSistema() override { return ancho; }
+  int AltoPantallaSistema() override { return alto; }
+  int PuntosPorPulgada() override { return ppp; }
+};
+
+class Arranque : public ::testing::Test {
+ protected:
+  InterfazPantalla ui;
+  prueba::RelojFalso reloj;
+  Juego juego{ui, reloj};
+  fs::path carpeta;
+
+  void SetUp() override {
+    carpeta = fs::temp_directory_path() /
+              ("quirvano_arranque_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta / "programa");
+    fs::create_directories(carpeta / "usuario");
+    juego.CarpetaPrograma = (carpeta / "programa").string();
+    juego.CarpetaWindows = (carpeta / "usuario").string() + "/";
+  }
+  void TearDown() override {
+    std::error_code e;
+    fs::permissions(carpeta / "programa", fs::perms::owner_all, e);
+    fs::remove_all(carpeta, e);
+  }
+};
+
+TEST_F(Arranque, OrdenDeLosPasosEnUnaPantallaNormal) {
+  ASSERT_TRUE(Main(juego));
+  const char* orden[] = {"MuestraCareta", "CargaMesa",   "PreparaGrabadora", "DisponeMesa",
+                         "DisponeAnalisis", "PreparaFondoMesa", "DibujaMarcador", "CierraCareta",
+                         "MuestraMesa", "MuestraMensaje QUIRVANO 3.4"};
+  int anterior = -1;
+  for (const char* paso : orden) {
+    const int posicion = ui.Posicion(paso);
+    ASSERT_GE(posicion, 0) << paso;
+    EXPECT_GT(posicion, anterior) << paso << " out of order";
+    anterior = posicion;
+  }
+  ASSERT_EQ(ui.mensajes.size(), 1u) << "an 800-pixel screen asks nothing and 96 dpi warns nothing";
+  EXPECT_EQ(ui.mensajes[0].ayuda, 1020);
+  EXPECT_EQ(ui.mensajes[0].lineas, 3);
+  EXPECT_EQ(juego.RutaDatos, juego.CarpetaPrograma + "/") << "a writable program folder is kept";
+  EXPECT_EQ(juego.tablas.SignoSentido, 1);
+  EXPECT_EQ(juego.partida.PartidaEnCurso, Falso);
+}
+
+TEST_F(Arranque, LetraGrandeAvisa) {
+  ui.ppp = 120;
+  ASSERT_TRUE(Main(juego));
+  ASSERT_EQ(ui.mensajes.size(), 2u);
+  EXPECT_EQ(ui.mensajes[1].titulo, "Tamaño de letra");
+  EXPECT_EQ(ui.mensajes[1].lineas, 12);
+}
+
+TEST_F(Arranque, PantallaPequenaRechazadaTerminaSinLeerNada) {
+  ui.ancho = 640;
+  ui.alto = 480;
+  ui.respuestas = {0};
+  EXPECT_FALSE(Main(juego));
+  ASSERT_EQ(ui.mensajes.size(), 1u);
+  EXPECT_EQ(ui.mensajes[0].titulo, "Resolución de pantalla");
+  EXPECT_NE(ui.mensajes[0].texto.find("(640x480)"), std::string::npos);
+  EXPECT_EQ(ui.mensajes[0].tipo, 2);
+  EXPECT_EQ(ui.mensajes[0].ayuda, 1040);
+  EXPECT_EQ(juego.disp.AnchoMesa, 640) << "preset so that the box can place itself";
+  EXPECT_EQ(ui.Posicion("CargaMesa"), -1);
+}
+
+TEST_F(Arranque, PantallaPequenaAceptadaSigueConElAvisoDeFallo) {
+  ui.ancho = 640;
+  ui.respuestas = {-1};
+  EXPECT_TRUE(Main(juego));
+  ASSERT_GE(ui.mensajes.size(), 2u);
+  EXPECT_EQ(ui.mensajes[1].titulo, "Cambio de resolución de pantalla");
+  EXPECT_EQ(ui.mensajes[1].texto, "No se puede cambiar la resolución de la pantalla.");
+  EXPECT_GE(ui.Posicion("CargaMesa"), 0);
+}
+
+TEST(TextoResolucion, CifrasAlineadasEnTres) {
+  EXPECT_NE(TextoResolucion(64, 48).find("( 64x 48)"), std::string::npos);
+  EXPECT_NE(TextoResolucion(1024, 768).find("(1024x768)"), std::string::npos);
+}
+
+TEST_F(Arranque, CarpetaSinPermisoPasaALaDelUsuarioYCopiaLosArchivos) {
+  std::ofstream(carpeta / "programa" / "QUIRV34.INI") << "ini";
+  std::ofstream(carpeta / "programa" / "QUIRV34.HIS") << "his";
+  // A folder in the probe's place makes the probe fail even for root.
+  fs::create_directory(carpeta / "programa" / "ZKTW.WRK");
+  ASSERT_TRUE(Main(juego));
+  EXPECT_EQ(juego.RutaDatos, juego.CarpetaWindows + "Temp/Qvb/");
+  EXPECT_TRUE(fs::exists(juego.RutaDatos + "QUIRV34.INI"));
+  EXPECT_TRUE(fs::exists(juego.RutaDatos + "QUIRV34.HIS"));
+
+  // A later run finds its settings there and copies nothing again.
+  std::ofstream(carpeta / "programa" / "QUIRV34.HIS") << "nuevo";
+  fs::remove(juego.RutaDatos + "QUIRV34.HIS");
+  ASSERT_TRUE(Main(juego));
+  EXPECT_FALSE(fs::exists(juego.RutaDatos + "QUIRV34.HIS"));
+}
+
+}  // namespace
+}  // namespace quirvano

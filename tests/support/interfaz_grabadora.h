@@ -1,0 +1,99 @@
+#pragma once
+// A headless table for tests: it records every notification the game logic
+// sends, answers message boxes from a script and, at each turn of the event
+// pump, runs the next scripted user action. A wait that runs out of script
+// fails the test instead of hanging.
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/interfaz.h"
+
+namespace quirvano::prueba {
+
+struct MensajeMostrado {
+  std::string titulo;
+  std::string texto;
+  int16_t lineas;
+  int16_t tipo;
+  int16_t ayuda;
+  int16_t respuesta;
+};
+
+class InterfazGrabadora : public Interfaz {
+ public:
+  // Answers for the coming message boxes, in order; when none is left a box
+  // answers Si (what a one-button box always answers).
+  std::deque<int16_t> respuestas;
+  // Actions run by the event pump, one per call; when none is left,
+  // accionPorDefecto runs (when set) or the watchdog counts the idle call.
+  std::deque<std::function<void()>> acciones;
+  std::function<void()> accionPorDefecto;
+  // Idle event-pump calls allowed before the wait is declared stuck.
+  int limiteEsperas = 100000;
+
+  std::vector<MensajeMostrado> mensajes;
+  std::vector<std::string> registro;  // every notification, by name and arguments
+  std::vector<int16_t> sonidos;
+  int llamadasEventos = 0;
+  // Off for long runs of whole matches, where the log would only cost time.
+  bool grabar = true;
+
+  int16_t MuestraMensaje(const std::string& titulo, const std::string& texto, int16_t lineas,
+                         int16_t tipo, int16_t ayuda) override;
+  void ProcesaEventos() override;
+
+  void ReproduceSonido(int16_t asincrono, int16_t numero) override;
+  void CambiaCursor(ControlCursor control, int16_t numero) override;
+  void MuestraCareta() override;
+  void CierraCareta() override;
+  void PreparaGrabadora() override;
+  void DibujaSpin(int16_t indice, double valor) override;
+  void CargaMesa() override;
+  void DisponeMesa() override;
+  void DisponeAnalisis() override;
+  void PreparaFondoMesa() override;
+  void MuestraMesa() override;
+  void LimpiaMesa() override;
+  void RestauraMesa() override;
+  void MuestraPanel(PanelMesa panel, bool visible) override;
+  void DibujaMarcador() override;
+  void DibujaFichasJugador(int16_t jugador) override;
+  void DibujaNombres() override;
+  void DibujaMonton(int16_t bocaArriba) override;
+  void DibujaCuadroFichas(int16_t conSonido) override;
+  void DibujaJugada(int16_t numJugada) override;
+  void MuestraEspera(const std::string& titulo, const std::string& texto, int16_t lineas) override;
+  void MuestraTurno() override;
+  void ParpadeaMano() override;
+  void IndicaPensada() override;
+  void DibujaIcono(int16_t x, int16_t y, int16_t celdaX) override;
+  void MuestraFlechasExtremo() override;
+  void ColocaFicha() override;
+  void RepiteRobo() override;
+  void MuestraPasa(int16_t jugador) override;
+  void MuestraBotonContinuar(const std::string& linea1, const std::string& linea2, int16_t cara,
+                             bool grabadoraEncendida) override;
+  void OcultaBotonContinuar() override;
+  void VaciaSeleccionReparto() override;
+  void RetiraFicha(int16_t numJugada) override;
+  void AnotaJugada(int16_t numJugada) override;
+  void EnciendeGrabadora() override;
+  void VaciaListaGrabadora() override;
+  void MuestraTextoAnalisis(const std::string& texto) override;
+
+  // How many notifications start with this text.
+  int Cuenta(const std::string& prefijo) const;
+  // Position of the first notification that starts with this text, -1 when none.
+  int Posicion(const std::string& prefijo) const;
+
+ private:
+  void Anota(std::string linea) {
+    if (grabar) registro.push_back(std::move(linea));
+  }
+  int esperasOciosas_ = 0;
+};
+
+}  // namespace quirvano::prueba

@@ -1,0 +1,18 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "recursos.h"
+#include "toolkit/fuentes.h"
+
+int main(int argc, char** argv) {
+  // gtest_discover_tests runs this binary at build time, where no display exists.
+  if (std::getenv("QT_QPA_PLATFORM") == nullptr)
+    setenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUIRVANO_PANTALLA_PRUEBAS, 1);
+  QApplication app(argc, argv);
+  quirvano::InicializaRecursos();
+  quirvano::PreparaFuentes();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,1 @@
+#include "support/reloj_falso.h"
