@@ -16,9 +16,16 @@ class PanelImagen : public QWidget {
  public:
   explicit PanelImagen(QWidget* padre = nullptr);
 
-  // The persistent drawing surface; resized with the widget, keeping what fits.
-  QImage& Lienzo() { return lienzo_; }
-  const QImage& Lienzo() const { return lienzo_; }
+  // The persistent drawing surface; it follows the widget's size (also while
+  // hidden, when Qt holds the resize event back), keeping what fits.
+  QImage& Lienzo() {
+    AjustaLienzo();
+    return lienzo_;
+  }
+  const QImage& Lienzo() const {
+    AjustaLienzo();
+    return lienzo_;
+  }
 
   void ColorFondo(QRgb color);   // sets the background colour and clears to it
   QRgb ColorDeFondo() const { return fondo_; }
@@ -47,14 +54,15 @@ class PanelImagen : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* evento) override;
-  void resizeEvent(QResizeEvent* evento) override;
   void mousePressEvent(QMouseEvent* evento) override;
   void mouseMoveEvent(QMouseEvent* evento) override;
   void mouseReleaseEvent(QMouseEvent* evento) override;
   void mouseDoubleClickEvent(QMouseEvent* evento) override;
 
  private:
-  QImage lienzo_;
+  void AjustaLienzo() const;
+
+  mutable QImage lienzo_;
   QRgb fondo_;
 };
 

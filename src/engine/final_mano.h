@@ -1,0 +1,40 @@
+#pragma once
+// The end of a hand (domino or blocked game), its scoring in points and tens,
+// the score table and its totals, and the end of the match.
+
+#include <cstdint>
+
+#include "juego.h"
+
+namespace quirvano {
+
+// Tens of a hand: 0 points give 0, 1 to 10 give 1, 11 to 20 give 2 ...
+int16_t HallaDecenas(int puntos);
+
+// Recomputes TotalNosotros, TotalEllos and TotalJugador from hands 1 to
+// NumMano: tens under "Por decenas", points otherwise; each at most 999.
+void SumaTantos(Juego& juego);
+
+// Tiles of each suit on the table (a double once), counted from the hands'
+// played slots, so the tile just laid counts at once.
+PorPalo CuentaPalosEnMesa(const Juego& juego);
+
+// After a move: the mover has no tile left.
+bool EsDomino(const Juego& juego);
+// After a move: nobody can play on either end and nothing more can be drawn
+// that could help (the boneyard is down to its rest, or both end suits are
+// wholly on the table).
+bool EsCierre(const Juego& juego);
+
+enum class FinMano {
+  Sigue,      // the next hand is dealt, or the hand end was taken back: the loop goes on
+  Termina,    // the match is over or was ended meanwhile: the loop returns
+};
+
+// The whole end of a hand for the seat on turn, who made the last move.
+FinMano TerminaMano(Juego& juego);
+
+// Clears the match from the table and ends it; the turn loop's way out.
+void LimpiaPartida(Juego& juego);
+
+}  // namespace quirvano

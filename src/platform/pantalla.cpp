@@ -1,0 +1,22 @@
+#include "platform/pantalla.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace quirvano {
+
+QSize TamanoPantalla() {
+  const QScreen* pantalla = QGuiApplication::primaryScreen();
+  return pantalla != nullptr ? pantalla->geometry().size() : QSize(800, 600);
+}
+
+int PuntosPorPulgada() {
+  const QScreen* pantalla = QGuiApplication::primaryScreen();
+  return pantalla != nullptr ? static_cast<int>(std::lround(pantalla->logicalDotsPerInch()))
+                             : 96;
+}
+
+ResultadoCambioPantalla CambiaResolucion800x600() { return ResultadoCambioPantalla::Fallo; }
+
+}  // namespace quirvano

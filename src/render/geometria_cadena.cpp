@@ -1,0 +1,218 @@
+#include "render/geometria_cadena.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quirvano {
+
+namespace {
+
+constexpr int LargoFicha = 77;
+constexpr int AnchoFicha = 40;
+// Distance between the two pip faces along the tile's long side.
+constexpr int SeparacionMitades = 37;
+
+// Blank tile pictures of the sprite sheet, by orientation and half of the table.
+constexpr int16_t DibujoHorizontalIzquierda = 395, DibujoHorizontalDerecha = 474;
+constexpr int16_t DibujoVerticalIzquierda = 310, DibujoVerticalDerecha = 352;
+
+constexpr int16_t LadoDerecho = 1, LadoIzquierdo = 2;
+
+bool ExtremoValido(int extremo) { return extremo == 1 || extremo == 2; }
+
+// The record of the previous tile on the end; a missing or stale number reads
+// as the empty record 0 (not crosswise, on neither half).
+const Jugada& RegistroPrevio(const Partida& p) {
+  static const Jugada vacia{};
+  const int k = p.JugadaPreviaExtremo;
+  if (k < 1 || k >= static_cast<int>(p.Jugadas.size())) return vacia;
+  return p.Jugadas[k];
+}
+
+int16_t A16(int valor) { return static_cast<int16_t>(valor); }
+
+}  // namespace
+
+void IniciaGeometriaCadena(Juego& juego) {
+  auto& p = juego.partida;
+  const auto& d = juego.disp;
+  const int ancho = d.AnchoMesa, alto = d.AltoMesa, xc = d.CentroMesaX;
+  // The opening tile is centred in the room left between the top and bottom hands.
+  const int y0 = static_cast<int>(std::nearbyint((alto - 42 - LargoFicha) / 2.0 + 21));
+  const int x0 = xc - 20;
+
+  p.ExtremoY[1] = p.ExtremoY[2] = A16(y0);
+  p.EsperandoExtremo = Falso;
+  if (p.JugadorSalida == 2 || p.JugadorSalida == 4) {
+    p.DireccionExtremo[1] = 4;
+    p.DireccionExtremo[2] = 2;
+    p.ExtremoX[1] = p.ExtremoX[2] = A16(x0);
+    p.LimiteGiro[1] = {0, 146, 146, A16(x0 - 117), A16(alto - 175)};
+    p.LimiteGiro[2] = {0, A16(x0 + 157), 146, A16(ancho - 147), A16(alto - 175)};
+  } else {
+    p.DireccionExtremo[1] = 3;
+    p.DireccionExtremo[2] = 1;
+    p.ExtremoX[1] = A16(xc);
+    p.ExtremoX[2] = A16(xc + 3);
+    p.LimiteGiro[1] = {0, 146, A16(y0 + 157), A16(ancho - 147), A16(alto - 175)};
+    p.LimiteGiro[2] = {0, 146, 146, A16(ancho - 147), A16(y0 - 117)};
+  }
+}
+
+int16_t HallaJugadaPreviaExtremo(const Partida& p, int extremo) {
+  const int ultima = static_cast<int>(p.Jugadas.size()) - 1;
+  for (int k = std::min<int>(p.NumJugada - 1, ultima); k >= 1; --k)
+    if (p.Jugadas[k][6] == extremo) return A16(k);
+  return 0;
+}
+
+void SituaFichaEnCadena(Juego& juego) {
+  auto& p = juego.partida;
+  const int e = p.ExtremoJugada;
+  if (!ExtremoValido(e)) return;
+  p.PuntoX = p.ExtremoX[e];
+  p.PuntoY = p.ExtremoY[e];
+  p.JugadaPreviaExtremo = HallaJugadaPreviaExtremo(p, e);
+  p.DobleCruzado = p.EsDoble;
+  p.DireccionPrevia = p.DireccionExtremo[e];
+  const auto& limite = p.LimiteGiro[e];
+  bool gira = false;
+  switch (p.DireccionExtremo[e]) {
+    case 1: gira = p.PuntoX < limite[1]; break;
+    case 2: gira = p.PuntoY < limite[2]; break;
+    case 3: gira = p.PuntoX > limite[3]; break;
+    case 4: gira = p.PuntoY > limite[4]; break;
+    default: break;
+  }
+  if (gira) GiraCadena(juego);
+  CalculaRectanguloFicha(juego);
+}
+
+void GiraCadena(Juego& juego) {
+  auto& p = juego.partida;
+  const int e = p.ExtremoJugada;
+  if (!ExtremoValido(e)) return;
+  const int d = p.DireccionExtremo[e];
+  if (d < 1 || d > 4) return;
+  const int limite = p.LimiteGiro[e][d];
+  int x = p.PuntoX, y = p.PuntoY;
+  const bool previaCruzada = RegistroPrevio(p)[21] != 0;
+  const bool doble = p.EsDoble != 0;
+
+  if (previaCruzada) {
+    // The corner tile stands against the side of the crosswise double that
+    // faces the new direction.
+    switch (d) {
+      case 1: y -= 18; break;
+      case 2: x += 58; break;
+      case 3: x -= 39; y += 58; break;
+      case 4: y -= 39; x -= 18; break;
+    }
+  } else {
+    bool estrecho = false;
+    switch (d) {
+      case 1: estrecho = x + 40 < limite; break;
+      case 2: estrecho = y + 40 < limite; break;
+      case 3: estrecho = x - 40 > limite; break;
+      case 4: estrecho = y - 40 > limite; break;
+    }
+    if (estrecho) {
+      // No room for one more tile before the corner: it stands against the last tile.
+      switch (d) {
+        case 1: break;
+        case 2: x += 39; break;
+        case 3: x -= 39; y += 39; break;
+        case 4: y -= 40; break;
+      }
+    } else {
+      // One step beyond the last tile; a double goes in line, centred on its axis.
+      switch (d) {
+        case 1: x -= 40; y += doble ? 59 : 40; break;
+        case 2: y -= 40; x -= doble ? 20 : 1; break;
+        case 3: x += 1; y -= doble ? 20 : 1; break;
+        case 4: x += doble ? 59 : 40; y += 1; break;
+      }
+    }
+    p.DobleCruzado = Falso;
+  }
+  p.PuntoX = A16(x);
+  p.PuntoY = A16(y);
+  p.DireccionExtremo[e] = A16(d == 4 ? 1 : d + 1);
+}
+
+void CalculaRectanguloFicha(Juego& juego) {
+  auto& p = juego.partida;
+  const int e = p.ExtremoJugada;
+  if (!ExtremoValido(e)) return;
+  const int d = p.DireccionExtremo[e];
+  if (d < 1 || d > 4) return;
+  const bool cruzada = p.DobleCruzado != 0;
+  const int px = p.PuntoX, py = p.PuntoY;
+
+  int x = 0, y = 0;
+  bool vertical = false;
+  switch (d) {
+    case 1:
+      if (cruzada) { x = px - AnchoFicha; y = py - 18; vertical = true; }
+      else { x = px - LargoFicha; y = py; }
+      break;
+    case 2:
+      if (cruzada) { x = px - 18; y = py - AnchoFicha; }
+      else { x = px; y = py - LargoFicha; vertical = true; }
+      break;
+    case 3:
+      x = px + 1;
+      if (cruzada) { y = py - 18; vertical = true; }
+      else { y = py; }
+      break;
+    case 4:
+      y = py + 1;
+      if (cruzada) { x = px - 18; }
+      else { x = px; vertical = true; }
+      break;
+  }
+
+  const int16_t lado = x < juego.disp.CentroMesaX ? LadoIzquierdo : LadoDerecho;
+  // Tile pictures on the two halves are offset by their shadow: where a
+  // horizontal arm crosses the centre line the tile is nudged 2 pixels back.
+  const int ladoPrevio = RegistroPrevio(p)[12];
+  if (d == 1 && lado == LadoIzquierdo && ladoPrevio == LadoDerecho) x += 2;
+  if (d == 3 && lado == LadoDerecho && ladoPrevio == LadoIzquierdo) x -= 2;
+
+  const int ancho = vertical ? AnchoFicha : LargoFicha;
+  const int alto = vertical ? LargoFicha : AnchoFicha;
+  const int hx = lado == LadoDerecho ? x + 4 : x;
+  int unionX = hx, unionY = y, libreX = hx, libreY = y;
+  // Which half joins the chain depends on the direction of growth.
+  if (vertical) {
+    if (d == 2) unionY = y + SeparacionMitades;
+    else libreY = y + SeparacionMitades;
+  } else {
+    if (d == 3) libreX = hx + SeparacionMitades;
+    else unionX = hx + SeparacionMitades;
+  }
+
+  p.NuevaFichaX = A16(x);
+  p.NuevaFichaY = A16(y);
+  p.AnchoNuevaFicha = A16(ancho);
+  p.AltoNuevaFicha = A16(alto);
+  p.LadoNuevaFicha = lado;
+  if (vertical)
+    p.DibujoNuevaFicha = lado == LadoDerecho ? DibujoVerticalDerecha : DibujoVerticalIzquierda;
+  else
+    p.DibujoNuevaFicha = lado == LadoDerecho ? DibujoHorizontalDerecha : DibujoHorizontalIzquierda;
+  p.MitadUnionX = A16(unionX);
+  p.MitadUnionY = A16(unionY);
+  p.MitadLibreX = A16(libreX);
+  p.MitadLibreY = A16(libreY);
+  p.FichaVertical = vertical ? 1 : 0;
+
+  switch (d) {
+    case 1: p.PuntoX = A16(x); break;
+    case 2: p.PuntoY = A16(y); break;
+    case 3: p.PuntoX = A16(x + ancho - 1); break;
+    case 4: p.PuntoY = A16(y + alto - 1); break;
+  }
+}
+
+}  // namespace quirvano

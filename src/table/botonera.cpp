@@ -1,0 +1,218 @@
+#include "table/botonera.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "engine/bucle_partida.h"
+#include "engine/pausa.h"
+#include "toolkit/cursores.h"
+#include "toolkit/mensajes.h"
+#include "toolkit/sonidos.h"
+
+namespace quirvano {
+
+namespace {
+
+constexpr int16_t CursorMano = 21;
+constexpr int16_t CursorProhibido = 12;
+
+int16_t Pregunta(Juego& juego, const std::string& titulo, const std::string& texto, int16_t lineas,
+                 int16_t tipo, int16_t ayuda = 0) {
+  juego.RespuestaMensaje = juego.ui->MuestraMensaje(titulo, texto, lineas, tipo, ayuda);
+  return juego.RespuestaMensaje;
+}
+
+int16_t ControlDelTurno(const Juego& juego) {
+  const int turno = juego.partida.JugadorTurno;
+  return turno >= 1 && turno <= 4 ? juego.cfg.ControlJugador[static_cast<std::size_t>(turno)] : 0;
+}
+
+// The program ends: the pending match is already saved, so every wait of the
+// turn loop is released and the loop unwinds without playing on.
+void TerminaPrograma(VentanaMesa& mesa) {
+  Juego& juego = mesa.juego();
+  auto& p = juego.partida;
+  p.PartidaEnCurso = Falso;
+  p.ManoEnCurso = Falso;
+  p.EsperandoUsuario = Falso;
+  p.EsperandoExtremo = Falso;
+  p.EligiendoSalida = Falso;
+  p.RepartoEnCurso = Falso;
+  juego.red.EsperandoRed = Falso;
+  mesa.PideSalida();
+  mesa.hide();
+  QCoreApplication::exit(0);
+}
+
+void NuevaPartida(VentanaMesa& mesa) {
+  Juego& juego = mesa.juego();
+  const auto& cfg = juego.cfg;
+  if (cfg.JuegoEnRed && cfg.ModoRed == 2) {
+    Pregunta(juego, "Partida en red",
+             "Cuando se juega una partida en red en modo  Cliente  no  se puede comenzar una nueva "
+             "partida, ya que esta posibilidad sólo la tiene el Administrador de la misma.",
+             3, 1, 5100);
+    return;
+  }
+  juego.RespuestaMensaje = Cierto;
+  if (juego.partida.PartidaEnCurso)
+    Pregunta(juego, "Abandonar la partida en curso",
+             "¿Desea abandonar la partida que está jugando para comenzar una nueva partida?", 2, 2);
+  if (!juego.RespuestaMensaje) return;
+  mesa.Pic_Analisis->hide();
+  if (cfg.JuegoEnRed && juego.red.salida != nullptr) juego.red.salida->EnviaATodos("QVR3408");
+  ComienzaPartida(juego);
+}
+
+void Sale(VentanaMesa& mesa) {
+  Juego& juego = mesa.juego();
+  auto& p = juego.partida;
+  const std::string titulo = "Salir del programa";
+  if (p.EligiendoSalida) {
+    Pregunta(juego, titulo,
+             "Elija el jugador que va a salir este juego antes de poder abandonar el programa.", 2, 1);
+    return;
+  }
+  if (p.GrabadoraEncendida) {
+    Pregunta(juego, titulo,
+             "Tiene que apagar la Grabadora de jugadas antes de poder abandonar el programa.", 2, 1);
+    return;
+  }
+  juego.RespuestaMensaje = Cierto;
+  if (p.PartidaEnCurso) {
+    if (juego.cfg.JuegoEnRed)
+      Pregunta(juego, titulo, "¿Desea salir del programa y abandonar la partida en red?", 1, 2);
+    else
+      Pregunta(juego, "Posponer la partida en curso",
+               "¿Desea abandonar el programa para continuar en otro momento la partida que está "
+               "jugando?",
+               2, 2);
+  }
+  if (!juego.RespuestaMensaje) return;
+  // A hand dealt by hand halfway is not kept.
+  if (p.RepartoEnCurso) {
+    p.RepartoEnCurso = Falso;
+    p.PartidaEnCurso = Falso;
+  }
+  std::remove((juego.RutaDatos + "QUIRV34.ARE").c_str());
+  std::remove((juego.RutaDatos + "QUIRV34.ACA").c_str());
+  TerminaPrograma(mesa);
+}
+
+}  // namespace
+
+void ConectaBotonera(VentanaMesa& mesa) {
+  static constexpr const char* Consejos[] = {
+      "",
+      " Comenzar una partida ",
+      " Personalizar ",
+      " Normas de juego ",
+      " Tutor de juego ",
+      " Estadísticas ",
+      " Marcador ",
+      " Ayuda de la aplicación ",
+      " Salir de la aplicación ",
+      " Mensajes en red ",
+  };
+  for (int i = 1; i <= 9; ++i) {
+    PanelImagen* boton = mesa.Pic_Boton[static_cast<std::size_t>(i)];
+    boton->setToolTip(QString::fromUtf8(Consejos[i]));
+    QObject::connect(boton, &PanelImagen::Movido, &mesa,
+                     [&mesa, i](int, int, Qt::MouseButtons, Qt::KeyboardModifiers) {
+                       MueveSobreBoton(mesa, i);
+                     });
+  }
+  for (int i : {1, 7, 8}) {
+    QObject::connect(mesa.Pic_Boton[static_cast<std::size_t>(i)], &PanelImagen::Pulsado, &mesa,
+                     [&mesa, i](int, int, Qt::MouseButton, Qt::KeyboardModifiers) {
+                       PulsaBoton(mesa, i);
+                     });
+  }
+  QObject::connect(mesa.Pic_BotContinuar, &PanelImagen::Pulsado, &mesa,
+                   [&mesa](int, int, Qt::MouseButton, Qt::KeyboardModifiers) {
+                     PulsaContinuar(mesa);
+                   });
+}
+
+bool BotonDeshabilitado(const Juego& juego, int indice) {
+  const auto& p = juego.partida;
+  const int turno = p.JugadorTurno;
+  const bool turnoValido = turno >= 1 && turno <= 4;
+  switch (indice) {
+    case 1:
+      return p.GrabadoraEncendida;
+    case 2:
+    case 3:
+      return p.GrabadoraEncendida || p.EligiendoSalida;
+    case 4:
+      return !(ControlDelTurno(juego) == 1 && p.ManoEnCurso && p.EsperandoUsuario &&
+               !p.GrabadoraEncendida);
+    case 5:
+      return !(turnoValido && juego.cfg.FichasVisibles[static_cast<std::size_t>(turno)] != 1 &&
+               p.NumJugada != 0);
+    case 8:
+      return p.PartidaEnCurso && !p.ManoEnCurso;
+    default:
+      return false;
+  }
+}
+
+void MueveSobreBoton(VentanaMesa& mesa, int indice) {
+  if (indice < 1 || indice > 9) return;
+  Juego& juego = mesa.juego();
+  auto& cursor = mesa.CursorBoton[static_cast<std::size_t>(indice)];
+  PanelImagen* boton = mesa.Pic_Boton[static_cast<std::size_t>(indice)];
+  const bool deshabilitado = BotonDeshabilitado(juego, indice);
+  if (cursor == CursorProhibido && !deshabilitado) {
+    cursor = CursorMano;
+    CambiaCursor(juego, boton, CursorMano);
+  } else if (deshabilitado && cursor != CursorProhibido) {
+    cursor = CursorProhibido;
+    CambiaCursor(juego, boton, CursorProhibido);
+  }
+}
+
+void PulsaBoton(VentanaMesa& mesa, int indice) {
+  if (indice < 1 || indice > 9) return;
+  if (mesa.CursorBoton[static_cast<std::size_t>(indice)] == CursorProhibido) return;
+  Juego& juego = mesa.juego();
+  ReproduceSonido(juego, 0, 9);
+  auto& p = juego.partida;
+  p.PeticionNuevaPartida = Falso;
+  p.PeticionRestaurar = Falso;
+  p.PeticionJuegoRed = Falso;
+  switch (indice) {
+    case 1:
+      NuevaPartida(mesa);
+      break;
+    case 7:
+      MuestraAyuda(juego, &mesa, 0);
+      break;
+    case 8:
+      Sale(mesa);
+      break;
+    default:
+      break;
+  }
+}
+
+void PulsaContinuar(VentanaMesa& mesa) {
+  Juego& juego = mesa.juego();
+  auto& p = juego.partida;
+  if (!p.EsperandoUsuario || p.GrabadoraEncendida) return;
+  ReproduceSonido(juego, 0, 6);
+  MuestraBotonContinuar(juego, 2);
+  HacePausa(juego, 420);
+  p.EsperandoUsuario = Falso;
+  juego.red.EsperandoRed = Falso;
+  if (!juego.cfg.PausaEntreJugadas) OcultaBotonContinuar(juego);
+}
+
+void PulsaTecla(VentanaMesa& mesa) {
+  const Juego& juego = mesa.juego();
+  const int16_t control = ControlDelTurno(juego);
+  if (control == 2 || (control == 1 && !juego.cfg.JuegoEnRed) || !juego.partida.ManoEnCurso)
+    PulsaContinuar(mesa);
+}
+
+}  // namespace quirvano

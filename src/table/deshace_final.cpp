@@ -1,0 +1,71 @@
+#include "table/deshace_final.h"
+
+#include "engine/bucle_partida.h"
+#include "engine/pausa.h"
+#include "table/aplica_jugada.h"
+
+namespace quirvano {
+
+namespace {
+
+constexpr int16_t SonidoBoton = 6, SonidoSuelta = 7, SonidoFichaRepartida = 2;
+
+// The recorder switched on at the present move.
+void EnciendeGrabadoraEnFinal(Juego& juego) {
+  auto& p = juego.partida;
+  juego.ui->EnciendeGrabadora();
+  juego.ui->ReproduceSonido(0, SonidoBoton);
+  juego.ui->MuestraPanel(PanelMesa::ListaGrabadora, true);
+  if (juego.cfg.PausaEntreJugadas) MuestraBotonContinuar(juego, 1);
+  p.LimiteGrabadora = p.NumJugada;
+  p.ApagandoGrabadora = Falso;
+  juego.ui->ReproduceSonido(0, SonidoSuelta);
+  p.GrabadoraEncendida = Cierto;
+}
+
+bool EsRobo(const Partida& p, int numero) {
+  return numero >= 1 && numero < static_cast<int>(p.Jugadas.size()) && p.Jugadas[numero][6] == 8;
+}
+
+// One move back: the turn steps back (a draw keeps the same player) and the
+// record's effect on hands, ends and chain is undone.
+void RetrocedeUnaJugada(Juego& juego) {
+  auto& p = juego.partida;
+  if (EsRobo(p, p.NumJugada - 1))
+    --p.NumJugada;
+  else
+    RetrocedeTurno(juego);
+  if (p.NumJugada < 1 || p.NumJugada >= static_cast<int>(p.Jugadas.size())) return;
+  AplicaJugadaGrabada(juego, DeshacerJugada);
+  const Jugada& r = p.Jugadas[p.NumJugada];
+  const int16_t tipo = r[6];
+  if (tipo == 1 || tipo == 2) {
+    p.DireccionExtremo[tipo] = r[22];
+    p.ExtremoX[tipo] = r[24];
+    p.ExtremoY[tipo] = r[25];
+    juego.ui->RetiraFicha(p.NumJugada);
+    MuestraBotonContinuar(juego, 1);
+  } else if (tipo == 8) {
+    if (r[0] >= 1 && r[0] <= 4) juego.ui->DibujaFichasJugador(r[0]);
+    juego.ui->DibujaMonton(0);
+    juego.ui->ReproduceSonido(0, SonidoFichaRepartida);
+  } else {
+    MuestraBotonContinuar(juego, 1);
+  }
+  HacePausa(juego, 210);
+}
+
+}  // namespace
+
+void DeshaceFinalMano(Juego& juego) {
+  auto& p = juego.partida;
+  p.ManoEnCurso = Cierto;
+  p.ModoRetroceso = Cierto;
+  for (int16_t j = 1; j <= 4; ++j) juego.ui->DibujaFichasJugador(j);
+  AvanzaTurno(juego);
+  EnciendeGrabadoraEnFinal(juego);
+  RetrocedeUnaJugada(juego);
+  RetrocedeTurno(juego);
+}
+
+}  // namespace quirvano

@@ -1,0 +1,244 @@
+#include "table/interfaz_mesa.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+#include <cstdio>
+
+#include "render/disposicion_mesa.h"
+#include "render/fondo_mesa.h"
+#include "render/marcador.h"
+#include "toolkit/cursores.h"
+#include "toolkit/hojas.h"
+#include "toolkit/mensajes.h"
+#include "toolkit/sonidos.h"
+
+namespace quirvano {
+
+namespace {
+
+QSize TamanoPantallaPrincipal() {
+  const QScreen* pantalla = QGuiApplication::primaryScreen();
+  return pantalla != nullptr ? pantalla->geometry().size() : QSize(800, 600);
+}
+
+// Pads or cuts a UTF-8 text to exactly n characters.
+std::string AnchoFijo(const std::string& texto, int n) {
+  QString q = QString::fromStdString(texto).left(n);
+  return q.leftJustified(n, QLatin1Char(' ')).toStdString();
+}
+
+}  // namespace
+
+bool InterfazMesa::ContadorEventos::eventFilter(QObject* objeto, QEvent* evento) {
+  switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Timer:
+    case QEvent::SockAct:
+    case QEvent::MetaCall:
+    case QEvent::Close:
+      ++cuenta;
+      break;
+    default:
+      break;
+  }
+  return QObject::eventFilter(objeto, evento);
+}
+
+InterfazMesa::InterfazMesa() {
+  if (QCoreApplication::instance() != nullptr)
+    QCoreApplication::instance()->installEventFilter(&contador_);
+}
+
+InterfazMesa::~InterfazMesa() {
+  if (QCoreApplication::instance() != nullptr)
+    QCoreApplication::instance()->removeEventFilter(&contador_);
+}
+
+int InterfazMesa::AnchoPantallaSistema() { return TamanoPantallaPrincipal().width(); }
+int InterfazMesa::AltoPantallaSistema() { return TamanoPantallaPrincipal().height(); }
+
+int InterfazMesa::PuntosPorPulgada() {
+  const QScreen* pantalla = QGuiApplication::primaryScreen();
+  return pantalla != nullptr ? static_cast<int>(std::lround(pantalla->logicalDotsPerInch())) : 96;
+}
+
+int16_t InterfazMesa::MuestraMensaje(const std::string& titulo, const std::string& texto,
+                                     int16_t lineas, int16_t tipo, int16_t ayuda) {
+  // Once the program is ending no box holds up the turn loop's unwinding.
+  if (SalidaPedida()) return 0;
+  QWidget* duenno = mesa_ != nullptr && mesa_->isVisible() ? mesa_.get() : nullptr;
+  return MuestraMensajeQt(*juego_, duenno, titulo, texto, lineas, tipo, ayuda);
+}
+
+void InterfazMesa::ProcesaEventos() {
+  // What is pending first; then, when none of it could have ended the wait,
+  // sleep until the next event arrives.
+  const auto antes = contador_.cuenta;
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (contador_.cuenta != antes || SalidaPedida()) return;
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void InterfazMesa::ReproduceSonido(int16_t asincrono, int16_t numero) {
+  quirvano::ReproduceSonido(*juego_, asincrono, numero);
+}
+
+void InterfazMesa::CambiaCursor(ControlCursor control, int16_t numero) {
+  QWidget* destino = nullptr;
+  if (mesa_ != nullptr) {
+    switch (control) {
+      case ControlCursor::Mesa:
+        destino = mesa_.get();
+        break;
+      case ControlCursor::BotonContinuar:
+        destino = mesa_->Pic_BotContinuar;
+        break;
+      case ControlCursor::BotonTutor:
+        destino = mesa_->Pic_Boton[4];
+        mesa_->CursorBoton[4] = numero;
+        break;
+    }
+  }
+  quirvano::CambiaCursor(*juego_, destino, numero);
+}
+
+void InterfazMesa::MuestraCareta() { careta_.Muestra(*juego_); }
+void InterfazMesa::CierraCareta() { careta_.Cierra(); }
+
+void InterfazMesa::PreparaGrabadora() {
+  if (mesa_ == nullptr) return;
+  mesa_->Pic_Grabadora->Copia(0, 0, 50, 75, Hojas().BmpVario, 0, 0);
+  mesa_->Pic_Grabadora->update();
+}
+
+void InterfazMesa::CargaMesa() {
+  if (mesa_ != nullptr) return;
+  mesa_ = std::make_unique<VentanaMesa>(*juego_);
+  // Two pixels larger than the screen, so no edge of a frame shows.
+  const QSize pantalla = TamanoPantallaPrincipal();
+  mesa_->move(0, 0);
+  ColocaPanel(*mesa_, 0, 0, pantalla.width() + 2, pantalla.height() + 2);
+}
+
+void InterfazMesa::DisponeMesa() {
+  if (mesa_ == nullptr) return;
+  const QSize pantalla = TamanoPantallaPrincipal();
+  quirvano::DisponeMesa(*mesa_, pantalla.width(), pantalla.height());
+}
+
+void InterfazMesa::DisponeAnalisis() {
+  if (mesa_ != nullptr) mesa_->DisponeAnalisis();
+}
+
+void InterfazMesa::PreparaFondoMesa() {
+  if (mesa_ != nullptr) quirvano::PreparaFondoMesa(*mesa_);
+}
+
+void InterfazMesa::MuestraMesa() {
+  if (mesa_ == nullptr) return;
+  mesa_->show();
+  mesa_->activateWindow();
+  mesa_->Refresca();
+}
+
+void InterfazMesa::LimpiaMesa() {
+  if (mesa_ == nullptr) return;
+  QImage& lienzo = mesa_->Lienzo();
+  mesa_->RestauraFondo(0, 0, lienzo.width(), lienzo.height());
+  mesa_->Refresca();
+}
+
+void InterfazMesa::MuestraPanel(PanelMesa panel, bool visible) {
+  if (mesa_ == nullptr) return;
+  switch (panel) {
+    case PanelMesa::FlechasExtremo:
+      mesa_->Ima_FlechaIzq->setVisible(visible);
+      mesa_->Ima_FlechaDer->setVisible(visible);
+      break;
+    case PanelMesa::Grabadora:
+      mesa_->Pic_Grabadora->setVisible(visible);
+      break;
+    case PanelMesa::ListaGrabadora:
+      mesa_->Lis_Grabadora->setVisible(visible);
+      break;
+    case PanelMesa::TextoTurno:
+      mesa_->Pic_TexTurno->setVisible(visible);
+      break;
+    case PanelMesa::Analisis:
+      mesa_->Pic_Analisis->setVisible(visible);
+      break;
+    case PanelMesa::Continuar:
+      mesa_->Pic_BotContinuar->setVisible(visible);
+      break;
+    case PanelMesa::RepartoAlAzar:
+      mesa_->Pic_Pulsador(54)->setVisible(visible);
+      break;
+    case PanelMesa::Espera:
+    case PanelMesa::EleccionSalida:
+      // Drawn by their own notifications, which this table does not show yet.
+      break;
+  }
+}
+
+void InterfazMesa::DibujaMarcador() {
+  if (mesa_ != nullptr) quirvano::DibujaMarcador(*juego_, *mesa_->Pic_Boton[6]);
+}
+
+void InterfazMesa::MuestraBotonContinuar(const std::string& linea1, const std::string& linea2,
+                                         int16_t cara, bool grabadoraEncendida) {
+  if (mesa_ != nullptr) mesa_->DibujaBotonContinuar(linea1, linea2, cara, grabadoraEncendida);
+}
+
+void InterfazMesa::OcultaBotonContinuar() {
+  if (mesa_ != nullptr) mesa_->OcultaBotonContinuar();
+}
+
+std::string FilaGrabadora(const Juego& juego, int16_t numJugada) {
+  const auto& jugadas = juego.partida.Jugadas;
+  if (numJugada < 1 || static_cast<std::size_t>(numJugada) >= jugadas.size()) return {};
+  const Jugada& r = jugadas[static_cast<std::size_t>(numJugada)];
+  const int jugador = r[0];
+  const std::string nombre =
+      jugador >= 1 && jugador <= 4 ? juego.cfg.NombreJugador[static_cast<std::size_t>(jugador)] : "";
+  char numero[8];
+  std::snprintf(numero, sizeof numero, "%2d", static_cast<int>(numJugada));
+  std::string fila = std::string(numero) + " " + AnchoFijo(nombre, 9) + " ";
+  if (r[6] == 9)
+    fila += "Pasa";
+  else if (r[6] == 8)
+    fila += "Roba";
+  else
+    fila += std::to_string(r[4]) + "-" + std::to_string(r[5]);
+  if (r[7] != 0) fila += " ???";
+  return fila;
+}
+
+void InterfazMesa::AnotaJugada(int16_t numJugada) {
+  if (mesa_ == nullptr) return;
+  const std::string fila = FilaGrabadora(*juego_, numJugada);
+  if (fila.empty()) return;
+  QListWidget& lista = *mesa_->Lis_Grabadora;
+  auto* elemento = new QListWidgetItem(QString::fromStdString(fila), &lista);
+  elemento->setSizeHint(QSize(lista.viewport()->width(), 14));
+  lista.setCurrentItem(elemento);
+  lista.scrollToItem(elemento);
+}
+
+void InterfazMesa::VaciaListaGrabadora() {
+  if (mesa_ != nullptr) mesa_->Lis_Grabadora->clear();
+}
+
+void InterfazMesa::MuestraTextoAnalisis(const std::string& texto) {
+  if (mesa_ == nullptr) return;
+  QString q = QString::fromStdString(texto);
+  q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  mesa_->Tex_Ana->setPlainText(q);
+}
+
+}  // namespace quirvano

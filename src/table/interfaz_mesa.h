@@ -1,0 +1,77 @@
+#pragma once
+// The real game's side of the seam: the table window, the message box, the
+// sounds, the cursors and the splash, and the event pump the turn loop waits on.
+
+#include <QObject>
+#include <memory>
+#include <string>
+
+#include "engine/interfaz.h"
+#include "juego.h"
+#include "table/ventana_mesa.h"
+#include "toolkit/careta.h"
+
+namespace quirvano {
+
+class InterfazMesa final : public Interfaz {
+ public:
+  InterfazMesa();
+  ~InterfazMesa() override;
+
+  // The game this table shows; set once, right after the game is built.
+  void AsociaJuego(Juego& juego) { juego_ = &juego; }
+  // The table window once CargaMesa has built it, else null.
+  VentanaMesa* Mesa() const { return mesa_.get(); }
+  // The exit button ended the program.
+  bool SalidaPedida() const { return mesa_ != nullptr && mesa_->SalidaPedida(); }
+
+  int AnchoPantallaSistema() override;
+  int AltoPantallaSistema() override;
+  int PuntosPorPulgada() override;
+
+  int16_t MuestraMensaje(const std::string& titulo, const std::string& texto, int16_t lineas,
+                         int16_t tipo, int16_t ayuda) override;
+  void ProcesaEventos() override;
+
+  void ReproduceSonido(int16_t asincrono, int16_t numero) override;
+  void CambiaCursor(ControlCursor control, int16_t numero) override;
+  void MuestraCareta() override;
+  void CierraCareta() override;
+  void PreparaGrabadora() override;
+
+  void CargaMesa() override;
+  void DisponeMesa() override;
+  void DisponeAnalisis() override;
+  void PreparaFondoMesa() override;
+  void MuestraMesa() override;
+  void LimpiaMesa() override;
+  void MuestraPanel(PanelMesa panel, bool visible) override;
+  void DibujaMarcador() override;
+  void MuestraBotonContinuar(const std::string& linea1, const std::string& linea2, int16_t cara,
+                             bool grabadoraEncendida) override;
+  void OcultaBotonContinuar() override;
+
+  void AnotaJugada(int16_t numJugada) override;
+  void VaciaListaGrabadora() override;
+  void MuestraTextoAnalisis(const std::string& texto) override;
+
+ private:
+  // Counts the events that can change what a wait of the turn loop waits for.
+  class ContadorEventos : public QObject {
+   public:
+    unsigned long long cuenta = 0;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+  };
+
+  Juego* juego_ = nullptr;
+  std::unique_ptr<VentanaMesa> mesa_;
+  Careta careta_;
+  ContadorEventos contador_;
+};
+
+// The row of move n in the recorder's list: the number in two places, the
+// player's name in nine, then "Pasa", "Roba" or the pips, and " ???" when the
+// player had a choice. Empty when there is no such record.
+std::string FilaGrabadora(const Juego& juego, int16_t numJugada);
+
+}  // namespace quirvano

@@ -1,0 +1,225 @@
+#include "table/ventana_mesa.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <algorithm>
+#include <cmath>
+
+#include "table/botonera.h"
+#include "toolkit/cursores.h"
+#include "toolkit/fuentes.h"
+#include "toolkit/hojas.h"
+
+namespace quirvano {
+
+namespace {
+
+// Colours of the analysis window, as 0xBBGGRR.
+constexpr uint32_t ColorAnalisis = 0xC0C0C0;
+constexpr uint32_t ColorTituloAnalisis = 0x800000;
+constexpr uint32_t ColorLetraAnalisis = 0xFFFFFF;
+constexpr uint32_t ColorTextoAnalisis = 0xC00000;
+constexpr uint32_t ColorFondoTextoAnalisis = 0xE7FFFF;
+// Edge handles: top and left light, right and bottom dark.
+constexpr uint32_t ColorAsaClara = 0xE0E0E0;
+constexpr uint32_t ColorAsaOscura = 0x808080;
+// Captions of the Continuar button.
+constexpr uint32_t ColorLetraContinuar = 0x00FFFF;
+
+PanelImagen* NuevoPanel(QWidget* padre, int ancho, int alto) {
+  auto* panel = new PanelImagen(padre);
+  ColocaPanel(*panel, 0, 0, ancho, alto);
+  return panel;
+}
+
+QColor ColorQt(uint32_t bgr) { return QColor(ColorBgr(bgr)); }
+
+// Half a length, to the nearest pixel and halves to the even one.
+int Centrado(int espacio, int ancho) {
+  return static_cast<int>(std::nearbyint((espacio - ancho) / 2.0));
+}
+
+QString Recortado(const std::string& texto) { return QString::fromStdString(texto).trimmed(); }
+
+}  // namespace
+
+void ColocaPanel(PanelImagen& panel, int x, int y, int ancho, int alto) {
+  panel.setGeometry(x, y, ancho, alto);
+  QImage& lienzo = panel.Lienzo();
+  if (ancho <= 0 || alto <= 0 || lienzo.size() == QSize(ancho, alto)) return;
+  QImage nuevo(ancho, alto, QImage::Format_RGB32);
+  nuevo.fill(panel.ColorDeFondo());
+  CopiaBits(nuevo, 0, 0, lienzo.width(), lienzo.height(), lienzo, 0, 0, ModoRaster::Copia);
+  lienzo = std::move(nuevo);
+}
+
+VentanaMesa::VentanaMesa(Juego& juego)
+    : PanelImagen(nullptr),
+      Pic_Botonera(NuevoPanel(this, 90, 600)),
+      Pic_BotContinuar(NuevoPanel(Pic_Botonera, 86, 36)),
+      Pic_TexTurno(NuevoPanel(Pic_Botonera, 79, 66)),
+      Pic_BotFicCol(NuevoPanel(this, 24, 24)),
+      Pic_Grabadora(NuevoPanel(this, 50, 75)),
+      Lis_Grabadora(new QListWidget(this)),
+      Pic_Analisis(NuevoPanel(this, 320, 240)),
+      Pic_AnaBotCerrar(NuevoPanel(Pic_Analisis, 19, 19)),
+      Pic_AnaBotMini(NuevoPanel(Pic_Analisis, 19, 19)),
+      Pic_AnaBotMaxi(NuevoPanel(Pic_Analisis, 19, 19)),
+      Pic_AnaBotSitu(NuevoPanel(Pic_Analisis, 19, 19)),
+      Tex_Ana(new QPlainTextEdit(Pic_Analisis)),
+      Ima_FlechaIzq(NuevoPanel(this, 32, 32)),
+      Ima_FlechaDer(NuevoPanel(this, 32, 32)),
+      juego_(juego) {
+  setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  setWindowTitle(QStringLiteral("QUIRVANO 3.4"));
+  setFocusPolicy(Qt::StrongFocus);
+
+  for (int i = 1; i <= 9; ++i) Pic_Boton[static_cast<std::size_t>(i)] = NuevoPanel(Pic_Botonera, 48, 48);
+  // The network messages button shows only in network play.
+  Pic_Boton[9]->hide();
+  Pic_BotContinuar->hide();
+  Pic_TexTurno->hide();
+  Pic_Grabadora->hide();
+
+  // The recorder's list: fixed pitch, rows of 14 pixels, 5 rows in 72.
+  Lis_Grabadora->setFont(FuentePixeles(QStringLiteral("Courier New"), 8.25));
+  Lis_Grabadora->setUniformItemSizes(true);
+  Lis_Grabadora->setSelectionMode(QAbstractItemView::SingleSelection);
+  Lis_Grabadora->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Lis_Grabadora->hide();
+
+  // The analysis window.
+  Pic_Analisis->ColorFondo(ColorBgr(ColorAnalisis));
+  for (int i = 1; i <= 4; ++i) {
+    auto* asa = NuevoPanel(Pic_Analisis, 3, 3);
+    asa->ColorFondo(ColorBgr(i == 1 || i == 4 ? ColorAsaClara : ColorAsaOscura));
+    Pic_TamaAna[static_cast<std::size_t>(i)] = asa;
+  }
+  Tex_Ana->setReadOnly(true);
+  Tex_Ana->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Tex_Ana->setFont(FuentePixeles(QStringLiteral("Courier New"), 8.25));
+  QPalette paleta = Tex_Ana->palette();
+  paleta.setColor(QPalette::Base, ColorQt(ColorFondoTextoAnalisis));
+  paleta.setColor(QPalette::Text, ColorQt(ColorTextoAnalisis));
+  Tex_Ana->setPalette(paleta);
+  Pic_AnaBotCerrar->setToolTip(QStringLiteral(" Cerrar ventana "));
+  Pic_AnaBotMini->setToolTip(QStringLiteral(" Minimizar ventana "));
+  Pic_AnaBotMaxi->setToolTip(QStringLiteral(" Maximizar ventana "));
+  Pic_AnaBotSitu->setToolTip(QStringLiteral(" Ajustar posición de la ventana "));
+  Pic_AnaBotSitu->hide();
+  Pic_Analisis->hide();
+
+  // Push buttons: the three sections of the analysis and the random deal.
+  static constexpr const char* Consejos[] = {" Ir a Antecedentes del juego ",
+                                             " Ir a Opciones de jugada ",
+                                             " Ir a Conclusiones del análisis "};
+  for (int i = 0; i < 3; ++i) {
+    pulsadores_[static_cast<std::size_t>(i)] = NuevoPanel(Pic_Analisis, 88, 23);
+    pulsadores_[static_cast<std::size_t>(i)]->setToolTip(QString::fromUtf8(Consejos[i]));
+  }
+  pulsadores_[3] = NuevoPanel(this, 130, 23);
+  pulsadores_[3]->hide();
+
+  Ima_FlechaIzq->hide();
+  Ima_FlechaDer->hide();
+
+  // Keys typed while the list or the text has the focus reach the table first.
+  Lis_Grabadora->installEventFilter(this);
+  Tex_Ana->installEventFilter(this);
+
+  ConectaBotonera(*this);
+}
+
+PanelImagen* VentanaMesa::Pic_Pulsador(int indice) const {
+  if (indice < 51 || indice > 54) return nullptr;
+  return pulsadores_[static_cast<std::size_t>(indice - 51)];
+}
+
+void VentanaMesa::RestauraFondo(int x, int y, int ancho, int alto) {
+  Copia(x, y, ancho, alto, Pic_Marmol, x, y);
+}
+
+void VentanaMesa::ColocaAnalisis(int x, int y, int ancho, int alto) {
+  ColocaPanel(*Pic_Analisis, x, y, ancho, alto);
+  // The edge handles follow the window's sides; they are its border.
+  const int w = ancho, h = alto;
+  ColocaPanel(*Pic_TamaAna[1], 0, 0, w - 1, 3);
+  ColocaPanel(*Pic_TamaAna[2], w - 3, 1, 3, h - 2);
+  ColocaPanel(*Pic_TamaAna[3], 2, h - 3, w - 2, 3);
+  ColocaPanel(*Pic_TamaAna[4], 0, 0, 3, h - 2);
+  for (int i = 1; i <= 4; ++i) Pic_TamaAna[static_cast<std::size_t>(i)]->Limpia();
+  DisponeAnalisis();
+}
+
+void VentanaMesa::DisponeAnalisis() {
+  const int w = Pic_Analisis->width();
+  const int h = Pic_Analisis->height();
+  const auto& d = juego_.disp;
+
+  Pic_AnaBotCerrar->move(w - 25, 6);
+  Pic_AnaBotMini->move(w - 46, 6);
+  Pic_AnaBotMaxi->move(w - 46, 6);
+  Pic_AnaBotSitu->move(w - 67, 6);
+  if (Pic_Analisis->x() != d.AnalisisMinX && juego_.cfg.PosicionAnalisis == 1) Pic_AnaBotSitu->show();
+  const int hueco = std::max(1, (w - 264) / 4);
+  for (int i = 0; i < 3; ++i) pulsadores_[static_cast<std::size_t>(i)]->move((i + 1) * hueco + i * 88, h - 28);
+
+  Pic_Analisis->RectanguloLleno(4, 4, w - 12, 19, ColorBgr(ColorTituloAnalisis));
+  Pic_Analisis->EscribeTexto(10, 8, QStringLiteral("Análisis"),
+                             FuentePixeles(QStringLiteral("Arial"), 8.25, true),
+                             ColorBgr(ColorLetraAnalisis));
+  if (w > 8 && h > 58) Tex_Ana->setGeometry(4, 28, w - 8, h - 58);
+  Pic_Analisis->update();
+}
+
+void VentanaMesa::DibujaBotonContinuar(const std::string& linea1, const std::string& linea2,
+                                       int16_t cara, bool grabadoraEncendida) {
+  PanelImagen& boton = *Pic_BotContinuar;
+  boton.Copia(0, 0, 86, 36, Hojas().BmpVario, cara == 2 ? 189 : 102, 65);
+  CambiaCursor(juego_, &boton, grabadoraEncendida ? 12 : 21);
+
+  const QFont fuente = FuenteSistema(8.25, true);
+  const QString primera = Recortado(linea1);
+  const QString segunda = Recortado(linea2);
+  const QRgb amarillo = ColorBgr(ColorLetraContinuar);
+  boton.EscribeTexto(Centrado(86, boton.AnchoTexto(primera, fuente)), segunda.isEmpty() ? 10 : 3,
+                     primera, fuente, amarillo);
+  if (!segunda.isEmpty())
+    boton.EscribeTexto(Centrado(86, boton.AnchoTexto(segunda, fuente)), 18, segunda, fuente,
+                       amarillo);
+  boton.show();
+  boton.Refresca();
+}
+
+void VentanaMesa::OcultaBotonContinuar() { Pic_BotContinuar->hide(); }
+
+bool VentanaMesa::TeclaMesa(QKeyEvent* evento) {
+  if (evento->text().isEmpty()) return false;  // only keys that type a character
+  if (evento->key() == Qt::Key_C && (evento->modifiers() & Qt::ControlModifier)) return true;
+  if (evento->key() == Qt::Key_Q || evento->key() == Qt::Key_Escape) {
+    showMinimized();
+    return true;
+  }
+  PulsaTecla(*this);
+  return false;
+}
+
+void VentanaMesa::keyPressEvent(QKeyEvent* evento) {
+  if (!TeclaMesa(evento)) PanelImagen::keyPressEvent(evento);
+}
+
+bool VentanaMesa::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress) TeclaMesa(static_cast<QKeyEvent*>(evento));
+  return PanelImagen::eventFilter(objeto, evento);
+}
+
+void VentanaMesa::closeEvent(QCloseEvent* evento) {
+  // Closing from the desktop is the exit button, with its questions.
+  if (!salidaPedida_) PulsaBoton(*this, 8);
+  if (salidaPedida_)
+    evento->accept();
+  else
+    evento->ignore();
+}
+
+}  // namespace quirvano

@@ -1,0 +1,54 @@
+#include "toolkit/careta.h"
+
+#include <QEvent>
+#include <cmath>
+
+#include "engine/pausa.h"
+#include "platform/panel_imagen.h"
+#include "platform/pantalla.h"
+#include "toolkit/hojas.h"
+
+namespace quirvano {
+
+namespace {
+constexpr int AnchoCareta = 404;
+constexpr int AltoCareta = 188;
+}  // namespace
+
+// A thin fixed border with no title-bar buttons around one picture. It hides
+// itself when it is first activated, which happens once start-up lets events run.
+class VentanaCareta : public PanelImagen {
+ public:
+  VentanaCareta()
+      : PanelImagen(nullptr) {
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(AnchoCareta, AltoCareta);
+    Copia(0, 0, AnchoCareta, AltoCareta, Hojas().Careta, 0, 0);
+  }
+
+ protected:
+  bool event(QEvent* evento) override {
+    if (evento->type() == QEvent::WindowActivate) hide();
+    return PanelImagen::event(evento);
+  }
+};
+
+Careta::Careta() = default;
+Careta::~Careta() = default;
+
+void Careta::Muestra(Juego& juego) {
+  ventana_ = std::make_unique<VentanaCareta>();
+  const QSize pantalla = TamanoPantalla();
+  ventana_->move(static_cast<int>(std::nearbyint((pantalla.width() - ventana_->width()) / 2.0)),
+                 static_cast<int>(std::nearbyint((pantalla.height() - ventana_->height()) / 2.0)));
+  ventana_->show();
+  ventana_->Refresca();
+  juego.cfg.Velocidad = 50;
+  HacePausa(juego, 1500);
+}
+
+void Careta::Cierra() { ventana_.reset(); }
+
+bool Careta::Visible() const { return ventana_ && ventana_->isVisible(); }
+
+}  // namespace quirvano

@@ -1,0 +1,58 @@
+#include "tutor/despacho.h"
+
+namespace quirvano {
+
+namespace {
+// The seat on turn, or 0 when a stale state leaves it outside the seats.
+int16_t JugadorEnTurno(const Juego& juego) {
+  const int16_t j = juego.partida.JugadorTurno;
+  return (j >= 1 && j <= 4) ? j : 0;
+}
+
+bool TieneVariasFichas(const Juego& juego) {
+  const int16_t j = JugadorEnTurno(juego);
+  return j != 0 && juego.partida.FichasEnMano[j] >= 2;
+}
+
+void Guarda(Juego& juego, SeccionTutor seccion, int16_t codigo, int16_t a, int16_t b, int16_t c,
+            int16_t d) {
+  juego.analisis.Comentarios.push_back(Comentario{seccion, codigo, a, b, c, d});
+}
+}  // namespace
+
+Flag CompruebaTutor(const Juego& juego) {
+  const auto& p = juego.partida;
+  const int16_t j = JugadorEnTurno(juego);
+  if (juego.cfg.ModoJuego != 1 || j == 0) return Falso;
+  if (juego.cfg.ControlJugador[j] != 1 || p.FichasEnMano[j] <= 1) return Falso;
+  // Only the analyses a person reads: the start of a turn, a hint, a load
+  // and the recorder's catch-up.
+  if (p.FaseInicioTurno || p.PideSugerencia || p.EstadoCargado || p.ApagandoGrabadora)
+    return Cierto;
+  return Falso;
+}
+
+void DespachaComentario(Juego& juego, int16_t codigo, int16_t a, int16_t b, int16_t c, int16_t d) {
+  if (!CompruebaTutor(juego)) return;
+  if (codigo >= 900 && codigo <= 999) {
+    Guarda(juego, SeccionTutor::Salida, codigo, a, b, 0, 0);
+  } else if (codigo >= 1 && codigo <= 299) {
+    Guarda(juego, SeccionTutor::Historia, codigo, a, b, 0, 0);
+  } else if (codigo >= 300 && codigo <= 499) {
+    if (juego.cfg.ModoJuego != 1) return;
+    if (codigo != 300 && codigo != 499 && !TieneVariasFichas(juego)) return;
+    Guarda(juego, SeccionTutor::Opciones, codigo, a, b, c, d);
+  } else if (codigo >= 500 && codigo <= 699) {
+    if (!TieneVariasFichas(juego)) return;
+    Guarda(juego, SeccionTutor::Conclusiones, codigo, a, b, 0, 0);
+  }
+}
+
+Flag EsPaloDeSalida(const Juego& juego, int16_t jugador, int16_t palo) {
+  const auto& p = juego.partida;
+  if (jugador != p.JugadorSalida || p.Jugadas.size() < 2) return Falso;
+  const Jugada& salida = p.Jugadas[1];
+  return (palo == salida[4] || palo == salida[5]) ? Cierto : Falso;
+}
+
+}  // namespace quirvano

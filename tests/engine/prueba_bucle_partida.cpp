@@ -1,0 +1,360 @@
+// The turn loop: the Continuar button, the human's tile and end, the waits,
+// the network move intake and sending, a take-back at a hand end, matches
+// started or ended by a handler while one waits.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/final_mano.h"
+#include "engine/mesa_partida.h"
+#include "table/aplica_jugada.h"
+
+namespace quirvano::prueba {
+namespace {
+
+class SalidaGrabada : public SalidaRed {
+ public:
+  std::vector<std::string> alAdministrador;
+  std::vector<std::pair<int, std::string>> aCliente;
+  void EnviaATodos(const std::string&) override {}
+  void EnviaACliente(int socket, const std::string& texto) override { aCliente.emplace_back(socket, texto); }
+  void EnviaAlAdministrador(const std::string& texto) override { alAdministrador.push_back(texto); }
+  bool SocketAbierto(int socket) const override { return socket != 3; }
+  int SocketJugador(int socket) const override { return socket; }
+};
+
+class BuclePartida : public MesaPartida {
+ protected:
+  void SetUp() override {
+    MesaPartida::SetUp();
+    for (auto& mano : p.FichasJugador)
+      for (auto& hueco : mano) hueco = {0, Ninguno, Ninguno, HuecoVacio};
+  }
+  void DaMano(int16_t jugador, std::initializer_list<std::pair<int16_t, int16_t>> fichas) {
+    int16_t h = 0;
+    for (const auto& [a, b] : fichas) p.FichasJugador[jugador][++h] = {0, a, b, EnMano};
+    p.HuecosMano[jugador] = p.FichasEnMano[jugador] = h;
+  }
+};
+
+TEST_F(BuclePartida, TextosDelBotonContinuar) {
+  ui.grabar = true;
+  p.JugadorTurno = 4;
+  c.ControlJugador[4] = 1;
+  p.ManoEnCurso = Falso;
+  MuestraBotonContinuar(juego, 1);
+  p.ManoEnCurso = Cierto;
+  MuestraBotonContinuar(juego, 2);
+  p.JugadorTurno = 2;
+  c.NombreJugador[2] = " Ana ";
+  p.GrabadoraEncendida = Cierto;
+  MuestraBotonContinuar(juego, 1);
+  const std::vector<std::string> esperado = {"MuestraBotonContinuar Continuar| 1 0",
+                                             "MuestraBotonContinuar Jugador4|automático 2 0",
+                                             "MuestraBotonContinuar Juega|Ana 1 1"};
+  std::vector<std::string> vistos;
+  for (const auto& linea : ui.registro)
+    if (linea.rfind("MuestraBotonContinuar", 0) == 0) vistos.push_back(linea);
+  EXPECT_EQ(vistos, esperado);
+  EXPECT_EQ(ui.Cuenta("CambiaCursor 1 12"), 1);  // the recorder blocks the button
+  EXPECT_TRUE(p.EsperandoUsuario);
+  OcultaBotonContinuar(juego);
+  EXPECT_FALSE(p.EsperandoUsuario);
+
+  // A network client shows nothing during a hand.
+  ui.registro.clear();
+  c.JuegoEnRed = Cierto;
+  c.ModoRed = 2;
+  MuestraBotonContinuar(juego, 1);
+  EXPECT_EQ(ui.Cuenta("MuestraBotonContinuar"), 0);
+  EXPECT_FALSE(p.EsperandoUsuario);
+}
+
+TEST_F(BuclePartida, FichaDelHumanoYSuExtremo) {
+  struct Caso {
+    const char* nombre;
+    int16_t e1, e2;
+    std::vector<std::pair<int16_t, int16_t>> mano;
+    int16_t enMesaUnion, enMesaLibre;  // PaloEnMesa of the tile's two suits
+    int16_t flecha;                    // 0: no arrows expected
+    int16_t u, l, extremo;
+  };
+  const Caso casos[] = {
+      {"dos extremos con flechas", 3, 5, {{3, 5}, {6, 6}}, 2, 2, 1, 3, 5, 1},
+      {"dos extremos, flecha 2", 3, 5, {{3, 5}, {6, 6}}, 2, 2, 2, 3, 5, 2},
+      {"última ficha sin pregunta", 3, 5, {{3, 5}}, 2, 2, 0, 3, 5, 2},
+      {"cierra ambos palos", 3, 5, {{3, 5}, {6, 6}}, 6, 6, 0, 3, 5, 2},
+      {"extremos iguales: se gira", 3, 3, {{5, 3}, {6, 6}}, 2, 2, 0, 3, 5, 1},
+      {"solo el extremo 1", 3, 4, {{1, 3}, {6, 6}}, 2, 2, 0, 1, 3, 1},
+      {"solo el extremo 2", 3, 4, {{4, 2}, {6, 6}}, 2, 2, 0, 4, 2, 2},
+      {"mesa vacía", Ninguno, Ninguno, {{2, 6}, {6, 6}}, 0, 0, 0, 6, 2, 1},
+  };
+  for (const auto& caso : casos) {
+    ui.registro.clear();
+    ui.grabar = true;
+    p.PartidaEnCurso = Cierto;
+    p.JugadorTurno = 4;
+    p.NumMano = 2;
+    p.NumJugada = caso.e1 == Ninguno ? 1 : 5;
+    p.Extremos = {0, caso.e1, caso.e2};
+    DaMano(4, {});
+    int16_t h = 0;
+    for (const auto& [a, b] : caso.mano) p.FichasJugador[4][++h] = {0, a, b, EnMano};
+    p.HuecosMano[4] = p.FichasEnMano[4] = h;
+    juego.con.PaloEnMesa = {};
+    juego.con.PaloEnMesa[caso.mano[0].first] = caso.enMesaUnion;
+    juego.con.PaloEnMesa[caso.mano[0].second] = caso.enMesaLibre;
+    p.HuecoElegido = 1;
+    p.JugadaHumana = Cierto;
+    if (caso.flecha) ui.acciones.push_back([&] { PulsaFlecha(juego, caso.flecha); });
+    ASSERT_TRUE(TomaFichaHumana(juego)) << caso.nombre;
+    EXPECT_EQ(ui.Cuenta("MuestraFlechasExtremo"), caso.flecha ? 1 : 0) << caso.nombre;
+    EXPECT_EQ(p.PaloUnion, caso.u) << caso.nombre;
+    EXPECT_EQ(p.PaloLibre, caso.l) << caso.nombre;
+    EXPECT_EQ(p.ExtremoJugada, caso.extremo) << caso.nombre;
+    EXPECT_TRUE(p.JugadaHumana) << caso.nombre;
+    EXPECT_TRUE(ui.acciones.empty()) << caso.nombre;
+  }
+  // A click on a tile already played is ignored: the computer's move stands.
+  p.FichasJugador[4][1][3] = Jugada_;
+  ASSERT_TRUE(TomaFichaHumana(juego));
+  EXPECT_FALSE(p.JugadaHumana);
+}
+
+TEST_F(BuclePartida, EleccionDeExtremoAbandonadaCuandoLaPartidaTermina) {
+  p.PartidaEnCurso = Cierto;
+  p.JugadorTurno = 4;
+  p.NumJugada = 5;
+  p.Extremos = {0, 3, 5};
+  DaMano(4, {{3, 5}, {6, 6}});
+  p.HuecoElegido = 1;
+  ui.acciones.push_back([&] { p.PartidaEnCurso = Falso; });
+  EXPECT_FALSE(TomaFichaHumana(juego));
+  EXPECT_FALSE(p.EsperandoExtremo);
+}
+
+TEST_F(BuclePartida, JugadasRecibidasPorLaRed) {
+  p.PartidaEnCurso = Cierto;
+  p.JugadorTurno = 2;
+  p.NumMano = 2;
+  p.NumJugada = 7;
+  p.Extremos = {0, 4, 1};
+  DaMano(2, {{1, 6}, {5, 5}});
+  struct Caso {
+    const char* cola;
+    bool tomada;
+    int16_t u, l, extremo;
+    const char* resto;
+  };
+  const Caso casos[] = {
+      {"0607162", true, 1, 6, 2, ""},
+      {"0607161", true, 1, 6, 2, ""},            // the sender numbers the ends the other way
+      {"06061620607162", true, 1, 6, 2, ""},     // an older move is dropped, not left to block
+      {"0607552", false, 0, 0, 0, ""},           // his tile, but it fits no end
+      {"0607342", false, 0, 0, 0, ""},           // not a tile of his
+      {"06x71620607162", true, 1, 6, 2, ""},     // garbage is dropped
+      {"0510607162", false, 0, 0, 0, "0510607162"},  // another code waits for its consumer
+      {"0607", false, 0, 0, 0, ""},
+  };
+  for (const auto& caso : casos) {
+    juego.red.ColaRecibidos = caso.cola;
+    juego.red.EsperandoRed = Cierto;
+    p.PaloUnion = p.PaloLibre = p.ExtremoJugada = 0;
+    TomaJugadaRed(juego);
+    EXPECT_EQ(juego.red.EsperandoRed == Falso, caso.tomada) << caso.cola;
+    EXPECT_EQ(juego.red.ColaRecibidos, caso.resto) << caso.cola;
+    if (!caso.tomada) continue;
+    EXPECT_EQ(p.PaloUnion, caso.u) << caso.cola;
+    EXPECT_EQ(p.PaloLibre, caso.l) << caso.cola;
+    EXPECT_EQ(p.ExtremoJugada, caso.extremo) << caso.cola;
+  }
+}
+
+TEST_F(BuclePartida, EnvioDeLaJugada) {
+  SalidaGrabada salida;
+  juego.red.salida = &salida;
+  c.JuegoEnRed = Cierto;
+  juego.con.NumOpciones = 2;
+  p.NumJugada = 104;
+  p.PaloUnion = 3;
+  p.PaloLibre = 6;
+  p.ExtremoJugada = 1;
+
+  // The administrator relays a remote seat's move to the other open sockets.
+  c.ModoRed = 1;
+  p.JugadorTurno = 2;
+  c.ControlJugador[2] = 3;
+  EnviaJugada(juego);
+  ASSERT_EQ(salida.aCliente.size(), 1u);
+  EXPECT_EQ(salida.aCliente[0], std::make_pair(1, std::string("QVR340604361")));
+
+  // A client sends only its own seat's moves; a pass sends nothing.
+  c.ModoRed = 2;
+  EnviaJugada(juego);
+  p.JugadorTurno = 4;
+  juego.con.NumOpciones = 0;
+  EnviaJugada(juego);
+  juego.con.NumOpciones = 1;
+  EnviaJugada(juego);
+  ASSERT_EQ(salida.alAdministrador.size(), 1u);
+  EXPECT_EQ(salida.alAdministrador[0], "QVR340604361");
+  juego.red.salida = nullptr;
+}
+
+// Seat 4 is a person who clicks his first playable tile, answers Cancelar at
+// the first hand end, switches the recorder off to replay the move, and then
+// plays the match out.
+class PartidaHumana : public BuclePartida {
+ protected:
+  int clics = 0, flechas = 0, apagados = 0;
+
+  void ApagaGrabadora() {
+    ++apagados;
+    while (p.NumJugada < p.LimiteGrabadora) {
+      AplicaJugadaGrabada(juego, AplicarJugada);
+      const Jugada& r = p.Jugadas[p.NumJugada];
+      const int e = r[6];
+      if (e == 1 || e == 2) {
+        p.DireccionExtremo[e] = r[23];
+        p.ExtremoX[e] = r[26];
+        p.ExtremoY[e] = r[27];
+      }
+      if (e == 8) ++p.NumJugada;
+      else AvanzaTurno(juego);
+    }
+    p.GrabadoraEncendida = Falso;
+    if (p.NumJugada == p.LimiteGrabadora && p.ModoRetroceso) OcultaBotonContinuar(juego);
+  }
+
+  void Accion() {
+    if (p.EsperandoExtremo) {
+      ++flechas;
+      return PulsaFlecha(juego, 1);
+    }
+    if (p.GrabadoraEncendida) return ApagaGrabadora();
+    if (p.EsperandoUsuario && p.ManoEnCurso && p.JugadorTurno == 4 && !p.ModoRetroceso) {
+      for (int16_t h = 1; h <= p.HuecosMano[4]; ++h) {
+        p.HuecoHallado = h;
+        if (EsFichaJugable(juego)) {
+          ++clics;
+          return PulsaFicha(juego, h);
+        }
+      }
+    }
+    PulsaContinuar(juego);
+  }
+};
+
+TEST_F(PartidaHumana, PartidaGuionadaConCancelarAlFinalDeUnaMano) {
+  for (int j = 1; j <= 4; ++j) c.EstadoJugador[j] = 1;
+  c.ControlJugador[4] = 1;
+  c.FichasVisibles[4] = 2;
+  c.TantosPartida = 10;
+  ui.grabar = true;
+  ui.accionPorDefecto = [this] { Accion(); };
+  ui.respuestas = {0};  // Cancelar at the first hand end
+  reloj.Avanza(424242);
+  ComienzaPartida(juego);
+  EXPECT_TRUE(ui.faltas.empty()) << ui.faltas.front();
+  EXPECT_FALSE(p.PartidaEnCurso);
+  EXPECT_GT(clics, 5);
+  EXPECT_EQ(apagados, 1);
+  EXPECT_EQ(ui.Cuenta("EnciendeGrabadora"), 1);
+  EXPECT_EQ(ui.Cuenta("RetiraFicha"), 1);
+  EXPECT_EQ(flechas, ui.Cuenta("MuestraFlechasExtremo"));
+  // The hand end taken back was shown again.
+  int finales = 0, cancelados = 0;
+  for (const auto& m : ui.mensajes) {
+    if (m.titulo != "Final de este juego" && m.titulo != "C i e r r e") continue;
+    ++finales;
+    cancelados += m.respuesta == 0;
+  }
+  EXPECT_EQ(cancelados, 1);
+  EXPECT_GE(finales, 3);
+  // Manual seat 4 got the "automático" caption on its turns.
+  EXPECT_GT(ui.Cuenta("MuestraBotonContinuar Jugador4|automático"), 0);
+}
+
+// Turns that stopped for Continuar with its normal face and "Juega".
+int EsperasDeJugada(const InterfazGrabadora& ui) {
+  int esperas = 0;
+  for (const auto& linea : ui.registro)
+    esperas += linea.rfind("MuestraBotonContinuar Juega|", 0) == 0 &&
+               linea.compare(linea.size() - 4, 4, " 1 0") == 0;
+  return esperas;
+}
+
+TEST_F(BuclePartida, PausaEntreJugadasEsperaCadaJugadaYParaSiPasaDecide) {
+  c.PausaEntreJugadas = Cierto;
+  c.TantosPartida = 5;
+  ui.grabar = true;
+  reloj.Avanza(99);
+  ComienzaPartida(juego);
+  ASSERT_TRUE(ui.faltas.empty());
+  EXPECT_GT(ui.pases, 0);
+  EXPECT_EQ(EsperasDeJugada(ui), ui.jugadas + ui.pases);
+
+  // Without "Parar también si pasa" a pass goes by without a stop.
+  c.PararSiPasa = Falso;
+  ui.registro.clear();
+  ui.jugadas = ui.pases = 0;
+  ComienzaPartida(juego);
+  EXPECT_GT(ui.pases, 0);
+  EXPECT_EQ(EsperasDeJugada(ui), ui.jugadas);
+}
+
+TEST_F(BuclePartida, UnaPartidaNuevaDuranteUnaEsperaDeshaceLaAnterior) {
+  c.PausaEntreJugadas = Cierto;
+  c.TantosPartida = 5;
+  int llamadas = 0, maximo = 0;
+  bool nueva = false;
+  ui.accionPorDefecto = [&] {
+    maximo = std::max<int>(maximo, p.BuclesActivos);
+    if (++llamadas == 30 && !nueva) {
+      nueva = true;
+      ComienzaPartida(juego);  // the new-match button, while the old match waits
+      EXPECT_FALSE(p.PartidaEnCurso);
+      return;
+    }
+    AccionHabitual();
+  };
+  ComienzaPartida(juego);
+  EXPECT_TRUE(nueva);
+  EXPECT_EQ(maximo, 1);
+  EXPECT_FALSE(p.PartidaEnCurso);
+  EXPECT_EQ(p.BuclesActivos, 0);
+  EXPECT_TRUE(ui.faltas.empty()) << ui.faltas.front();
+  int comienzos = 0, finales = 0;
+  for (const auto& m : ui.mensajes) {
+    comienzos += m.titulo == "Comienza la Partida";
+    finales += m.titulo == "Final de Partida";
+  }
+  EXPECT_EQ(comienzos, 2);
+  EXPECT_EQ(finales, 1);  // only the second match reached its end
+}
+
+TEST_F(BuclePartida, TerminarLaPartidaDuranteUnaEsperaVuelveSinRedibujar) {
+  c.PausaEntreJugadas = Cierto;
+  ui.grabar = true;
+  int llamadas = 0;
+  int limpiezas = -1;
+  ui.accionPorDefecto = [&] {
+    if (++llamadas == 10) {
+      p.PartidaEnCurso = Falso;
+      OcultaBotonContinuar(juego);
+      limpiezas = ui.Cuenta("LimpiaMesa");
+      return;
+    }
+    AccionHabitual();
+  };
+  ComienzaPartida(juego);
+  EXPECT_EQ(llamadas, 10);
+  EXPECT_EQ(ui.Cuenta("LimpiaMesa"), limpiezas);
+  EXPECT_EQ(p.BuclesActivos, 0);
+}
+
+}  // namespace
+}  // namespace quirvano::prueba

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/archivo_atomico.h"
+
+namespace quirvano {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ArchivoAtomico : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string plantilla = (fs::temp_directory_path() / "quirvano_atomico_XXXXXX").string();
+    ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
+    carpeta = plantilla;
+  }
+  void TearDown() override { fs::remove_all(carpeta); }
+
+  std::string Lee(const fs::path& ruta) {
+    std::ifstream entrada(ruta, std::ios::binary);
+    std::stringstream contenido;
+    contenido << entrada.rdbuf();
+    return contenido.str();
+  }
+  int ArchivosEnCarpeta() {
+    return static_cast<int>(std::distance(fs::directory_iterator(carpeta), {}));
+  }
+
+  // Every write larger than `limite` bytes fails part-way, as on a full disk.
+  struct LimiteTamano {
+    explicit LimiteTamano(rlim_t limite) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      getrlimit(RLIMIT_FSIZE, &anterior);
+      rlimit nuevo = anterior;
+      nuevo.rlim_cur = limite;
+      setrlimit(RLIMIT_FSIZE, &nuevo);
+    }
+    ~LimiteTamano() { setrlimit(RLIMIT_FSIZE, &anterior); }
+    rlimit anterior{};
+  };
+
+  fs::path carpeta;
+};
+
+TEST_F(ArchivoAtomico, EscribeYReemplazaSinDejarTemporales) {
+  const std::string ruta = (carpeta / "QUIRV34.INI").string();
+  ASSERT_TRUE(EscribeArchivoAtomico(ruta, "primero"));
+  EXPECT_EQ(Lee(ruta), "primero");
+  ASSERT_TRUE(EscribeArchivoAtomico(ruta, std::string("dos\0bytes", 9)));
+  EXPECT_EQ(Lee(ruta), std::string("dos\0bytes", 9));
+  EXPECT_EQ(ArchivosEnCarpeta(), 1);
+}
+
+TEST_F(ArchivoAtomico, UnFalloDejaElArchivoAnterior) {
+  const std::string ruta = (carpeta / "QUIRV34.INI").string();
+  ASSERT_TRUE(EscribeArchivoAtomico(ruta, "antiguo"));
+  {
+    LimiteTamano limite(100);
+    EXPECT_FALSE(EscribeArchivoAtomico(ruta, std::string(5000, 'x')));
+  }
+  EXPECT_EQ(Lee(ruta), "antiguo");
+  EXPECT_EQ(ArchivosEnCarpeta(), 1);
+
+  // A folder in place of the file: the rename fails and nothing is left behind.
+  fs::create_directory(carpeta / "ocupado");
+  fs::create_directory(carpeta / "ocupado" / "dentro");
+  EXPECT_FALSE(EscribeArchivoAtomico((carpeta / "ocupado").string(), "x"));
+  EXPECT_TRUE(fs::is_directory(carpeta / "ocupado" / "dentro"));
+  EXPECT_EQ(ArchivosEnCarpeta(), 2);
+}
+
+TEST_F(ArchivoAtomico, CarpetaInexistente) {
+  const fs::path ruta = carpeta / "no_existe" / "QUIRV34.HIS";
+  EXPECT_FALSE(EscribeArchivoAtomico(ruta.string(), "x"));
+  EXPECT_FALSE(AnadeArchivoAtomico(ruta.string(), "x"));
+  EXPECT_FALSE(fs::exists(carpeta / "no_existe"));
+}
+
+TEST_F(ArchivoAtomico, AnadeRegistrosEnteros) {
+  const std::string ruta = (carpeta / "QUIRV34.HIS").string();
+  const std::string registro1(63, 'a'), registro2(63, 'b');
+  ASSERT_TRUE(AnadeArchivoAtomico(ruta, registro1));  // created when missing
+  ASSERT_TRUE(AnadeArchivoAtomico(ruta, registro2));
+  EXPECT_EQ(Lee(ruta), registro1 + registro2);
+  {
+    // The third record would pass the limit: the file keeps the first two whole.
+    LimiteTamano limite(150);
+    EXPECT_FALSE(AnadeArchivoAtomico(ruta, std::string(63, 'c')));
+  }
+  EXPECT_EQ(Lee(ruta), registro1 + registro2);
+  EXPECT_EQ(ArchivosEnCarpeta(), 1);
+}
+
+}  // namespace
+}  // namespace quirvano
