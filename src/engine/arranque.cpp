@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/bucle_partida.h"
 #include "state/carpeta_datos.h"
 #include "state/valores_iniciales.h"
 
@@ -91,6 +92,17 @@ bool Main(Juego& juego) {
         "rendimiento de QUIRVANO debe modificar la configuración de su pantalla y cambiarla a "
         "tamaño de letra pequeño.",
         12, 1, 0);
+  }
+
+  // A hand left half played when the program last ended goes on where it stopped.
+  if (juego.partida.ManoEnCurso != Falso) {
+    ui.RestauraMesa();
+    juego.azar.Siembra(static_cast<uint32_t>(juego.reloj->Milisegundos()));
+    juego.RespuestaMensaje = ui.MuestraMensaje(
+        "Continuar la partida anterior",
+        "Continua el desarrollo de la partida que no finalizó en la sesión anterior.", 2, 1, 0);
+    RetrocedeTurno(juego);
+    if (juego.partida.PartidaEnCurso != Falso) JuegaPartida(juego);
   }
   return true;
 }

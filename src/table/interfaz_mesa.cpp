@@ -3,10 +3,10 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QScreen>
-#include <cmath>
 #include <cstdio>
 
+#include "platform/cp1252.h"
+#include "platform/pantalla.h"
 #include "render/disposicion_mesa.h"
 #include "render/fondo_mesa.h"
 #include "render/marcador.h"
@@ -16,21 +16,6 @@
 #include "toolkit/sonidos.h"
 
 namespace quirvano {
-
-namespace {
-
-QSize TamanoPantallaPrincipal() {
-  const QScreen* pantalla = QGuiApplication::primaryScreen();
-  return pantalla != nullptr ? pantalla->geometry().size() : QSize(800, 600);
-}
-
-// Pads or cuts a UTF-8 text to exactly n characters.
-std::string AnchoFijo(const std::string& texto, int n) {
-  QString q = QString::fromStdString(texto).left(n);
-  return q.leftJustified(n, QLatin1Char(' ')).toStdString();
-}
-
-}  // namespace
 
 bool InterfazMesa::ContadorEventos::eventFilter(QObject* objeto, QEvent* evento) {
   switch (evento->type()) {
@@ -60,12 +45,13 @@ InterfazMesa::~InterfazMesa() {
     QCoreApplication::instance()->removeEventFilter(&contador_);
 }
 
-int InterfazMesa::AnchoPantallaSistema() { return TamanoPantallaPrincipal().width(); }
-int InterfazMesa::AltoPantallaSistema() { return TamanoPantallaPrincipal().height(); }
+int InterfazMesa::AnchoPantallaSistema() { return TamanoPantalla().width(); }
+int InterfazMesa::AltoPantallaSistema() { return TamanoPantalla().height(); }
 
-int InterfazMesa::PuntosPorPulgada() {
-  const QScreen* pantalla = QGuiApplication::primaryScreen();
-  return pantalla != nullptr ? static_cast<int>(std::lround(pantalla->logicalDotsPerInch())) : 96;
+int InterfazMesa::PuntosPorPulgada() { return quirvano::PuntosPorPulgada(); }
+
+ResultadoCambioPantalla InterfazMesa::CambiaResolucion800x600() {
+  return quirvano::CambiaResolucion800x600();
 }
 
 int16_t InterfazMesa::MuestraMensaje(const std::string& titulo, const std::string& texto,
@@ -121,14 +107,14 @@ void InterfazMesa::CargaMesa() {
   if (mesa_ != nullptr) return;
   mesa_ = std::make_unique<VentanaMesa>(*juego_);
   // Two pixels larger than the screen, so no edge of a frame shows.
-  const QSize pantalla = TamanoPantallaPrincipal();
+  const QSize pantalla = TamanoPantalla();
   mesa_->move(0, 0);
   ColocaPanel(*mesa_, 0, 0, pantalla.width() + 2, pantalla.height() + 2);
 }
 
 void InterfazMesa::DisponeMesa() {
   if (mesa_ == nullptr) return;
-  const QSize pantalla = TamanoPantallaPrincipal();
+  const QSize pantalla = TamanoPantalla();
   quirvano::DisponeMesa(*mesa_, pantalla.width(), pantalla.height());
 }
 
@@ -208,7 +194,7 @@ std::string FilaGrabadora(const Juego& juego, int16_t numJugada) {
       jugador >= 1 && jugador <= 4 ? juego.cfg.NombreJugador[static_cast<std::size_t>(jugador)] : "";
   char numero[8];
   std::snprintf(numero, sizeof numero, "%2d", static_cast<int>(numJugada));
-  std::string fila = std::string(numero) + " " + AnchoFijo(nombre, 9) + " ";
+  std::string fila = std::string(numero) + " " + AjustaAncho(nombre, 9) + " ";
   if (r[6] == 9)
     fila += "Pasa";
   else if (r[6] == 8)

@@ -28,6 +28,7 @@ class InterfazMesa final : public Interfaz {
   int AnchoPantallaSistema() override;
   int AltoPantallaSistema() override;
   int PuntosPorPulgada() override;
+  ResultadoCambioPantalla CambiaResolucion800x600() override;
 
   int16_t MuestraMensaje(const std::string& titulo, const std::string& texto, int16_t lineas,
                          int16_t tipo, int16_t ayuda) override;

@@ -1,6 +1,9 @@
 #include "toolkit/careta.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QWindow>
 #include <cmath>
 
 #include "engine/pausa.h"
@@ -28,9 +31,13 @@ class VentanaCareta : public PanelImagen {
 
  protected:
   bool event(QEvent* evento) override {
-    if (evento->type() == QEvent::WindowActivate) hide();
+    if (evento->type() == QEvent::WindowActivate && cargada) hide();
     return PanelImagen::event(evento);
   }
+
+ public:
+  // Activation closes the splash only once its load, pause included, is over.
+  bool cargada = false;
 };
 
 Careta::Careta() = default;
@@ -42,9 +49,17 @@ void Careta::Muestra(Juego& juego) {
   ventana_->move(static_cast<int>(std::nearbyint((pantalla.width() - ventana_->width()) / 2.0)),
                  static_cast<int>(std::nearbyint((pantalla.height() - ventana_->height()) / 2.0)));
   ventana_->show();
+  // A window only reaches the screen once the window system has mapped it;
+  // wait for that (input is left alone) so the picture shows during the pause.
+  QElapsedTimer espera;
+  espera.start();
+  while (ventana_->windowHandle() != nullptr && !ventana_->windowHandle()->isExposed() &&
+         espera.elapsed() < 1000)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
   ventana_->Refresca();
   juego.cfg.Velocidad = 50;
   HacePausa(juego, 1500);
+  ventana_->cargada = true;
 }
 
 void Careta::Cierra() { ventana_.reset(); }

@@ -96,6 +96,21 @@ TEST_F(Arranque, PantallaPequenaAceptadaSigueConElAvisoDeFallo) {
   EXPECT_GE(ui.Posicion("CargaMesa"), 0);
 }
 
+TEST_F(Arranque, ManoPendienteSinPartidaSeRedibujaPeroNoSeJuega) {
+  // What a settings file holding a hand but no match leaves behind.
+  juego.partida.ManoEnCurso = Cierto;
+  juego.partida.NumJugada = 5;
+  juego.partida.JugadorTurno = 2;
+  ASSERT_TRUE(Main(juego));
+  EXPECT_GT(ui.Posicion("RestauraMesa"), ui.Posicion("MuestraMensaje QUIRVANO 3.4"));
+  ASSERT_EQ(ui.mensajes.size(), 2u);
+  EXPECT_EQ(ui.mensajes[1].titulo, "Continuar la partida anterior");
+  EXPECT_EQ(ui.mensajes[1].lineas, 2);
+  EXPECT_EQ(juego.partida.NumJugada, 4) << "the turn loop's first step advances it again";
+  EXPECT_EQ(juego.partida.JugadorTurno, 1);
+  EXPECT_EQ(ui.llamadasEventos, 0) << "no turn loop runs without a match";
+}
+
 TEST(TextoResolucion, CifrasAlineadasEnTres) {
   EXPECT_NE(TextoResolucion(64, 48).find("( 64x 48)"), std::string::npos);
   EXPECT_NE(TextoResolucion(1024, 768).find("(1024x768)"), std::string::npos);
