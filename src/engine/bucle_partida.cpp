@@ -9,6 +9,7 @@
 #include "engine/movimiento.h"
 #include "engine/pausa.h"
 #include "engine/reparto.h"
+#include "engine/sonidos_cursores.h"
 #include "net/mensaje_jugada.h"
 #include "player/eleccion.h"
 #include "table/analisis_visible.h"
@@ -19,8 +20,6 @@ namespace quirvano {
 namespace {
 
 constexpr int16_t Robo = 8;
-constexpr int16_t CursorReloj = 11, CursorProhibido = 12, CursorMano = 21;
-constexpr int16_t SonidoFlechas = 4;
 constexpr int MaxHuecos = 21;
 
 // Counts the runs of a match on the call stack while one is inside.
@@ -291,7 +290,7 @@ void BuclePartida(Juego& juego) {
     p.FaseInicioTurno = Cierto;
     EligeJugada(juego);
     juego.ui->MuestraPanel(PanelMesa::Analisis, DebeMostrarAnalisis(juego) != Falso);
-    juego.ui->CambiaCursor(ControlCursor::Mesa, 0);
+    juego.ui->CambiaCursor(ControlCursor::Mesa, CursorNormal);
     RobosAutomaticos(juego);
     p.FaseInicioTurno = Falso;
 
@@ -304,7 +303,7 @@ void BuclePartida(Juego& juego) {
       juego.ui->MuestraTurno();
     }
     if (p.EsperarTurno) EsperaUsuario(juego);
-    juego.ui->CambiaCursor(ControlCursor::BotonContinuar, 0);
+    juego.ui->CambiaCursor(ControlCursor::BotonContinuar, CursorNormal);
     if (!p.PartidaEnCurso) return;
 
     if (p.ModoRetroceso && p.NumJugada == p.LimiteGrabadora) {
@@ -422,7 +421,7 @@ void OcultaBotonContinuar(Juego& juego) {
 
 void EsperaEleccionExtremo(Juego& juego) {
   auto& p = juego.partida;
-  juego.ui->CambiaCursor(ControlCursor::Mesa, 0);
+  juego.ui->CambiaCursor(ControlCursor::Mesa, CursorNormal);
   p.EsperandoExtremo = Cierto;
   juego.ui->MuestraFlechasExtremo();
   for (int vez = 0; vez < 2; ++vez) {

@@ -8,6 +8,7 @@
 #include "engine/fichas.h"
 #include "engine/pausa.h"
 #include "engine/reparto.h"
+#include "engine/sonidos_cursores.h"
 #include "records/historial.h"
 #include "render/posiciones_manos.h"
 #include "table/deshace_final.h"
@@ -16,7 +17,6 @@ namespace quirvano {
 
 namespace {
 
-constexpr int16_t SonidoDomino = 14;
 constexpr int16_t CeldaManoGanadora = 230;
 constexpr int TotalMaximo = 999;
 constexpr const char* LineaCancelar = "(Pulse el botón Cancelar si desea retroceder)";
@@ -292,7 +292,7 @@ FinMano TerminaMano(Juego& juego) {
   const bool domino = EsDomino(juego);
 
   p.ManoEnCurso = Falso;
-  juego.ui->CambiaCursor(ControlCursor::Mesa, 0);
+  juego.ui->CambiaCursor(ControlCursor::Mesa, CursorNormal);
   juego.CursorActual = 0;
   OcultaBotonContinuar(juego);
   juego.ui->MuestraPanel(PanelMesa::Analisis, false);

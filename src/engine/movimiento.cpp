@@ -5,6 +5,7 @@
 
 #include "engine/fichas.h"
 #include "engine/pausa.h"
+#include "engine/sonidos_cursores.h"
 #include "render/geometria_cadena.h"
 #include "table/aplica_jugada.h"
 
@@ -289,8 +290,8 @@ bool PoneFicha(Juego& juego) {
   p.ExtremoX[e] = p.PuntoX;
   p.ExtremoY[e] = p.PuntoY;
   // The hint is meaningless once the move is made.
-  juego.ui->CambiaCursor(ControlCursor::BotonTutor, 12);
-  juego.CursorActual = 12;
+  juego.ui->CambiaCursor(ControlCursor::BotonTutor, CursorProhibido);
+  juego.CursorActual = CursorProhibido;
   AplicaJugadaGrabada(juego, AplicarJugada);
   juego.ui->ColocaFicha();
   if (!juego.cfg.JuegoEnRed) juego.ui->MuestraPanel(PanelMesa::Grabadora, true);

@@ -8,6 +8,7 @@
 #include "engine/final_mano.h"
 #include "engine/pausa.h"
 #include "engine/salida.h"
+#include "engine/sonidos_cursores.h"
 #include "player/antecedentes.h"
 #include "render/posiciones_manos.h"
 #include "table/analisis_visible.h"
@@ -19,9 +20,6 @@ namespace {
 constexpr int TotalFichas = 28;
 constexpr int MaxHuecos = 21;
 constexpr int MaxMonton = 14;
-constexpr int16_t SonidoFichaRepartida = 2;
-constexpr int16_t SonidoRepartoAleatorio = 15;
-constexpr int16_t CursorReloj = 11;
 
 bool Activo(const Juego& juego, int jugador) { return juego.cfg.EstadoJugador[jugador] == 1; }
 
@@ -54,7 +52,7 @@ int RepartoManual(Juego& juego) {
   auto& p = juego.partida;
   p.RepartoEnCurso = Cierto;
   juego.ui->MuestraPanel(PanelMesa::Analisis, DebeMostrarAnalisis(juego) != Falso);
-  juego.ui->CambiaCursor(ControlCursor::Mesa, 0);
+  juego.ui->CambiaCursor(ControlCursor::Mesa, CursorNormal);
   juego.CursorActual = 0;
   for (auto& fila : p.FichasPorRepartir) fila.fill(-1);
   juego.ui->VaciaSeleccionReparto();
@@ -106,7 +104,7 @@ void MuestraManosRepartidas(Juego& juego) {
   for (int16_t j = 1; j <= 4; ++j) {
     if (!Activo(juego, j)) continue;
     juego.ui->DibujaFichasJugador(j);
-    if (juego.cfg.SistemaReparto == 2) juego.ui->ReproduceSonido(0, SonidoFichaRepartida);
+    if (juego.cfg.SistemaReparto == 2) juego.ui->ReproduceSonido(0, SonidoFichaCogida);
     HacePausa(juego, 260);
   }
   if (juego.partida.FichasMonton > 0) juego.ui->DibujaMonton(0);

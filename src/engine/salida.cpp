@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/fichas.h"
+#include "engine/sonidos_cursores.h"
 #include "render/geometria_cadena.h"
 
 namespace quirvano {
@@ -110,7 +111,7 @@ bool EsperaEleccionSalida(Juego& juego) {
   juego.disp.ZonaX = static_cast<int16_t>(juego.disp.CentroMesaX - 140);
   juego.disp.ZonaY = static_cast<int16_t>(juego.disp.CentroMesaY - 30);
   juego.ui->MuestraPanel(PanelMesa::EleccionSalida, true);
-  juego.ui->CambiaCursor(ControlCursor::Mesa, 0);
+  juego.ui->CambiaCursor(ControlCursor::Mesa, CursorNormal);
   for (;;) {
     p.EligiendoSalida = Cierto;
     while (p.EligiendoSalida) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sonidos_cursores.h"
 #include "render/posiciones_manos.h"
 #include "table/analisis_visible.h"
 #include "toolkit/cursores.h"
@@ -19,7 +20,6 @@ constexpr uint32_t ColorMarcoBotonera = 0x2040E0;
 constexpr uint32_t ColorLuzBotonera = 0x6080E0;
 
 constexpr int AnchoBotonera = 90;
-constexpr int16_t CursorMano = 21;
 
 int16_t Mitad(int valor) { return static_cast<int16_t>(std::nearbyint(valor / 2.0)); }
 

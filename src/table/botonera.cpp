@@ -5,6 +5,7 @@
 
 #include "engine/bucle_partida.h"
 #include "engine/pausa.h"
+#include "engine/sonidos_cursores.h"
 #include "toolkit/cursores.h"
 #include "toolkit/mensajes.h"
 #include "toolkit/sonidos.h"
@@ -12,9 +13,6 @@
 namespace quirvano {
 
 namespace {
-
-constexpr int16_t CursorMano = 21;
-constexpr int16_t CursorProhibido = 12;
 
 int16_t Pregunta(Juego& juego, const std::string& titulo, const std::string& texto, int16_t lineas,
                  int16_t tipo, int16_t ayuda = 0) {
@@ -176,7 +174,7 @@ void PulsaBoton(VentanaMesa& mesa, int indice) {
   if (indice < 1 || indice > 9) return;
   if (mesa.CursorBoton[static_cast<std::size_t>(indice)] == CursorProhibido) return;
   Juego& juego = mesa.juego();
-  ReproduceSonido(juego, 0, 9);
+  ReproduceSonido(juego, 0, SonidoBoton);
   auto& p = juego.partida;
   p.PeticionNuevaPartida = Falso;
   p.PeticionRestaurar = Falso;
@@ -200,7 +198,7 @@ void PulsaContinuar(VentanaMesa& mesa) {
   Juego& juego = mesa.juego();
   auto& p = juego.partida;
   if (!p.EsperandoUsuario || p.GrabadoraEncendida) return;
-  ReproduceSonido(juego, 0, 6);
+  ReproduceSonido(juego, 0, SonidoPulsar);
   MuestraBotonContinuar(juego, 2);
   HacePausa(juego, 420);
   p.EsperandoUsuario = Falso;

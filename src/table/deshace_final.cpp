@@ -2,24 +2,23 @@
 
 #include "engine/bucle_partida.h"
 #include "engine/pausa.h"
+#include "engine/sonidos_cursores.h"
 #include "table/aplica_jugada.h"
 
 namespace quirvano {
 
 namespace {
 
-constexpr int16_t SonidoBoton = 6, SonidoSuelta = 7, SonidoFichaRepartida = 2;
-
 // The recorder switched on at the present move.
 void EnciendeGrabadoraEnFinal(Juego& juego) {
   auto& p = juego.partida;
   juego.ui->EnciendeGrabadora();
-  juego.ui->ReproduceSonido(0, SonidoBoton);
+  juego.ui->ReproduceSonido(0, SonidoPulsar);
   juego.ui->MuestraPanel(PanelMesa::ListaGrabadora, true);
   if (juego.cfg.PausaEntreJugadas) MuestraBotonContinuar(juego, 1);
   p.LimiteGrabadora = p.NumJugada;
   p.ApagandoGrabadora = Falso;
-  juego.ui->ReproduceSonido(0, SonidoSuelta);
+  juego.ui->ReproduceSonido(0, SonidoSoltar);
   p.GrabadoraEncendida = Cierto;
 }
 
@@ -48,7 +47,7 @@ void RetrocedeUnaJugada(Juego& juego) {
   } else if (tipo == 8) {
     if (r[0] >= 1 && r[0] <= 4) juego.ui->DibujaFichasJugador(r[0]);
     juego.ui->DibujaMonton(0);
-    juego.ui->ReproduceSonido(0, SonidoFichaRepartida);
+    juego.ui->ReproduceSonido(0, SonidoFichaCogida);
   } else {
     MuestraBotonContinuar(juego, 1);
   }

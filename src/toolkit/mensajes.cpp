@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sonidos_cursores.h"
 #include "platform/ayuda.h"
 #include "platform/panel_imagen.h"
 #include "toolkit/controles.h"
@@ -64,7 +65,7 @@ CuadroMensaje::CuadroMensaje(Juego& juego, QWidget* duenno, const std::string& t
       tipo_(tipo),
       ayuda_(ayuda) {
   setModal(true);
-  CambiaCursor(juego_, duenno_, 0);
+  CambiaCursor(juego_, duenno_, CursorNormal);
 
   const int alto = lineas_ * 16 + 136;
   setFixedSize(AnchoCuadro, alto);
@@ -105,15 +106,15 @@ CuadroMensaje::CuadroMensaje(Juego& juego, QWidget* duenno, const std::string& t
   salir_ = CreaBoton("Pic_BotSalir", 343, "Salir");
   botonAyuda_ = CreaBoton("Pic_BotAyuda", 294, "Ayuda");
   connect(si_, &PanelImagen::Pulsado, this, [this] {
-    ReproduceSonido(juego_, 0, 9);
+    ReproduceSonido(juego_, 0, SonidoBoton);
     Contesta(-1);
   });
   connect(no_, &PanelImagen::Pulsado, this, [this] {
-    ReproduceSonido(juego_, 0, 9);
+    ReproduceSonido(juego_, 0, SonidoBoton);
     Contesta(0);
   });
   connect(salir_, &PanelImagen::Pulsado, this, [this] {
-    ReproduceSonido(juego_, 0, 9);
+    ReproduceSonido(juego_, 0, SonidoBoton);
     Contesta(-1);
   });
   connect(botonAyuda_, &PanelImagen::Pulsado, this, [this] { PulsaAyuda(); });
@@ -143,7 +144,7 @@ PanelImagen* CuadroMensaje::CreaBoton(const char* nombre, int caraX, const char*
 void CuadroMensaje::ColocaBoton(PanelImagen* boton, int izquierda) {
   boton->move(izquierda, lineas_ * 16 + 69);
   boton->show();
-  CambiaCursor(juego_, boton, 21);
+  CambiaCursor(juego_, boton, CursorMano);
 }
 
 void CuadroMensaje::EnmarcaEtiqueta(const QLabel* etiqueta) {
@@ -164,7 +165,7 @@ void CuadroMensaje::Contesta(int16_t respuesta) {
 }
 
 void CuadroMensaje::PulsaAyuda() {
-  ReproduceSonido(juego_, 0, 9);
+  ReproduceSonido(juego_, 0, SonidoBoton);
   MuestraAyuda(juego_, this, ayuda_);
 }
 
@@ -181,10 +182,10 @@ bool CuadroMensaje::event(QEvent* evento) {
     const auto& tecla = static_cast<const QKeyEvent&>(*evento);
     if (!TeclaQueEscribe(tecla)) return QDialog::event(evento);
     if (tipo_ == 1) {
-      CambiaCursor(juego_, duenno_, 0);
+      CambiaCursor(juego_, duenno_, CursorNormal);
       Contesta(-1);
     } else {
-      ReproduceSonido(juego_, 0, 9);
+      ReproduceSonido(juego_, 0, SonidoBoton);
       Contesta(-1);
     }
     return true;

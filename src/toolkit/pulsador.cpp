@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/pausa.h"
+#include "engine/sonidos_cursores.h"
 #include "toolkit/controles.h"
 #include "toolkit/cursores.h"
 #include "toolkit/hojas.h"
@@ -43,8 +44,8 @@ void DibujaPulsador(Juego& juego, PanelImagen& panel, int16_t indice, bool pulsa
   EscribeConRelieve(panel, x, 5, titulo, true);
 
   panel.Refresca();
-  CambiaCursor(juego, &panel, 21);
-  if (conSonido) ReproduceSonido(juego, 0, pulsado ? 6 : 7);
+  CambiaCursor(juego, &panel, CursorMano);
+  if (conSonido) ReproduceSonido(juego, 0, pulsado ? SonidoPulsar : SonidoSoltar);
   if (pulsado) HacePausa(juego, 210);
 }
 
