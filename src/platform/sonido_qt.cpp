@@ -1,6 +1,8 @@
 #include "platform/sonido_qt.h"
 
 #include <QCoreApplication>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -18,6 +20,8 @@ Altavoz& Altavoz::Instancia() {
   }
   return *unico_;
 }
+
+Altavoz::Altavoz() : hayAltavoz_(!QMediaDevices::audioOutputs().isEmpty()) {}
 
 Altavoz::~Altavoz() = default;
 
@@ -41,6 +45,8 @@ QSoundEffect* Altavoz::Efecto(int numero) {
 
 bool Altavoz::Reproduce(int numero) {
   Detiene();
+  if (recursos::BuscaSonido(numero) == nullptr) return false;
+  if (!hayAltavoz_) return true;
   QSoundEffect* efecto = Efecto(numero);
   if (efecto == nullptr) return false;
   efecto->play();

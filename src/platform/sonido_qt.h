@@ -18,7 +18,8 @@ class Altavoz {
   // with the application object.
   static Altavoz& Instancia();
 
-  // Starts sound `numero`; false when the program has no such sound.
+  // Starts sound `numero`; false when the program has no such sound. Where
+  // there is no audio output nothing is played, but the sound still counts.
   bool Reproduce(int numero);
   // Stops the sound playing, if any.
   void Detiene();
@@ -27,7 +28,7 @@ class Altavoz {
   Altavoz& operator=(const Altavoz&) = delete;
 
  private:
-  Altavoz() = default;
+  Altavoz();
   ~Altavoz();
   static void Libera();
   static Altavoz* unico_;
@@ -35,6 +36,9 @@ class Altavoz {
 
   std::map<int, std::unique_ptr<QSoundEffect>> efectos_;
   QSoundEffect* sonando_ = nullptr;
+  // Without an output device the effects are never built: Qt's sound
+  // backend then has nothing to play into and is better left alone.
+  bool hayAltavoz_ = false;
 };
 
 }  // namespace quirvano
