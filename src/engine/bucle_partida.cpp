@@ -12,6 +12,7 @@
 #include "engine/sonidos_cursores.h"
 #include "net/mensaje_jugada.h"
 #include "player/eleccion.h"
+#include "render/posiciones_manos.h"
 #include "table/analisis_visible.h"
 #include "table/aplica_jugada.h"
 
@@ -352,6 +353,7 @@ void IniciaPartida(Juego& juego) {
   p.Anotaciones.assign(701, Anotacion{});
   p.ModoOrdenarFichas = p.ModoGirarFichas = p.ModoIntercambiarFichas = Falso;
   juego.azar.Siembra(static_cast<uint32_t>(juego.reloj->Milisegundos()));
+  CalculaPosicionesManos(juego);
   if (ReparteMano(juego)) BuclePartida(juego);
 }
 
@@ -428,7 +430,7 @@ void EsperaEleccionExtremo(Juego& juego) {
     juego.ui->MuestraPanel(PanelMesa::FlechasExtremo, false);
     HacePausa(juego, 180);
     juego.ui->MuestraPanel(PanelMesa::FlechasExtremo, true);
-    juego.ui->ReproduceSonido(1, SonidoFlechas);
+    juego.ui->ReproduceSonido(0, SonidoFlechas);
     HacePausa(juego, 360);
   }
   while (p.EsperandoExtremo) {

@@ -12,6 +12,7 @@ namespace quirvano {
 namespace {
 
 constexpr int DeduccionesIniciales = 10;
+constexpr int CrecimientoDeducciones = 5;
 
 // Stable insertion sort of a few fixed-size records, without allocating.
 template <typename T, std::size_t N, typename Antes>
@@ -23,7 +24,6 @@ void Ordena(std::array<T, N>& datos, int n, Antes antes) {
     datos[k] = dato;
   }
 }
-constexpr int CrecimientoDeducciones = 5;
 
 bool Activo(const Juego& juego, int jugador) {
   return EsJugador(jugador) && juego.cfg.EstadoJugador[jugador] == 1;

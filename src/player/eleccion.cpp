@@ -22,8 +22,11 @@ constexpr int MovimientoLimiteSalida = 10;
 void Empieza(Juego& juego) {
   auto& con = juego.con;
   AnalizaAntecedentes(juego);
+  // The analysis box is emptied for every seat, so a stale text never
+  // stays on screen beside a new turn.
   juego.analisis.TextoAnalisis.clear();
   juego.analisis.Comentarios.clear();
+  juego.ui->MuestraTextoAnalisis(juego.analisis.TextoAnalisis);
   for (auto& fila : con.OpcionesJugada) fila.fill(0);
   for (auto& fila : con.ValoracionOpciones) fila.fill(0);
   con.NumOpciones = 0;

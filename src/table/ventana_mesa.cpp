@@ -41,6 +41,18 @@ int Centrado(int espacio, int ancho) {
 
 QString Recortado(const std::string& texto) { return QString::fromStdString(texto).trimmed(); }
 
+// The character code a key types, as the window's key handler gets it: Ctrl
+// with a letter gives its control code (Ctrl+C is 3, Ctrl+Q 17); -1 for a
+// key that types nothing.
+int CodigoTecla(const QKeyEvent& evento) {
+  if (evento.key() == Qt::Key_Escape) return 27;
+  const QString texto = evento.text();
+  if (texto.isEmpty()) return -1;
+  int k = texto.at(0).unicode();
+  if ((evento.modifiers() & Qt::ControlModifier) && k >= 0x40 && k < 0x80) k &= 0x1F;
+  return k;
+}
+
 }  // namespace
 
 void ColocaPanel(PanelImagen& panel, int x, int y, int ancho, int alto) {
@@ -194,9 +206,10 @@ void VentanaMesa::DibujaBotonContinuar(const std::string& linea1, const std::str
 void VentanaMesa::OcultaBotonContinuar() { Pic_BotContinuar->hide(); }
 
 bool VentanaMesa::TeclaMesa(QKeyEvent* evento) {
-  if (evento->text().isEmpty()) return false;  // only keys that type a character
-  if (evento->key() == Qt::Key_C && (evento->modifiers() & Qt::ControlModifier)) return true;
-  if (evento->key() == Qt::Key_Q || evento->key() == Qt::Key_Escape) {
+  const int k = CodigoTecla(*evento);
+  if (k < 0) return false;  // only keys that type a character
+  if (k == 3) return true;  // Ctrl+C
+  if (k == 'q' || k == 'Q' || k == 27) {
     showMinimized();
     return true;
   }
@@ -209,8 +222,13 @@ void VentanaMesa::keyPressEvent(QKeyEvent* evento) {
 }
 
 bool VentanaMesa::eventFilter(QObject* objeto, QEvent* evento) {
-  if (evento->type() == QEvent::KeyPress) TeclaMesa(static_cast<QKeyEvent*>(evento));
-  return PanelImagen::eventFilter(objeto, evento);
+  if (evento->type() != QEvent::KeyPress) return PanelImagen::eventFilter(objeto, evento);
+  // The table sees the key first; then the control gets it, and a key the
+  // control leaves unused does not come back up to the table a second time.
+  TeclaMesa(static_cast<QKeyEvent*>(evento));
+  objeto->event(evento);
+  evento->accept();
+  return true;
 }
 
 void VentanaMesa::closeEvent(QCloseEvent* evento) {

@@ -26,6 +26,8 @@ constexpr uint32_t ColorTitulo = 0x800000;
 constexpr uint32_t ColorTexto = 0x000000;
 
 void PreparaEtiqueta(QLabel* etiqueta, const QFont& fuente, uint32_t colorTexto) {
+  // Shown as given: a player's name such as "<Ana>" is not markup.
+  etiqueta->setTextFormat(Qt::PlainText);
   etiqueta->setFont(fuente);
   QPalette paleta = etiqueta->palette();
   paleta.setColor(QPalette::Window, QColor(ColorBgr(ColorFondoCuadro)));

@@ -50,7 +50,7 @@ inline void PulsaFlecha(Juego& juego, int16_t extremo) {
 
 // The click on the seat that is to open.
 inline void EligeJugadorSalida(Juego& juego, int16_t jugador) {
-  juego.ui->ReproduceSonido(1, 12);
+  juego.ui->ReproduceSonido(0, 12);
   juego.partida.JugadorHallado = jugador;
   juego.partida.EligiendoSalida = Falso;
 }

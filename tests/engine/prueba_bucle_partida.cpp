@@ -112,6 +112,8 @@ TEST_F(BuclePartida, FichaDelHumanoYSuExtremo) {
     if (caso.flecha) ui.acciones.push_back([&] { PulsaFlecha(juego, caso.flecha); });
     ASSERT_TRUE(TomaFichaHumana(juego)) << caso.nombre;
     EXPECT_EQ(ui.Cuenta("MuestraFlechasExtremo"), caso.flecha ? 1 : 0) << caso.nombre;
+    // The arrows blink twice, each time with sound 4 played to its end.
+    EXPECT_EQ(ui.Cuenta("ReproduceSonido 0 4"), caso.flecha ? 2 : 0) << caso.nombre;
     EXPECT_EQ(p.PaloUnion, caso.u) << caso.nombre;
     EXPECT_EQ(p.PaloLibre, caso.l) << caso.nombre;
     EXPECT_EQ(p.ExtremoJugada, caso.extremo) << caso.nombre;

@@ -65,7 +65,12 @@ TEST(Ayuda, SinArchivoDevuelveElAviso) {
   EXPECT_NE(aviso->Texto.find("QUIRV34.CHM"), std::string::npos);
   EXPECT_NE(aviso->Texto.find("42"), std::string::npos);
   EXPECT_NE(aviso->Texto.find("no está disponible"), std::string::npos);
-  EXPECT_EQ(aviso->Lineas, 2);
+  EXPECT_EQ(aviso->Lineas, 3);
+  // The help button of the bar asks for the file's default topic, context 0.
+  const auto general = AbreAyuda(0);
+  ASSERT_TRUE(general.has_value());
+  EXPECT_EQ(general->Texto.find("del tema"), std::string::npos);
+  EXPECT_EQ(general->Lineas, 2);
 }
 
 }  // namespace

@@ -101,6 +101,7 @@ TEST_F(EleccionDeJugada, SinOpcionPasaYConservaLaJugadaAnterior) {
   EXPECT_EQ(p.OpcionElegida, 3);
   EXPECT_EQ(Codigos(), (std::vector<int16_t>{300, 499}));
   EXPECT_TRUE(juego.analisis.TextoAnalisis.empty());
+  EXPECT_EQ(ui.Cuenta("MuestraTextoAnalisis"), 1);
 }
 
 TEST_F(EleccionDeJugada, ElIndicadorDePensarSoloConVariasOpciones) {
@@ -145,7 +146,7 @@ TEST_F(EleccionDeJugada, ColumnaUnoFichasPropiasContraLasNoVistas) {
   PonExtremos(1, 2);
   DaMano(4, {{1, 0}, {2, 5}, {5, 5}, {5, 6}});
   juego.cfg.CaracterJugador[4] = 3;
-  juego.partida.FichasEnMano[2] = 9;  // the partner does not lead: weight 1
+  juego.partida.FichasEnMano[2] = 9;  // the seat on turn leads his side: weight 2
   EligeJugada(juego);
   const auto& v = juego.con.ValoracionOpciones;
   EXPECT_EQ(v[1][1], (1 - 6) * 3 * 2);

@@ -51,6 +51,9 @@ TEST_F(EleccionDeSalida, CodigosYFichaDeSalida) {
       // Five of the double's suit and no void: the second suit decides.
       {{{1, 1}, {1, 0}, {1, 2}, {1, 3}, {1, 4}, {6, 5}, {3, 2}}, 2, 905, {1, 1}},
       {{{1, 1}, {1, 0}, {1, 2}, {1, 3}, {1, 4}, {4, 6}, {4, 5}}, 2, 906, {1, 4}},
+      // Eight tiles: the strong second suit (6) is not joined to the 1s in
+      // this hand, so the 1s go out with the strongest suit that is (4).
+      {{{1, 1}, {1, 0}, {1, 2}, {1, 3}, {1, 4}, {6, 5}, {6, 4}, {6, 3}}, 2, 906, {1, 4}},
       // Several doubles, the strongest one alone: the fallback, sent as 907.
       {{{6, 6}, {0, 0}, {5, 4}, {5, 3}, {4, 3}, {2, 1}, {3, 2}}, 2, 907, {5, 3}},
       {{{3, 3}, {3, 0}, {3, 1}, {3, 2}, {3, 4}, {4, 4}, {4, 5}}, 2, 908, {4, 4}},

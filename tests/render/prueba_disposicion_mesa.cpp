@@ -101,6 +101,23 @@ TEST_F(DisposicionMesa, CarasCopiadasDeLasHojas) {
   EXPECT_FALSE(mesa().Pic_BotFicCol->isHidden());
 }
 
+TEST_F(DisposicionMesa, AyudasEmergentesDeLaBarra) {
+  const char* const consejos[10] = {"",
+                                    " Comenzar una partida ",
+                                    " Personalizar ",
+                                    " Normas de juego ",
+                                    " Tutor de juego ",
+                                    " Estadísticas ",
+                                    " Marcador ",
+                                    " Ayuda de la aplicación ",
+                                    " Salir de la aplicación ",
+                                    " Mensajes en red "};
+  for (int i = 1; i <= 9; ++i) {
+    EXPECT_EQ(mesa().Pic_Boton[i]->toolTip(), QString::fromUtf8(consejos[i])) << i;
+    EXPECT_EQ(mesa().CursorBoton[i], 21) << i;
+  }
+}
+
 TEST_F(DisposicionMesa, BotonDeColorearSegunLasPreferencias) {
   juego.cfg.ColorearFichas = Cierto;
   juego.cfg.MostrarColorear = Falso;

@@ -136,6 +136,33 @@ TEST_F(VentanaMesaPrueba, UnaTeclaEsContinuarSalvoLasDeLaVentana) {
   EXPECT_FALSE(p.EsperandoUsuario);
 }
 
+TEST_F(VentanaMesaPrueba, QYEscapeMinimizanPeroControlQEsOtraTecla) {
+  auto& p = juego.partida;
+  juego.cfg.PausaEntreJugadas = Falso;
+  for (const Qt::Key tecla : {Qt::Key_Q, Qt::Key_Escape}) {
+    p.EsperandoUsuario = Cierto;
+    mesa().showNormal();
+    QTest::keyClick(&mesa(), tecla);
+    EXPECT_TRUE(mesa().isMinimized()) << tecla;
+    EXPECT_TRUE(p.EsperandoUsuario) << tecla;
+  }
+  mesa().showNormal();
+  // Ctrl+Q types code 17, not "q": it is Continuar like any other key.
+  p.EsperandoUsuario = Cierto;
+  QTest::keyClick(&mesa(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(mesa().isMinimized());
+  EXPECT_FALSE(p.EsperandoUsuario);
+}
+
+TEST_F(VentanaMesaPrueba, LaTeclaPrevistaSigueLlegandoAlControl) {
+  QListWidget& lista = *mesa().Lis_Grabadora;
+  lista.show();
+  for (const char* fila : {"1", "2", "3"}) lista.addItem(QString::fromLatin1(fila));
+  lista.setCurrentRow(0);
+  QTest::keyClick(&lista, Qt::Key_Down);
+  EXPECT_EQ(lista.currentRow(), 1);
+}
+
 TEST_F(VentanaMesaPrueba, FilasDeLaGrabadora) {
   auto& p = juego.partida;
   p.Jugadas.assign(20, Jugada{});

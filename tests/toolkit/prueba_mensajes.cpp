@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "platform/ayuda.h"
 #include "platform/panel_imagen.h"
 #include "support/interfaz_grabadora.h"
 #include "support/reloj_falso.h"
@@ -120,6 +121,17 @@ TEST_F(Mensajes, TextosCarasYAyudasEmergentes) {
   EXPECT_EQ(Boton(&cuadro, "Pic_BotAyuda")->toolTip(), QStringLiteral("Ayuda"));
 }
 
+TEST_F(Mensajes, LosTextosSeMuestranTalCual) {
+  CuadroMensaje marcado(juego, nullptr, "<b>Ana</b>", "<i>Ana</i>", 1, 1, 0);
+  CuadroMensaje llano(juego, nullptr, "Ana", "Ana", 1, 1, 0);
+  // The angle brackets are printed, not read as markup.
+  for (const char* nombre : {"Tex_Titulo", "Tex_Mensaje"}) {
+    const int conMarcas = marcado.findChild<QLabel*>(nombre)->minimumSizeHint().width();
+    const int sinMarcas = llano.findChild<QLabel*>(nombre)->minimumSizeHint().width();
+    EXPECT_GT(conMarcas, sinMarcas + 20) << nombre;
+  }
+}
+
 TEST_F(Mensajes, SeCentraEnLaMesaOEnLaPantalla) {
   const struct {
     int16_t anchoMesa, altoMesa, anchoPantalla;
@@ -229,6 +241,17 @@ TEST_F(Mensajes, LaAyudaNoCierraYAvisaQueFaltaElArchivo) {
   EXPECT_EQ(tituloAviso, QStringLiteral("Ayuda"));
   EXPECT_TRUE(textoAviso.contains(QStringLiteral("QUIRV34.CHM")));
   EXPECT_TRUE(textoAviso.contains(QStringLiteral("31")));
+}
+
+TEST_F(Mensajes, ElAvisoDeAyudaCabeEnSusLineas) {
+  for (const int16_t contexto : {0, 1020, 5100}) {
+    const auto aviso = AbreAyuda(contexto);
+    ASSERT_TRUE(aviso.has_value());
+    CuadroMensaje cuadro(juego, nullptr, aviso->Titulo, aviso->Texto, aviso->Lineas, 1, 0);
+    const QLabel* etiqueta = cuadro.findChild<QLabel*>("Tex_Mensaje");
+    const int alto = etiqueta->heightForWidth(etiqueta->width());
+    EXPECT_LE(alto, etiqueta->height()) << "tema " << contexto;
+  }
 }
 
 }  // namespace
