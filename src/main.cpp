@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   quirvano::Juego juego(interfaz, reloj);
   interfaz.AsociaJuego(juego);
   juego.CarpetaPrograma = quirvano::CarpetaPrograma();
+  juego.CarpetaWindows = quirvano::CarpetaUsuario();
 
   if (!quirvano::Main(juego) || interfaz.SalidaPedida()) return 0;
   return QApplication::exec();

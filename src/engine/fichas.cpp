@@ -100,7 +100,7 @@ Flag EsFichaJugable(Juego& juego) {
   // The tile under the pointer is the one that is judged; the opening tile's
   // slot only matters for the forced opening of the first hand.
   const auto& ficha = p.FichasJugador[p.JugadorTurno][p.HuecoHallado];
-  if (ficha[3] == Jugada_ || ficha[3] == HuecoVacio) return Falso;
+  if (ficha[3] == FichaJugada || ficha[3] == HuecoVacio) return Falso;
   if (p.NumJugada == 1) {
     if (p.NumMano == 1 && c.PrimeraMano == 1 && c.TurnoSalida != 2 && p.HuecoHallado != p.HuecoFicha)
       return Falso;

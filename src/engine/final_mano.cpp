@@ -255,7 +255,7 @@ PorPalo CuentaPalosEnMesa(const Juego& juego) {
   for (int j = 1; j <= 4; ++j)
     for (int h = 1; h <= std::min<int>(p.HuecosMano[j], 21); ++h) {
       const auto& f = p.FichasJugador[j][h];
-      if (f[CampoEstado] != Jugada_) continue;
+      if (f[CampoEstado] != FichaJugada) continue;
       const int a = f[CampoPalo1], b = f[CampoPalo2];
       if (a >= 0 && a <= 6) ++cuenta[a];
       if (b != a && b >= 0 && b <= 6) ++cuenta[b];

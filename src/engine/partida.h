@@ -16,7 +16,7 @@ constexpr int16_t Ninguno = 9;  // empty half, empty slot, empty end, no move
 
 // Fields of a hand slot.
 constexpr int CampoPalo1 = 1, CampoPalo2 = 2, CampoEstado = 3;
-constexpr int16_t EnMano = 0, Jugada_ = 1, HuecoVacio = 9;
+constexpr int16_t EnMano = 0, FichaJugada = 1, HuecoVacio = 9;
 
 // The record of one move of the hand: 66 sixteen-bit fields.
 using Jugada = std::array<int16_t, 66>;

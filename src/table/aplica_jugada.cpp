@@ -58,14 +58,14 @@ void AplicaRobo(Juego& juego, const Jugada& r, int jugador, bool aplicar) {
 void AplicaFicha(Juego& juego, const Jugada& r, int jugador, int extremo, bool aplicar) {
   auto& p = juego.partida;
   if (!aplicar && p.FichasExtremo[extremo] < 1) return;
-  const int h = HuecoConFicha(juego, jugador, r[4], r[5], aplicar ? EnMano : Jugada_);
+  const int h = HuecoConFicha(juego, jugador, r[4], r[5], aplicar ? EnMano : FichaJugada);
   if (h == 0) return;
   auto& estado = p.FichasJugador[jugador][h][CampoEstado];
   if (aplicar) {
     --p.FichasEnMano[jugador];
     ++p.FichasExtremo[extremo];
     p.Extremos[extremo] = r[5];
-    estado = Jugada_;
+    estado = FichaJugada;
     return;
   }
   ++p.FichasEnMano[jugador];

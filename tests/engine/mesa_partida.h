@@ -118,7 +118,7 @@ class InterfazVigilada : public InterfazGrabadora {
       for (int h = 1; h <= p.HuecosMano[j]; ++h) {
         const auto& f = p.FichasJugador[j][h];
         const int n = HallaNumeroFicha(f[1], f[2]);
-        if (n < 1 || (f[3] != EnMano && f[3] != Jugada_)) {
+        if (n < 1 || (f[3] != EnMano && f[3] != FichaJugada)) {
           Falta(std::string(cuando) + ": hueco sin ficha en una mano");
           continue;
         }

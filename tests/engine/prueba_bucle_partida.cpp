@@ -121,7 +121,7 @@ TEST_F(BuclePartida, FichaDelHumanoYSuExtremo) {
     EXPECT_TRUE(ui.acciones.empty()) << caso.nombre;
   }
   // A click on a tile already played is ignored: the computer's move stands.
-  p.FichasJugador[4][1][3] = Jugada_;
+  p.FichasJugador[4][1][3] = FichaJugada;
   ASSERT_TRUE(TomaFichaHumana(juego));
   EXPECT_FALSE(p.JugadaHumana);
 }

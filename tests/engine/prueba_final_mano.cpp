@@ -294,9 +294,9 @@ TEST_F(FinalDeMano, CierreConMontonRobableSoloSiAmbosPalosEstanAcabados) {
   // Seat 1 has laid every five and every three except nothing: the table
   // holds all seven fives and all seven threes.
   int16_t h = 0;
-  for (int16_t otro = 0; otro <= 6; ++otro) p.FichasJugador[1][++h] = {0, 5, otro, Jugada_};
+  for (int16_t otro = 0; otro <= 6; ++otro) p.FichasJugador[1][++h] = {0, 5, otro, FichaJugada};
   for (int16_t otro = 0; otro <= 6; ++otro)
-    if (otro != 5) p.FichasJugador[1][++h] = {0, 3, otro, Jugada_};
+    if (otro != 5) p.FichasJugador[1][++h] = {0, 3, otro, FichaJugada};
   p.HuecosMano[1] = h;
   p.FichasMonton = 5;
   c.RemanentesMonton = 0;
@@ -308,7 +308,7 @@ TEST_F(FinalDeMano, CierreConMontonRobableSoloSiAmbosPalosEstanAcabados) {
   EXPECT_FALSE(EsCierre(juego));
   p.FichasMonton = 0;
   EXPECT_FALSE(EsCierre(juego));  // seat 1 can still play it
-  p.FichasJugador[1][h][3] = Jugada_;
+  p.FichasJugador[1][h][3] = FichaJugada;
   p.FichasEnMano[1] = 0;
   EXPECT_TRUE(EsCierre(juego));
   EXPECT_TRUE(EsDomino(juego));

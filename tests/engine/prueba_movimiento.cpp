@@ -89,7 +89,7 @@ TEST_F(Movimiento, SalidaOrientadaSegunElAsiento) {
     EXPECT_EQ(p.FichasExtremo[1], 1);
     EXPECT_EQ(p.FichasExtremo[2], 0);
     EXPECT_EQ(p.FichasEnMano[k.jugador], 1);
-    EXPECT_EQ(p.FichasJugador[k.jugador][1][3], Jugada_);
+    EXPECT_EQ(p.FichasJugador[k.jugador][1][3], FichaJugada);
     const Jugada& r = p.Jugadas[1];
     EXPECT_EQ(r[0], k.jugador);
     EXPECT_EQ(r[4], k.extremo2);
@@ -157,7 +157,7 @@ TEST_F(Movimiento, MovimientosImposiblesSeRechazanSinTocarNada) {
       {"asiento invalido", 0, 5, 5, 1},
   };
   PonMano(4, {{4, 1}, {3, 0}, {5, 5}});
-  p.FichasJugador[4][1][3] = Jugada_;
+  p.FichasJugador[4][1][3] = FichaJugada;
   p.FichasEnMano[4] = 2;
   PonMesa(5, 1, 1, 1, 3);
   const Partida antes = p;
@@ -177,7 +177,7 @@ TEST_F(Movimiento, MovimientosImposiblesSeRechazanSinTocarNada) {
   EXPECT_EQ(ui.Cuenta("ColocaFicha"), 0);
   // The real tile is then played normally.
   EXPECT_TRUE(Juega(4, 5, 5, 1));
-  EXPECT_EQ(p.FichasJugador[4][3][3], Jugada_);
+  EXPECT_EQ(p.FichasJugador[4][3][3], FichaJugada);
 }
 
 TEST_F(Movimiento, PaseQuedaGrabadoSinMoverFichas) {

@@ -50,7 +50,7 @@ TEST_F(Antecedentes, AntesDeLaSalidaCadaUnoSabeSoloSuMano) {
 
 TEST_F(Antecedentes, LasFichasJugadasNoCuentanEnLaManoReal) {
   DaMano(2, {{6, 6}, {6, 5}, {5, 5}});
-  juego.partida.FichasJugador[2][2][CampoEstado] = Jugada_;
+  juego.partida.FichasJugador[2][2][CampoEstado] = FichaJugada;
   DaMano(4, {{1, 0}});
   AnalizaAntecedentes(juego);
   EXPECT_EQ(juego.con.FichasDePalo[2][6], 1);
@@ -119,7 +119,7 @@ class ReglaDelAbridor : public prueba::MesaPrueba {
     DaMano(2, {{5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}, {3, 0}, {3, 1}, {3, 2}, {3, 3},
                {4, 3}});
     BuscaFichaEnMano(juego, salidaA, salidaB, 2);
-    p.FichasJugador[2][p.HuecoFicha][CampoEstado] = Jugada_;
+    p.FichasJugador[2][p.HuecoFicha][CampoEstado] = FichaJugada;
     p.FichasEnMano[2] = 10;
     for (int16_t s : {1, 3, 4}) p.FichasEnMano[s] = 7;
     PonExtremos(salidaA, salidaB);

@@ -64,7 +64,7 @@ TEST_F(EleccionDeJugada, ListaDeOpcionesSegunLosExtremos) {
 TEST_F(EleccionDeJugada, LasFichasJugadasNoSonOpciones) {
   PonExtremos(1, 2);
   DaMano(4, {{1, 0}, {2, 5}, {4, 4}});
-  juego.partida.FichasJugador[4][1][CampoEstado] = Jugada_;
+  juego.partida.FichasJugador[4][1][CampoEstado] = FichaJugada;
   juego.partida.FichasEnMano[4] = 2;
   EligeJugada(juego);
   EXPECT_EQ(Opciones(), (std::vector<prueba::Par>{{2, 5}}));

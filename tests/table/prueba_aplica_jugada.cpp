@@ -40,7 +40,7 @@ class AplicaJugada : public ::testing::Test {
       for (int h = 1; h <= 21; ++h) p.FichasJugador[j][h] = {0, 9, 9, 9};
     // Seat 2 holds 6-1 and 3-3 and has played 5-2; the ends show 2 and 4.
     p.FichasJugador[2][1] = {0, 6, 1, EnMano};
-    p.FichasJugador[2][2] = {0, 5, 2, Jugada_};
+    p.FichasJugador[2][2] = {0, 5, 2, FichaJugada};
     p.FichasJugador[2][3] = {0, 3, 3, EnMano};
     p.HuecosMano[2] = 3;
     p.FichasEnMano[2] = 2;
@@ -111,7 +111,7 @@ TEST_F(AplicaJugada, EfectoDeCadaTipoDeJugada) {
   EXPECT_EQ(p.FichasEnMano[2], 2);
   EXPECT_EQ(p.FichasExtremo[2], 2);
   EXPECT_EQ(p.Extremos[2], 1);
-  EXPECT_EQ(p.FichasJugador[2][4][3], Jugada_);
+  EXPECT_EQ(p.FichasJugador[2][4][3], FichaJugada);
   EXPECT_EQ(p.HuecoFicha, 4);
 
   AplicaJugadaGrabada(juego, DeshacerJugada);
