@@ -11,6 +11,7 @@
 #include "engine/reparto.h"
 #include "engine/sonidos_cursores.h"
 #include "net/mensaje_jugada.h"
+#include "platform/texto_utf8.h"
 #include "player/eleccion.h"
 #include "render/posiciones_manos.h"
 #include "table/analisis_visible.h"
@@ -34,12 +35,6 @@ class RecorridoPartida {
  private:
   Partida& p_;
 };
-
-std::string Recorta(const std::string& texto) {
-  const auto inicio = texto.find_first_not_of(' ');
-  if (inicio == std::string::npos) return {};
-  return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
-}
 
 bool EsJugador(int j) { return j >= 1 && j <= 4; }
 

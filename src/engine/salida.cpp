@@ -5,6 +5,7 @@
 
 #include "engine/fichas.h"
 #include "engine/sonidos_cursores.h"
+#include "platform/texto_utf8.h"
 #include "render/geometria_cadena.h"
 
 namespace quirvano {
@@ -18,12 +19,6 @@ constexpr int RegistrosIniciales = 10;
 
 bool Activo(const Juego& juego, int jugador) {
   return jugador >= 1 && jugador <= 4 && juego.cfg.EstadoJugador[jugador] == 1;
-}
-
-std::string Recorta(const std::string& texto) {
-  const auto inicio = texto.find_first_not_of(' ');
-  if (inicio == std::string::npos) return {};
-  return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
 }
 
 void AvisaRechazo(Juego& juego, int jugador) {

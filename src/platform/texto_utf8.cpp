@@ -78,6 +78,12 @@ std::string Utf32AUtf8(const std::u32string& texto) {
   return salida;
 }
 
+std::string Recorta(const std::string& texto) {
+  const auto inicio = texto.find_first_not_of(' ');
+  if (inicio == std::string::npos) return {};
+  return texto.substr(inicio, texto.find_last_not_of(' ') - inicio + 1);
+}
+
 char32_t AMayuscula(char32_t c) {
   if (c >= U'a' && c <= U'z') return c - 32;
   // Latin-1 lower-case letters à..þ except the division sign; ÿ has no Latin-1 capital.

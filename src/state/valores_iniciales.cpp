@@ -12,13 +12,6 @@ namespace {
 
 constexpr int AnchoTextoValor = 22;
 
-std::string Recorta(const std::string& texto) {
-  const auto inicio = texto.find_first_not_of(' ');
-  if (inicio == std::string::npos) return "";
-  const auto fin = texto.find_last_not_of(' ');
-  return texto.substr(inicio, fin - inicio + 1);
-}
-
 // Left-aligned in 22 characters; the width counts characters, not bytes.
 std::string Celda(const std::string& texto) { return AjustaAncho(texto, AnchoTextoValor); }
 

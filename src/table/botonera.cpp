@@ -25,8 +25,8 @@ int16_t ControlDelTurno(const Juego& juego) {
   return turno >= 1 && turno <= 4 ? juego.cfg.ControlJugador[static_cast<std::size_t>(turno)] : 0;
 }
 
-// The program ends: the pending match is already saved, so every wait of the
-// turn loop is released and the loop unwinds without playing on.
+// The program ends: every wait of the turn loop is released, so the loop
+// unwinds without playing on.
 void TerminaPrograma(VentanaMesa& mesa) {
   Juego& juego = mesa.juego();
   auto& p = juego.partida;

@@ -2,21 +2,10 @@
 
 #include <cmath>
 
+#include "platform/texto_utf8.h"
 #include "toolkit/fuentes.h"
 
 namespace quirvano {
-
-namespace {
-
-// Blanks only, as the captions are padded with blanks.
-std::string QuitaBlancos(const std::string& texto) {
-  const auto inicio = texto.find_first_not_of(' ');
-  if (inicio == std::string::npos) return {};
-  const auto fin = texto.find_last_not_of(' ');
-  return texto.substr(inicio, fin - inicio + 1);
-}
-
-}  // namespace
 
 QFont FuenteControles() { return FuenteSistema(8.25); }
 
@@ -29,7 +18,7 @@ void EscribeConRelieve(PanelImagen& destino, int x, int y, const QString& texto,
 
 void DibujaBaseControl(PanelImagen& control, const std::string& titulo) {
   control.ColorFondo(ColorBgr(ColorBaseControl));
-  const std::string limpio = QuitaBlancos(titulo);
+  const std::string limpio = Recorta(titulo);
   const int y0 = limpio.empty() ? 0 : 6;
   const int ancho = control.width();
   const int alto = control.height();
