@@ -17,6 +17,7 @@
 #include "juego.h"
 #include "state/valores_iniciales.h"
 #include "support/interfaz_grabadora.h"
+#include "support/mesa_800x600.h"
 #include "support/reloj_falso.h"
 
 namespace quirvano::prueba {
@@ -203,11 +204,7 @@ class MesaPartida : public ::testing::Test {
     ui.grabar = false;
     AsignaValoresIniciales(juego);
     InicializaTablas(juego);
-    juego.disp.AnchoPantalla = 800;
-    juego.disp.AltoMesa = 600;
-    juego.disp.AnchoMesa = 710;
-    juego.disp.CentroMesaX = 355;
-    juego.disp.CentroMesaY = 300;
+    prueba::PonMesa800x600(juego);
     c.Velocidad = 100;
     c.PausaEntreJugadas = Falso;
     c.IndicadorPensada = Falso;

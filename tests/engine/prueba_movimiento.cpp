@@ -6,6 +6,7 @@
 #include "engine/movimiento.h"
 #include "render/geometria_cadena.h"
 #include "support/interfaz_grabadora.h"
+#include "support/mesa_800x600.h"
 #include "support/reloj_falso.h"
 
 namespace quirvano {
@@ -20,11 +21,7 @@ class Movimiento : public ::testing::Test {
   Conocimiento& c = juego.con;
 
   void SetUp() override {
-    juego.disp.AnchoPantalla = 800;
-    juego.disp.AltoMesa = 600;
-    juego.disp.AnchoMesa = 710;
-    juego.disp.CentroMesaX = 355;
-    juego.disp.CentroMesaY = 300;
+    prueba::PonMesa800x600(juego);
     for (int j = 1; j <= 4; ++j) {
       juego.cfg.EstadoJugador[j] = 1;
       for (int h = 1; h <= 21; ++h) p.FichasJugador[j][h] = {0, 9, 9, 9};
@@ -34,14 +31,7 @@ class Movimiento : public ::testing::Test {
     EmpiezaMano(1);
   }
 
-  void EmpiezaMano(int16_t salida) {
-    p.JugadorSalida = salida;
-    p.Extremos = {0, Ninguno, Ninguno};
-    p.FichasExtremo = {0, 0, 0};
-    p.Jugadas.assign(11, Jugada{});
-    p.NumJugada = 1;
-    IniciaGeometriaCadena(juego);
-  }
+  void EmpiezaMano(int16_t salida) { prueba::EmpiezaCadena(juego, salida); }
 
   void PonMano(int16_t jugador, std::initializer_list<std::pair<int16_t, int16_t>> fichas) {
     int16_t h = 0;

@@ -8,6 +8,7 @@
 #include "engine/movimiento.h"
 #include "render/geometria_cadena.h"
 #include "support/interfaz_grabadora.h"
+#include "support/mesa_800x600.h"
 #include "support/reloj_falso.h"
 
 namespace quirvano {
@@ -26,23 +27,12 @@ class GeometriaCadena : public ::testing::Test {
 
   void SetUp() override {
     ui.grabar = false;
-    juego.disp.AnchoPantalla = 800;
-    juego.disp.AltoMesa = 600;
-    juego.disp.AnchoMesa = 710;
-    juego.disp.CentroMesaX = 355;
-    juego.disp.CentroMesaY = 300;
+    prueba::PonMesa800x600(juego);
     for (int j = 1; j <= 4; ++j) juego.cfg.EstadoJugador[j] = 1;
     juego.cfg.IndicadorPensada = Falso;
   }
 
-  void EmpiezaMano(int16_t salida) {
-    p.JugadorSalida = salida;
-    p.Extremos = {0, Ninguno, Ninguno};
-    p.FichasExtremo = {0, 0, 0};
-    p.Jugadas.assign(11, Jugada{});
-    p.NumJugada = 1;
-    IniciaGeometriaCadena(juego);
-  }
+  void EmpiezaMano(int16_t salida) { prueba::EmpiezaCadena(juego, salida); }
 
   // Lays a tile on an end through the geometry alone, recording what the
   // next tiles of that end read, as the move execution does.

@@ -5,6 +5,7 @@
 #include "render/posiciones_manos.h"
 #include "state/valores_iniciales.h"
 #include "support/interfaz_grabadora.h"
+#include "support/mesa_800x600.h"
 #include "support/reloj_falso.h"
 
 namespace quirvano {
@@ -15,10 +16,7 @@ class PosicionesManos : public ::testing::Test {
  protected:
   PosicionesManos() {
     AsignaValoresIniciales(juego);
-    juego.disp.AnchoMesa = 710;
-    juego.disp.AltoMesa = 600;
-    juego.disp.CentroMesaX = 355;
-    juego.disp.CentroMesaY = 300;
+    prueba::PonMesa800x600(juego);
     for (int s = 1; s <= 4; ++s) juego.partida.HuecosMano[s] = 7;
   }
   prueba::InterfazGrabadora ui;
