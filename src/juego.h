@@ -14,6 +14,7 @@
 #include "player/conocimiento.h"
 #include "render/disposicion.h"
 #include "state/configuracion.h"
+#include "table/interaccion.h"
 #include "tutor/analisis.h"
 
 namespace quirvano {
@@ -31,6 +32,7 @@ struct Juego {
   Red red;
   Conocimiento con;
   Analisis analisis;
+  Interaccion inter;
 
   // Data folder, always ending in a separator, and the program's own folder.
   std::string RutaDatos;

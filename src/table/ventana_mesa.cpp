@@ -81,6 +81,9 @@ VentanaMesa::VentanaMesa(Juego& juego)
       Tex_Ana(new QPlainTextEdit(Pic_Analisis)),
       Ima_FlechaIzq(NuevoPanel(this, 32, 32)),
       Ima_FlechaDer(NuevoPanel(this, 32, 32)),
+      Pic_Mover(NuevoPanel(this, 20, 42)),
+      Ima_Mover(NuevoPanel(this, 20, 40)),
+      Pic_SelOpciones(NuevoPanel(this, 150, 190)),
       juego_(juego) {
   setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
   setWindowTitle(QStringLiteral("QUIRVANO 3.4"));
@@ -134,6 +137,12 @@ VentanaMesa::VentanaMesa(Juego& juego)
 
   Ima_FlechaIzq->hide();
   Ima_FlechaDer->hide();
+  for (PanelImagen* sprite : {Pic_Mover, Ima_Mover}) {
+    sprite->setAttribute(Qt::WA_TransparentForMouseEvents);
+    sprite->hide();
+  }
+  Pic_SelOpciones->ColorFondo(ColorBgr(0xC0C0C0));
+  Pic_SelOpciones->hide();
 
   // Keys typed while the list or the text has the focus reach the table first.
   Lis_Grabadora->installEventFilter(this);

@@ -44,6 +44,13 @@ class VentanaMesa : public PanelImagen {
   // The end arrows beside the two open ends of the chain.
   PanelImagen* const Ima_FlechaIzq;
   PanelImagen* const Ima_FlechaDer;
+  // The sliding picture of a tile: Pic_Mover holds what a drag shows (hand
+  // tiles, pile tiles) and Ima_Mover shows a tile in flight. Neither takes
+  // the mouse: the table under them keeps getting its moves.
+  PanelImagen* const Pic_Mover;
+  PanelImagen* const Ima_Mover;
+  // The options popup of a right click on the table, 150 pixels wide.
+  PanelImagen* const Pic_SelOpciones;
 
   // Push buttons 51 to 54; null for any other index.
   PanelImagen* Pic_Pulsador(int indice) const;
