@@ -116,7 +116,7 @@ bool CierraAmbosPalos(const Juego& juego, int16_t a, int16_t b) {
 bool TomaFichaHumana(Juego& juego) {
   auto& p = juego.partida;
   if (!FichaElegidaJugable(juego)) {
-    // A stale click: the computer's choice for the seat stands.
+    // A stale click: no tile is taken and the turn waits again.
     p.JugadaHumana = Falso;
     return true;
   }
@@ -310,7 +310,14 @@ void BuclePartida(Juego& juego) {
 
     juego.ui->CambiaCursor(ControlCursor::Mesa, CursorReloj);
     if (p.NumJugada > 0) EligeJugada(juego);
+    const bool fichaPulsada = p.JugadaHumana != Falso;
     if (p.JugadaHumana && !TomaFichaHumana(juego)) return;
+    // A click on a tile that can no longer be played: the player's turn
+    // starts over and waits for him again.
+    if (fichaPulsada && !p.JugadaHumana) {
+      RetrocedeTurno(juego);
+      continue;
+    }
     if (EsperaRemota(juego) && !EsperaJugadaRed(juego)) return;
 
     juego.ui->MuestraPanel(PanelMesa::TextoTurno, false);

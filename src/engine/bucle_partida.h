@@ -31,7 +31,8 @@ void OcultaBotonContinuar(Juego& juego);
 
 // The tile the local human clicked (HuecoElegido) becomes the move, with the
 // end it goes on; a tile that fits both ends lets him choose with the arrows.
-// A click on a tile he may not play now is ignored (JugadaHumana cleared).
+// A click on a tile he may not play now takes nothing (JugadaHumana cleared)
+// and the turn loop waits for him again.
 // False when the match was ended during the choice of end.
 bool TomaFichaHumana(Juego& juego);
 
