@@ -60,6 +60,9 @@ std::string TextoResolucion(int ancho, int alto) {
 bool Main(Juego& juego) {
   auto& ui = *juego.ui;
   ui.MuestraCareta();
+  // Unseeded, every session would draw the same numbers, the first network
+  // match's number among them.
+  juego.azar.SiembraConHora(juego.reloj->Segundos());
   juego.RutaDatos = ConSeparadorFinal(juego.CarpetaPrograma);
   CompruebaEscritura(juego);
   if (!CompruebaPantalla(juego)) return false;
@@ -97,7 +100,7 @@ bool Main(Juego& juego) {
   // A hand left half played when the program last ended goes on where it stopped.
   if (juego.partida.ManoEnCurso != Falso) {
     ui.RestauraMesa();
-    juego.azar.Siembra(static_cast<uint32_t>(juego.reloj->Milisegundos()));
+    juego.azar.SiembraConHora(juego.reloj->Segundos());
     juego.RespuestaMensaje = ui.MuestraMensaje(
         "Continuar la partida anterior",
         "Continua el desarrollo de la partida que no finalizó en la sesión anterior.", 2, 1, 0);

@@ -354,7 +354,7 @@ void IniciaPartida(Juego& juego) {
   p.ManoEnCurso = Falso;
   p.Anotaciones.assign(701, Anotacion{});
   p.ModoOrdenarFichas = p.ModoGirarFichas = p.ModoIntercambiarFichas = Falso;
-  juego.azar.Siembra(static_cast<uint32_t>(juego.reloj->Milisegundos()));
+  juego.azar.SiembraConHora(juego.reloj->Segundos());
   CalculaPosicionesManos(juego);
   if (ReparteMano(juego)) BuclePartida(juego);
 }

@@ -129,7 +129,7 @@ bool AjustaReglasReparto(Juego& juego) {
 void RepartoAleatorio(Juego& juego) {
   auto& p = juego.partida;
   const auto& c = juego.cfg;
-  juego.azar.Siembra(static_cast<uint32_t>(juego.reloj->Milisegundos()));
+  juego.azar.SiembraConHora(juego.reloj->Segundos());
 
   // A random order of the set: each tile, in tile-number order, takes a free position.
   std::array<int16_t, TotalFichas + 1> posicion{};

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/arranque.h"
+#include "engine/bucle_partida.h"
 #include "support/interfaz_grabadora.h"
 #include "support/reloj_falso.h"
 
@@ -109,6 +110,30 @@ TEST_F(Arranque, ManoPendienteSinPartidaSeRedibujaPeroNoSeJuega) {
   EXPECT_EQ(juego.partida.NumJugada, 4) << "the turn loop's first step advances it again";
   EXPECT_EQ(juego.partida.JugadorTurno, 1);
   EXPECT_EQ(ui.llamadasEventos, 0) << "no turn loop runs without a match";
+}
+
+TEST_F(Arranque, ElPrimerNumeroDePartidaEnRedSaleDeLaHoraDelArranque) {
+  // A session started at another moment of the day, its millisecond counter
+  // running the same way: the administrator's first match gets its number.
+  const auto numeroDePartida = [this](int64_t hora) {
+    InterfazPantalla pantalla;
+    prueba::RelojFalso horaDelDia;
+    horaDelDia.CambiaHoraDelDia(hora);
+    Juego sesion{pantalla, horaDelDia};
+    sesion.CarpetaPrograma = juego.CarpetaPrograma;
+    sesion.CarpetaWindows = juego.CarpetaWindows;
+    EXPECT_TRUE(Main(sesion));
+    sesion.cfg.JuegoEnRed = Cierto;
+    sesion.cfg.ModoRed = 1;
+    pantalla.accionPorDefecto = [&sesion] { sesion.partida.PartidaEnCurso = Falso; };
+    ComienzaPartida(sesion);
+    return sesion.partida.IdPartidaRed;
+  };
+  const std::string primero = numeroDePartida(0);
+  ASSERT_EQ(primero.size(), 4u);
+  EXPECT_EQ(numeroDePartida(0), primero);
+  EXPECT_NE(numeroDePartida(1), primero);
+  EXPECT_NE(numeroDePartida(7200000), primero);
 }
 
 TEST(TextoResolucion, CifrasAlineadasEnTres) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 #include "engine/mesa_partida.h"
@@ -61,6 +62,31 @@ TEST_F(Reparto, CadaFichaUnaVezYLasCuentasDeLasReglasConMuchasSemillas) {
     }
   }
   EXPECT_TRUE(giradas);  // a random deal lies tiles either way round
+}
+
+// The hands of a random deal made in a fresh game whose clock of the day is
+// moved on by hora milliseconds; its millisecond counter runs the same way.
+std::string ManosRepartidasALaHora(int64_t hora) {
+  InterfazGrabadora ui;
+  RelojFalso reloj;
+  reloj.CambiaHoraDelDia(hora);
+  Juego juego{ui, reloj};
+  AsignaValoresIniciales(juego);
+  RepartoAleatorio(juego);
+  std::string manos;
+  for (int j = 1; j <= 4; ++j)
+    for (int h = 1; h <= juego.partida.FichasEnMano[j]; ++h)
+      manos += std::to_string(juego.partida.FichasJugador[j][h][1]) +
+               std::to_string(juego.partida.FichasJugador[j][h][2]);
+  return manos;
+}
+
+TEST(RepartoAlAzar, LaSemillaEsLaHoraDelDiaAlMilisegundo) {
+  const std::string ahora = ManosRepartidasALaHora(0);
+  ASSERT_EQ(ahora.size(), 56u);
+  EXPECT_EQ(ManosRepartidasALaHora(0), ahora) << "the same moment deals the same hands";
+  EXPECT_NE(ManosRepartidasALaHora(1), ahora) << "one millisecond later deals others";
+  EXPECT_NE(ManosRepartidasALaHora(3600000), ahora);
 }
 
 TEST_F(Reparto, LasReglasSeAjustanALosJugadoresActivos) {
