@@ -30,6 +30,14 @@ struct Disposicion {
 
   // Where the last boneyard tile lies; a drawn tile starts its flight there.
   int16_t UltimaMontonX = 0, UltimaMontonY = 0;
+  // The boneyard's side (seat numbering), its columns (0) and the tiles of
+  // its second row (1).
+  int16_t LadoMonton = 4;
+  std::array<int16_t, 2> FichasPorFila{};
+  // The flying tile: where it stands and where it goes.
+  int16_t OrigenX = 0, OrigenY = 0, DestinoX = 0, DestinoY = 0;
+  // Whole seconds the waiting panel last showed; -1 makes it redraw.
+  int32_t SegundosMostrados = -1;
   // Top-left corner of a seat's indicator icon, left by SituaIndicador.
   int16_t ZonaX = 0, ZonaY = 0, AnchoZona = 0, AltoZona = 0;
 };

@@ -7,9 +7,17 @@
 
 #include "platform/cp1252.h"
 #include "platform/pantalla.h"
+#include "render/dibujo_fichas.h"
+#include "render/dibujo_manos.h"
 #include "render/disposicion_mesa.h"
+#include "render/fichas_puestas.h"
+#include "render/flechas_extremo.h"
 #include "render/fondo_mesa.h"
+#include "render/indicadores.h"
 #include "render/marcador.h"
+#include "render/monton_mesa.h"
+#include "render/nombres_mesa.h"
+#include "render/restaura_mesa.h"
 #include "toolkit/cursores.h"
 #include "toolkit/hojas.h"
 #include "toolkit/mensajes.h"
@@ -135,6 +143,8 @@ void InterfazMesa::MuestraMesa() {
 
 void InterfazMesa::LimpiaMesa() {
   if (mesa_ == nullptr) return;
+  // No tile of an animation cut short stays in flight over the clean table.
+  OcultaFichaVolando(*mesa_);
   QImage& lienzo = mesa_->Lienzo();
   mesa_->RestauraFondo(0, 0, lienzo.width(), lienzo.height());
   mesa_->Refresca();
@@ -146,6 +156,9 @@ void InterfazMesa::MuestraPanel(PanelMesa panel, bool visible) {
     case PanelMesa::FlechasExtremo:
       mesa_->Ima_FlechaIzq->setVisible(visible);
       mesa_->Ima_FlechaDer->setVisible(visible);
+      // The arrows blink inside a busy wait: each change shows at once.
+      for (PanelImagen* flecha : {mesa_->Ima_FlechaIzq, mesa_->Ima_FlechaDer})
+        RefrescaZona(*mesa_, flecha->x(), flecha->y(), flecha->width(), flecha->height());
       break;
     case PanelMesa::Grabadora:
       mesa_->Pic_Grabadora->setVisible(visible);
@@ -166,14 +179,90 @@ void InterfazMesa::MuestraPanel(PanelMesa panel, bool visible) {
       mesa_->Pic_Pulsador(54)->setVisible(visible);
       break;
     case PanelMesa::Espera:
+      // MuestraEspera shows the panel with its text; here it only goes.
+      if (!visible) OcultaEspera(*mesa_);
+      break;
     case PanelMesa::EleccionSalida:
-      // Drawn by their own notifications, which this table does not show yet.
+      if (visible)
+        MuestraEleccionSalida(*mesa_);
+      else
+        OcultaEleccionSalida(*mesa_);
       break;
   }
 }
 
 void InterfazMesa::DibujaMarcador() {
   if (mesa_ != nullptr) quirvano::DibujaMarcador(*juego_, *mesa_->Pic_Boton[6]);
+}
+
+void InterfazMesa::RestauraMesa() {
+  if (mesa_ != nullptr) quirvano::RestauraMesa(*mesa_, *this);
+}
+
+void InterfazMesa::DibujaFichasJugador(int16_t jugador) {
+  if (mesa_ != nullptr) quirvano::DibujaFichasJugador(*mesa_, jugador);
+}
+
+void InterfazMesa::DibujaNombres() {
+  if (mesa_ == nullptr) return;
+  quirvano::DibujaNombres(*mesa_);
+  CubreFranjaInferior(*mesa_);
+  RefrescaMesa(*mesa_);
+}
+
+void InterfazMesa::DibujaMonton(int16_t bocaArriba) {
+  if (mesa_ != nullptr) quirvano::DibujaMonton(*mesa_, bocaArriba);
+}
+
+void InterfazMesa::DibujaCuadroFichas(int16_t conSonido) {
+  if (mesa_ != nullptr) quirvano::DibujaCuadroFichas(*mesa_, conSonido != 0);
+}
+
+void InterfazMesa::DibujaJugada(int16_t numJugada) {
+  if (mesa_ == nullptr) return;
+  quirvano::DibujaJugada(*mesa_, numJugada);
+  RefrescaMesa(*mesa_);
+}
+
+void InterfazMesa::MuestraEspera(const std::string& titulo, const std::string& texto,
+                                 int16_t lineas) {
+  if (mesa_ != nullptr) quirvano::MuestraEspera(*mesa_, titulo, texto, lineas);
+}
+
+void InterfazMesa::MuestraTurno() {
+  if (mesa_ != nullptr) quirvano::MuestraTurno(*mesa_);
+}
+
+void InterfazMesa::ParpadeaMano() {
+  if (mesa_ != nullptr) quirvano::ParpadeaMano(*mesa_);
+}
+
+void InterfazMesa::IndicaPensada() {
+  if (mesa_ != nullptr) quirvano::IndicaPensada(*mesa_);
+}
+
+void InterfazMesa::DibujaIcono(int16_t x, int16_t y, int16_t celdaX) {
+  if (mesa_ != nullptr) quirvano::DibujaIcono(*mesa_, x, y, celdaX);
+}
+
+void InterfazMesa::MuestraFlechasExtremo() {
+  if (mesa_ != nullptr) ColocaFlechas(*mesa_);
+}
+
+void InterfazMesa::ColocaFicha() {
+  if (mesa_ != nullptr) quirvano::ColocaFicha(*mesa_);
+}
+
+void InterfazMesa::RepiteRobo() {
+  if (mesa_ != nullptr) quirvano::RepiteRobo(*mesa_);
+}
+
+void InterfazMesa::MuestraPasa(int16_t jugador) {
+  if (mesa_ != nullptr) IndicaPaso(*mesa_, jugador);
+}
+
+void InterfazMesa::RetiraFicha(int16_t numJugada) {
+  if (mesa_ != nullptr) quirvano::RetiraFicha(*mesa_, numJugada);
 }
 
 void InterfazMesa::MuestraBotonContinuar(const std::string& linea1, const std::string& linea2,

@@ -48,6 +48,22 @@ class InterfazMesa final : public Interfaz {
   void LimpiaMesa() override;
   void MuestraPanel(PanelMesa panel, bool visible) override;
   void DibujaMarcador() override;
+  void RestauraMesa() override;
+  void DibujaFichasJugador(int16_t jugador) override;
+  void DibujaNombres() override;
+  void DibujaMonton(int16_t bocaArriba) override;
+  void DibujaCuadroFichas(int16_t conSonido) override;
+  void DibujaJugada(int16_t numJugada) override;
+  void MuestraEspera(const std::string& titulo, const std::string& texto, int16_t lineas) override;
+  void MuestraTurno() override;
+  void ParpadeaMano() override;
+  void IndicaPensada() override;
+  void DibujaIcono(int16_t x, int16_t y, int16_t celdaX) override;
+  void MuestraFlechasExtremo() override;
+  void ColocaFicha() override;
+  void RepiteRobo() override;
+  void MuestraPasa(int16_t jugador) override;
+  void RetiraFicha(int16_t numJugada) override;
   void MuestraBotonContinuar(const std::string& linea1, const std::string& linea2, int16_t cara,
                              bool grabadoraEncendida) override;
   void OcultaBotonContinuar() override;

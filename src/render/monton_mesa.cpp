@@ -1,0 +1,184 @@
+#include "render/monton_mesa.h"
+
+#include <cmath>
+
+#include "engine/fichas.h"
+#include "engine/pausa.h"
+#include "engine/sonidos_cursores.h"
+#include "platform/operaciones_raster.h"
+#include "render/dibujo_fichas.h"
+#include "render/dibujo_manos.h"
+#include "render/fichas_puestas.h"
+#include "toolkit/hojas.h"
+
+namespace quirvano {
+
+namespace {
+
+constexpr QRgb GrisMover = 0xFFC0C0C0u;
+constexpr int MaxMonton = 14;
+
+int16_t Mitad(int valor) { return static_cast<int16_t>(std::nearbyint(valor / 2.0)); }
+
+// The first seat of 3, 1, 2 that does not play, else the bottom side.
+int16_t LadoDelMonton(const Juego& juego) {
+  for (int s : {3, 1, 2})
+    if (juego.cfg.EstadoJugador[static_cast<std::size_t>(s)] != 1) return static_cast<int16_t>(s);
+  return 4;
+}
+
+bool Vertical(int lado) { return lado == 1 || lado == 3; }
+
+// Spot of boneyard tile i (1 first): columns of two, the first of each
+// column nearer the table's edge.
+QPoint SpotMonton(const Disposicion& d, int i) {
+  const int j = (i + 1) / 2;
+  const int k = (i - 1) % 2;
+  switch (d.LadoMonton) {
+    case 1:
+      return {d.ZonaX + 30 * k, d.ZonaY + 52 * (j - 1)};
+    case 2:
+      return {d.ZonaX + 52 * (j - 1), d.ZonaY + 30 * k};
+    case 3:
+      return {d.ZonaX + 30 - 30 * k, d.ZonaY + 52 * (j - 1)};
+    default:
+      return {d.ZonaX + 52 * (j - 1), d.ZonaY + 30 - 30 * k};
+  }
+}
+
+}  // namespace
+
+void BorraMonton(VentanaMesa& mesa) {
+  Juego& juego = mesa.juego();
+  auto& d = juego.disp;
+  const auto& cfg = juego.cfg;
+  const int repartidas = cfg.FichasPorJugador * cfg.NumJugadores;
+  const int columnas = std::max(0, (29 - repartidas) / 2);
+  d.FichasPorFila[0] = static_cast<int16_t>(columnas);
+  d.FichasPorFila[1] = static_cast<int16_t>(std::max(0, 28 - repartidas) - columnas);
+  const int largo = 52 * columnas - 10;
+  const int w = d.AnchoMesa, h = d.AltoMesa;
+  switch (d.LadoMonton) {
+    case 1:
+      d.ZonaX = 1, d.ZonaY = Mitad(h - largo), d.AnchoZona = 51, d.AltoZona = static_cast<int16_t>(largo + 1);
+      break;
+    case 2:
+      d.ZonaX = Mitad(w - largo), d.ZonaY = 1, d.AnchoZona = static_cast<int16_t>(largo + 1), d.AltoZona = 51;
+      break;
+    case 3:
+      d.ZonaX = static_cast<int16_t>(w - 53), d.ZonaY = Mitad(h - largo), d.AnchoZona = 51,
+      d.AltoZona = static_cast<int16_t>(largo + 1);
+      break;
+    default:
+      d.ZonaX = Mitad(w - largo), d.ZonaY = static_cast<int16_t>(h - 52),
+      d.AnchoZona = static_cast<int16_t>(largo + 1), d.AltoZona = 51;
+      break;
+  }
+  mesa.RestauraFondo(d.ZonaX, d.ZonaY, d.AnchoZona, d.AltoZona);
+}
+
+void DibujaMonton(VentanaMesa& mesa, int16_t descubiertas) {
+  Juego& juego = mesa.juego();
+  auto& d = juego.disp;
+  const auto& p = juego.partida;
+  if (!juego.inter.PersonalAbierto) d.LadoMonton = LadoDelMonton(juego);
+  BorraMonton(mesa);
+  const int fichas = std::min<int>(p.FichasMonton, MaxMonton);
+  if (fichas > 0) {
+    const bool vertical = Vertical(d.LadoMonton);
+    QImage& lienzo = mesa.Lienzo();
+    QPoint spot;
+    for (int i = 1; i <= fichas; ++i) {
+      spot = SpotMonton(d, i);
+      DibujaReverso(lienzo, d.LadoMonton, spot.x(), spot.y(), vertical);
+      if (descubiertas == Cierto)
+        DibujaFichaChica(lienzo, spot.x(), spot.y(), p.Monton[i][1], p.Monton[i][2], vertical);
+    }
+    d.UltimaMontonX = static_cast<int16_t>(spot.x());
+    d.UltimaMontonY = static_cast<int16_t>(spot.y());
+  }
+  RefrescaMesa(mesa);
+}
+
+void MueveFichaMonton(VentanaMesa& mesa, bool conSonido, bool preparada) {
+  Juego& juego = mesa.juego();
+  const auto& d = juego.disp;
+  const bool vertical = Vertical(d.LadoMonton) || juego.inter.RepartoAlAzar;
+  PanelImagen& mover = *mesa.Pic_Mover;
+  ColocaPanel(mover, mover.x(), mover.y(), vertical ? 20 : 40, vertical ? 40 : 20);
+  if (!preparada) {
+    mover.ColorFondo(GrisMover);
+    DibujaReverso(mover.Lienzo(), d.LadoMonton, 0, 0, vertical);
+  }
+  VuelaFicha(mesa, conSonido);
+}
+
+void RepiteRobo(VentanaMesa& mesa) {
+  Juego& juego = mesa.juego();
+  auto& d = juego.disp;
+  const auto& p = juego.partida;
+  if (p.NumJugada < 1 || p.NumJugada >= static_cast<int>(p.Jugadas.size())) return;
+  const Jugada r = p.Jugadas[static_cast<std::size_t>(p.NumJugada)];
+  const int jugador = r[0];
+  if (jugador < 1 || jugador > 4) return;
+  d.OrigenX = r[8];
+  d.OrigenY = r[9];
+  // Just past the last tile of the hand as it lay before the draw.
+  const auto& cfg = juego.cfg;
+  switch (jugador) {
+    case 1:
+      d.DestinoX = cfg.FichasVisibles[1] == 2 ? 0 : 23, d.DestinoY = d.FinMano[1];
+      break;
+    case 2:
+      d.DestinoX = d.FinMano[2], d.DestinoY = cfg.FichasVisibles[2] == 2 ? 0 : 23;
+      break;
+    case 3:
+      d.DestinoX = static_cast<int16_t>(d.AnchoMesa - 39), d.DestinoY = d.FinMano[3];
+      break;
+    default:
+      d.DestinoX = d.FinMano[4], d.DestinoY = d.LineaMano[4];
+      break;
+  }
+  const bool vertical = Vertical(d.LadoMonton);
+  const int ancho = vertical ? 20 : 42, alto = vertical ? 42 : 21;
+  if (!p.GrabadoraEncendida) {
+    // The top tile of the boneyard blinks twice before it leaves.
+    for (int vez = 0; vez < 2; ++vez) {
+      mesa.RestauraFondo(r[8], r[9], ancho, alto);
+      RefrescaZona(mesa, r[8], r[9], ancho, alto);
+      HacePausa(juego, 140);
+      DibujaReverso(mesa.Lienzo(), d.LadoMonton, r[8], r[9], vertical);
+      RefrescaZona(mesa, r[8], r[9], ancho, alto);
+      HacePausa(juego, 220);
+    }
+  }
+  DibujaMonton(mesa, 0);
+  MueveFichaMonton(mesa, true, false);
+  OcultaFichaVolando(mesa);
+  DibujaFichasJugador(mesa, static_cast<int16_t>(jugador));
+  juego.ui->ReproduceSonido(0, SonidoFichaCogida);
+}
+
+void DibujaCuadroFichas(VentanaMesa& mesa, bool conSonido) {
+  Juego& juego = mesa.juego();
+  const auto& d = juego.disp;
+  const auto& p = juego.partida;
+  const auto& inter = juego.inter;
+  QImage& lienzo = mesa.Lienzo();
+  for (int16_t n = 1; n <= 28; ++n) {
+    const int alto = HallaPaloMayor(n), bajo = HallaPaloMenor(n);
+    const int x = d.CuadroFichasX + 39 * bajo;
+    const int y = d.CuadroFichasY + 50 * alto;
+    mesa.RestauraFondo(x, y, 21, 42);
+    const bool seleccionada = inter.FichasSeleccionadas[static_cast<std::size_t>(n)] != 0;
+    const bool oculta = seleccionada && inter.ArrastrandoMonton;
+    if (p.FichasPorRepartir[alto][bajo] != 0 && !oculta) {
+      DibujaFichaChica(lienzo, x, y, alto, bajo, true);
+      if (seleccionada) InvierteRectangulo(lienzo, x, y, 20, 42);
+    }
+    RefrescaZona(mesa, x, y, 21, 42);
+    if (conSonido) juego.ui->ReproduceSonido(0, SonidoFichaCogida);
+  }
+}
+
+}  // namespace quirvano
