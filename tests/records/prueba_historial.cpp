@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "records/historial.h"
+#include "records/historico_de_prueba.h"
 #include "support/interfaz_grabadora.h"
 #include "support/reloj_falso.h"
 
@@ -81,6 +83,85 @@ TEST_F(Historial, CadaPartidaAnadeUnRegistroEntero) {
   ASSERT_EQ(ui.mensajes.size(), 1u);
   EXPECT_EQ(ui.mensajes[0].titulo, "Histórico de partidas jugadas");
   std::filesystem::remove_all(carpeta);
+}
+
+TEST_F(Historial, UnRegistroRotoAlFinalSeCortaAntesDeAnadir) {
+  const auto carpeta = CarpetaNueva("historial_roto");
+  juego.RutaDatos = carpeta.string() + "/";
+  const std::string previo = HistoricoDePrueba() + FragmentoRoto;
+  EscribeArchivo(carpeta / ArchivoHistorico, previo);
+  juego.cfg.ModoJuego = 1;
+  juego.partida.GanadorMano = 2;
+  ASSERT_TRUE(AnadeResultadoPartida(juego));
+  const std::string ahora = LeeArchivo(carpeta / ArchivoHistorico);
+  ASSERT_EQ(ahora.size(), 5u * LargoResultadoPartida);
+  EXPECT_EQ(ahora.substr(0, 4 * LargoResultadoPartida), HistoricoDePrueba());
+  EXPECT_EQ(ahora.substr(4 * LargoResultadoPartida + 12, 18), "Jugador1 Jugador3 ");
+  EXPECT_EQ(LeeHistorico(juego).size(), 5u);
+  std::filesystem::remove_all(carpeta);
+}
+
+TEST_F(Historial, UnHistoricoIlegibleNoSeSustituye) {
+  const auto carpeta = CarpetaNueva("historial_ilegible");
+  juego.RutaDatos = carpeta.string() + "/";
+  // A folder where the file should be cannot be read as a history.
+  std::filesystem::create_directories(carpeta / ArchivoHistorico);
+  EXPECT_FALSE(AnadeResultadoPartida(juego));
+  EXPECT_TRUE(std::filesystem::is_directory(carpeta / ArchivoHistorico));
+  ASSERT_EQ(ui.mensajes.size(), 1u);
+  EXPECT_TRUE(LeeHistorico(juego).empty());
+  EXPECT_NE(juego.ErrorFichero, 0);
+  std::filesystem::remove_all(carpeta);
+}
+
+TEST_F(Historial, LecturaEnRegistrosEnterosYFicheroAusente) {
+  const auto carpeta = CarpetaNueva("historial_lectura");
+  juego.RutaDatos = carpeta.string() + "/";
+  EXPECT_TRUE(LeeHistorico(juego).empty());
+  EXPECT_EQ(juego.ErrorFichero, 53);
+
+  EscribeArchivo(carpeta / ArchivoHistorico, HistoricoDePrueba() + FragmentoRoto);
+  const auto registros = LeeHistorico(juego);
+  EXPECT_EQ(juego.ErrorFichero, 0);
+  ASSERT_EQ(registros.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i)
+    EXPECT_EQ(registros[i], HistoricoDePrueba().substr(i * LargoResultadoPartida, LargoResultadoPartida));
+  std::filesystem::remove_all(carpeta);
+}
+
+TEST_F(Historial, LaPartidaMasRecientePrimeroYLasDelMismoMinutoPorSuTexto) {
+  const std::string h = HistoricoDePrueba();
+  std::vector<std::string> registros;
+  for (std::size_t i = 0; i < 4; ++i) registros.push_back(h.substr(i * 63, 63));
+  const auto orden = OrdenaRecientesPrimero(registros);
+  ASSERT_EQ(orden.size(), 4u);
+  EXPECT_EQ(orden[0].substr(0, 12), "202403021030");
+  // Same minute: "Ana      Luis" sorts after "Ana      Eva", so it comes first.
+  EXPECT_EQ(orden[1], registros[0]);
+  EXPECT_EQ(orden[2], registros[3]);
+  EXPECT_EQ(orden[3].substr(0, 12), "202312241800");
+}
+
+TEST_F(Historial, CamposLeidosComoLosEscribeElJuego) {
+  struct Caso {
+    const char* tanteo;
+    int valor;
+  };
+  // Blanks are ignored, reading stops at what cannot be part of a number.
+  const Caso casos[] = {{" 25", 25}, {"-99", -99}, {"   ", 0}, {"007", 7}, {"1 2", 12},
+                        {"x12", 0},  {"4a5", 4},   {"- 5", -5}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tanteo);
+    const std::string r =
+        RegistroHistorico("202401010000", "Ana", "Luis", "Eva", "Pepe", std::string(c.tanteo) + "  1  2  3", 'p');
+    EXPECT_EQ(TanteoRegistro(r, 1), c.valor);
+    EXPECT_EQ(TanteoRegistro(r, 4), 3);
+    EXPECT_FALSE(EsRegistroParejas(r));  // only an upper-case P is a pairs match
+  }
+  const std::string r = RegistroHistorico("202401010000", " \xC1lex", "Luis", "", "", "  1  2  3  4", 'P');
+  EXPECT_EQ(NombreRegistro(r, 1), "Álex");
+  EXPECT_EQ(NombreRegistroEntero(r, 1), " Álex    ");
+  EXPECT_TRUE(EsRegistroParejas(r));
 }
 
 }  // namespace

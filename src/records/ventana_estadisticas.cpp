@@ -1,0 +1,101 @@
+#include "records/ventana_estadisticas.h"
+
+#include <QKeyEvent>
+
+#include "engine/sonidos_cursores.h"
+#include "platform/panel_imagen.h"
+#include "records/dibujos_registros.h"
+#include "records/informe_estadisticas.h"
+#include "toolkit/controles.h"
+#include "toolkit/cursores.h"
+#include "toolkit/fuentes.h"
+#include "toolkit/mensajes.h"
+#include "toolkit/sonidos.h"
+
+namespace quirvano {
+
+namespace {
+
+constexpr int AnchoDiseno = 798, AltoDiseno = 598;
+constexpr int16_t AyudaEstadisticas = 2161;
+constexpr uint32_t Blanco = 0xFFFFFF, Gris = 0x808080, GrisClaro = 0xEAEAEA;
+
+}  // namespace
+
+VentanaEstadisticas::VentanaEstadisticas(Juego& juego, QWidget* mesa)
+    : QDialog(mesa, Qt::Dialog | Qt::FramelessWindowHint),
+      Texto(new PanelImagen(this)),
+      Pic_BotAyuda(CreaBotonRegistro(juego, this, "Pic_BotAyuda", 294,
+                                     QStringLiteral("Ayuda sobre Estadísticas"))),
+      Pic_BotSalir(CreaBotonRegistro(juego, this, "Pic_BotSalir", 343,
+                                     QStringLiteral("Salir de Estadísticas"))),
+      juego_(juego),
+      mesa_(mesa),
+      fondo_(new PanelImagen(this)) {
+  setModal(true);
+  fondo_->lower();
+  fondo_->ColorFondo(ColorBgr(ColorBaseControl));
+  Texto->setObjectName(QStringLiteral("Texto"));
+  Texto->ColorFondo(ColorBgr(Blanco));
+  Texto->setCursor(Qt::ArrowCursor);
+  setFixedSize(AnchoDiseno, AltoDiseno);
+  fondo_->setGeometry(0, 0, AnchoDiseno, AltoDiseno);
+  Texto->setGeometry(7, 5, 787, 532);
+  Pic_BotAyuda->move(14, 540);
+  Pic_BotSalir->move(734, 540);
+  CentraEnPantalla(*this);
+  CambiaCursor(juego_, mesa_, CursorNormal);
+
+  if (HayEstadisticas(juego_)) {
+    const InformeEstadisticas informe = ComponeEstadisticas(juego_);
+    DibujaFondo(informe.AnchoTexto, informe.AltoTexto);
+    Texto->Limpia();
+    PintaTrazos(*Texto, informe.Dibujo, FuentePixeles(QStringLiteral("Courier New"), 8.25));
+  }
+
+  connect(Pic_BotAyuda, &PanelImagen::Pulsado, this, [this] {
+    ReproduceSonido(juego_, 0, SonidoBoton);
+    MuestraAyuda(juego_, mesa_, AyudaEstadisticas);
+  });
+  connect(Pic_BotSalir, &PanelImagen::Pulsado, this, [this] {
+    ReproduceSonido(juego_, 0, SonidoBoton);
+    Cierra();
+  });
+}
+
+void VentanaEstadisticas::DibujaFondo(int anchoTexto, int altoTexto) {
+  setFixedSize(anchoTexto, altoTexto + 118);
+  fondo_->setGeometry(0, 0, width(), height());
+  fondo_->Limpia();
+  CentraEnPantalla(*this);
+  const int l = 10, t = 10, w = anchoTexto - 22, h = altoTexto + 30;
+  Texto->setGeometry(l, t, w, h);
+  DibujaBordeVentana(*fondo_);
+  fondo_->Linea(l - 1, t - 1, l + w + 1, t - 1, ColorBgr(Gris));
+  fondo_->Linea(l - 1, t - 1, l - 1, t + h + 1, ColorBgr(Gris));
+  fondo_->Linea(l + w + 1, t + h + 1, l + w + 1, t, ColorBgr(GrisClaro));
+  fondo_->Linea(l + w + 1, t + h + 1, l, t + h, ColorBgr(GrisClaro));
+  Pic_BotAyuda->move(14, height() - 60);
+  Pic_BotSalir->move(width() - 62, height() - 60);
+}
+
+void VentanaEstadisticas::keyPressEvent(QKeyEvent* evento) {
+  // Any key that types closes the window; a modifier alone does not.
+  if (evento->text().isEmpty() && evento->key() != Qt::Key_Escape) {
+    QDialog::keyPressEvent(evento);
+    return;
+  }
+  Cierra();
+}
+
+void VentanaEstadisticas::Cierra() {
+  accept();
+  CambiaCursor(juego_, mesa_, CursorNormal);
+}
+
+void AbreEstadisticas(Juego& juego, QWidget* mesa) {
+  VentanaEstadisticas ventana(juego, mesa);
+  ventana.exec();
+}
+
+}  // namespace quirvano

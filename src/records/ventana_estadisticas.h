@@ -1,0 +1,39 @@
+#pragma once
+// The statistics window: one drawn report of the hand in progress, sized to
+// fit it. Any key or the exit button closes it.
+
+#include <QDialog>
+
+#include "juego.h"
+
+namespace quirvano {
+
+class PanelImagen;
+
+class VentanaEstadisticas : public QDialog {
+  Q_OBJECT
+ public:
+  // Draws the report when a hand is in progress; otherwise the window stays
+  // empty at its design size. `mesa` is the table window.
+  VentanaEstadisticas(Juego& juego, QWidget* mesa);
+
+  PanelImagen* const Texto;
+  PanelImagen* const Pic_BotAyuda;
+  PanelImagen* const Pic_BotSalir;
+
+ protected:
+  void keyPressEvent(QKeyEvent* evento) override;
+
+ private:
+  void DibujaFondo(int anchoTexto, int altoTexto);
+  void Cierra();
+
+  Juego& juego_;
+  QWidget* mesa_;
+  PanelImagen* const fondo_;
+};
+
+// Shows the statistics window modally over `mesa`.
+void AbreEstadisticas(Juego& juego, QWidget* mesa);
+
+}  // namespace quirvano
