@@ -1,5 +1,6 @@
 #include "state/valores_iniciales.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -15,7 +16,18 @@ constexpr int AnchoTextoValor = 22;
 // Left-aligned in 22 characters; the width counts characters, not bytes.
 std::string Celda(const std::string& texto) { return AjustaAncho(texto, AnchoTextoValor); }
 
-int16_t Redondea(double valor) { return static_cast<int16_t>(std::nearbyint(valor)); }
+// The nearest whole number, halves to the even one, held within [minimo, maximo];
+// NaN gives 0. A value from a spin or a file may be anything, and a
+// conversion out of range would be undefined.
+long EnteroAcotado(double valor, long minimo, long maximo) {
+  if (std::isnan(valor)) return 0;
+  return static_cast<long>(
+      std::nearbyint(std::clamp(valor, static_cast<double>(minimo), static_cast<double>(maximo))));
+}
+
+int16_t Redondea(double valor) {
+  return static_cast<int16_t>(EnteroAcotado(valor, INT16_MIN, INT16_MAX));
+}
 
 bool UnoODos(int16_t v) { return v == 1 || v == 2; }
 
@@ -206,7 +218,7 @@ std::string FormateaValorSpin(const Juego& juego, int16_t indice, float valor) {
   if (indice <= 0 || indice > 50) return "";
   const std::string& mascara = juego.tablas.LimitesSpin[indice].Formato;
   // "@" masks right-align the digits, padded with blanks on the left.
-  std::string cifras = std::to_string(static_cast<long>(std::nearbyint(valor)));
+  std::string cifras = std::to_string(EnteroAcotado(valor, INT32_MIN, INT32_MAX));
   if (cifras.size() < mascara.size()) cifras.insert(0, mascara.size() - cifras.size(), ' ');
   return cifras;
 }

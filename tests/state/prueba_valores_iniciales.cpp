@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/cp1252.h"
 #include "state/valores_iniciales.h"
 #include "support/interfaz_grabadora.h"
@@ -192,6 +194,27 @@ TEST_F(ValoresIniciales, FormatoDelSpin) {
   EXPECT_EQ(FormateaValorSpin(juego, 48, 995), "995");
   EXPECT_EQ(FormateaValorSpin(juego, 49, 7), " 7");
   EXPECT_EQ(FormateaValorSpin(juego, 50, 14), "14");
+}
+
+TEST_F(ValoresIniciales, ValoresFueraDeRangoSeAcotanAlConvertirlos) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Caso {
+    double valor;
+    int16_t tantos;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {1e9, INT16_MAX, "1000000000"},
+      {-1e9, INT16_MIN, "-1000000000"},
+      {1e30, INT16_MAX, "2147483647"},
+      {-1e30, INT16_MIN, "-2147483648"},
+      {nan, 0, "  0"},
+  };
+  for (const auto& caso : casos) {
+    AplicaValorSpin(juego, 48, caso.valor);
+    EXPECT_EQ(juego.cfg.TantosPartida, caso.tantos) << caso.valor;
+    EXPECT_EQ(FormateaValorSpin(juego, 48, static_cast<float>(caso.valor)), caso.texto) << caso.valor;
+  }
 }
 
 }  // namespace
