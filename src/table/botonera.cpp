@@ -1,12 +1,19 @@
 #include "table/botonera.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/bucle_partida.h"
 #include "engine/pausa.h"
 #include "engine/sonidos_cursores.h"
+#include "state/archivos_estado.h"
+#include "records/ventana_estadisticas.h"
+#include "records/ventana_marcador.h"
+#include "table/reparto_manual.h"
+#include "table/sugerencia.h"
 #include "toolkit/cursores.h"
+#include "toolkit/hojas.h"
 #include "toolkit/mensajes.h"
 #include "toolkit/sonidos.h"
 
@@ -42,7 +49,9 @@ void TerminaPrograma(VentanaMesa& mesa) {
   QCoreApplication::exit(0);
 }
 
-void NuevaPartida(VentanaMesa& mesa) {
+// Each action says whether the bar goes on to the requests the settings
+// windows may have left (an action that stops early does not).
+bool NuevaPartida(VentanaMesa& mesa) {
   Juego& juego = mesa.juego();
   const auto& cfg = juego.cfg;
   if (cfg.JuegoEnRed && cfg.ModoRed == 2) {
@@ -50,31 +59,79 @@ void NuevaPartida(VentanaMesa& mesa) {
              "Cuando se juega una partida en red en modo  Cliente  no  se puede comenzar una nueva "
              "partida, ya que esta posibilidad sólo la tiene el Administrador de la misma.",
              3, 1, 5100);
-    return;
+    return false;
   }
   juego.RespuestaMensaje = Cierto;
   if (juego.partida.PartidaEnCurso)
     Pregunta(juego, "Abandonar la partida en curso",
              "¿Desea abandonar la partida que está jugando para comenzar una nueva partida?", 2, 2);
-  if (!juego.RespuestaMensaje) return;
+  if (!juego.RespuestaMensaje) return true;
   mesa.Pic_Analisis->hide();
   if (cfg.JuegoEnRed && juego.red.salida != nullptr) juego.red.salida->EnviaATodos("QVR3408");
   ComienzaPartida(juego);
+  return true;
 }
 
-void Sale(VentanaMesa& mesa) {
+bool Sugerencia(VentanaMesa& mesa) {
+  Juego& juego = mesa.juego();
+  if (juego.cfg.JuegoEnRed) {
+    Pregunta(juego, "Partida en red",
+             "Cuando se juega una partida en red no puede utilizar el Tutor de Juego ninguno de los "
+             "jugadores.",
+             2, 1, 5100);
+    return false;
+  }
+  MuestraSugerencia(mesa);
+  return true;
+}
+
+// The modal window of a bar button. The players-and-preferences, rules and
+// network-messages windows are not part of the game yet: their buttons give
+// their sound and carry out the requests, and open nothing.
+void AbreVentanaDeBoton(VentanaMesa& mesa, int indice) {
+  Juego& juego = mesa.juego();
+  switch (indice) {
+    case 5:
+      AbreEstadisticas(juego, &mesa);
+      break;
+    case 6:
+      AbreMarcador(juego, &mesa);
+      break;
+    default:
+      break;
+  }
+}
+
+// The settings windows tell the others that one of them is up.
+void AbreAjustes(VentanaMesa& mesa, int indice) {
+  auto& p = mesa.juego().partida;
+  auto& in = mesa.juego().inter;
+  p.DialogoAbierto = Cierto;
+  if (indice == 2) in.PersonalAbierto = Cierto;
+  AbreVentanaDeBoton(mesa, indice);
+  p.DialogoAbierto = Falso;
+  in.PersonalAbierto = Falso;
+}
+
+// What the settings windows asked for once they closed.
+void AtiendePeticiones(Juego& juego) {
+  auto& p = juego.partida;
+  if (p.PeticionNuevaPartida) ComienzaPartida(juego);
+}
+
+bool Sale(VentanaMesa& mesa) {
   Juego& juego = mesa.juego();
   auto& p = juego.partida;
   const std::string titulo = "Salir del programa";
   if (p.EligiendoSalida) {
     Pregunta(juego, titulo,
              "Elija el jugador que va a salir este juego antes de poder abandonar el programa.", 2, 1);
-    return;
+    return false;
   }
   if (p.GrabadoraEncendida) {
     Pregunta(juego, titulo,
              "Tiene que apagar la Grabadora de jugadas antes de poder abandonar el programa.", 2, 1);
-    return;
+    return false;
   }
   juego.RespuestaMensaje = Cierto;
   if (p.PartidaEnCurso) {
@@ -86,15 +143,34 @@ void Sale(VentanaMesa& mesa) {
                "jugando?",
                2, 2);
   }
-  if (!juego.RespuestaMensaje) return;
-  // A hand dealt by hand halfway is not kept.
-  if (p.RepartoEnCurso) {
-    p.RepartoEnCurso = Falso;
-    p.PartidaEnCurso = Falso;
-  }
-  std::remove((juego.RutaDatos + "QUIRV34.ARE").c_str());
-  std::remove((juego.RutaDatos + "QUIRV34.ACA").c_str());
+  if (!juego.RespuestaMensaje) return true;
+  // The match goes on later; the hand that was being dealt by hand is dealt again.
+  if (p.RepartoEnCurso) AbandonaRepartoManual(juego);
+  if (!juego.cfg.JuegoEnRed) GuardaConfiguracion(juego);
+  // Nothing the match writes while it unwinds may replace what was just kept.
+  juego.ProgramaTerminado = Cierto;
+  BorraArchivoEstado(juego, ArchivoPrevioRed);
+  BorraArchivoEstado(juego, ArchivoPrevioCarga);
   TerminaPrograma(mesa);
+  return true;
+}
+
+void ColoreaFichas(VentanaMesa& mesa) {
+  Juego& juego = mesa.juego();
+  auto& p = juego.partida;
+  mesa.Pic_SelOpciones->hide();
+  ReproduceSonido(juego, 0, SonidoBoton);
+  juego.cfg.ColorearFichas = juego.cfg.ColorearFichas ? Falso : Cierto;
+  const int ultima = std::min<int>(p.NumJugada - 1, static_cast<int>(p.Jugadas.size()) - 1);
+  for (int n = 1; n <= ultima; ++n) {
+    const int16_t tipo = p.Jugadas[static_cast<std::size_t>(n)][6];
+    if (tipo != 8 && tipo != 9) juego.ui->DibujaJugada(static_cast<int16_t>(n));
+  }
+  juego.ui->DibujaNombres();
+  PanelImagen& boton = *mesa.Pic_BotFicCol;
+  boton.Copia(0, 0, 24, 24, Hojas().BmpVario, juego.cfg.ColorearFichas ? 301 : 276, 65);
+  boton.Refresca();
+  mesa.Refresca();
 }
 
 }  // namespace
@@ -120,12 +196,22 @@ void ConectaBotonera(VentanaMesa& mesa) {
                        MueveSobreBoton(mesa, i);
                      });
   }
-  for (int i : {1, 7, 8}) {
+  for (int i = 1; i <= 9; ++i) {
     QObject::connect(mesa.Pic_Boton[static_cast<std::size_t>(i)], &PanelImagen::Pulsado, &mesa,
                      [&mesa, i](int, int, Qt::MouseButton, Qt::KeyboardModifiers) {
                        PulsaBoton(mesa, i);
                      });
   }
+  // Leaving the table over the bar: the next move over the table shows its
+  // pointer again even when its state did not change.
+  QObject::connect(mesa.Pic_Botonera, &PanelImagen::Movido, &mesa,
+                   [&mesa](int, int, Qt::MouseButtons, Qt::KeyboardModifiers) {
+                     CambiaCursor(mesa.juego(), &mesa, CursorNormal);
+                   });
+  QObject::connect(mesa.Pic_BotFicCol, &PanelImagen::Pulsado, &mesa,
+                   [&mesa](int, int, Qt::MouseButton, Qt::KeyboardModifiers) {
+                     ColoreaFichas(mesa);
+                   });
   QObject::connect(mesa.Pic_BotContinuar, &PanelImagen::Pulsado, &mesa,
                    [&mesa](int, int, Qt::MouseButton, Qt::KeyboardModifiers) {
                      PulsaContinuar(mesa);
@@ -172,6 +258,7 @@ void MueveSobreBoton(VentanaMesa& mesa, int indice) {
 
 void PulsaBoton(VentanaMesa& mesa, int indice) {
   if (indice < 1 || indice > 9) return;
+  mesa.Pic_SelOpciones->hide();
   if (mesa.CursorBoton[static_cast<std::size_t>(indice)] == CursorProhibido) return;
   Juego& juego = mesa.juego();
   ReproduceSonido(juego, 0, SonidoBoton);
@@ -179,24 +266,35 @@ void PulsaBoton(VentanaMesa& mesa, int indice) {
   p.PeticionNuevaPartida = Falso;
   p.PeticionRestaurar = Falso;
   p.PeticionJuegoRed = Falso;
+  bool sigue = true;
   switch (indice) {
     case 1:
-      NuevaPartida(mesa);
+      sigue = NuevaPartida(mesa);
+      break;
+    case 2:
+    case 3:
+      AbreAjustes(mesa, indice);
+      break;
+    case 4:
+      sigue = Sugerencia(mesa);
       break;
     case 7:
       MuestraAyuda(juego, &mesa, 0);
       break;
     case 8:
-      Sale(mesa);
+      sigue = Sale(mesa);
       break;
     default:
+      AbreVentanaDeBoton(mesa, indice);
       break;
   }
+  if (sigue) AtiendePeticiones(juego);
 }
 
 void PulsaContinuar(VentanaMesa& mesa) {
   Juego& juego = mesa.juego();
   auto& p = juego.partida;
+  mesa.Pic_SelOpciones->hide();
   if (!p.EsperandoUsuario || p.GrabadoraEncendida) return;
   ReproduceSonido(juego, 0, SonidoPulsar);
   MuestraBotonContinuar(juego, 2);
@@ -211,6 +309,7 @@ void PulsaTecla(VentanaMesa& mesa) {
   const int16_t control = ControlDelTurno(juego);
   if (control == 2 || (control == 1 && !juego.cfg.JuegoEnRed) || !juego.partida.ManoEnCurso)
     PulsaContinuar(mesa);
+  if (!juego.partida.PartidaEnCurso) PulsaBoton(mesa, 2);
 }
 
 }  // namespace quirvano

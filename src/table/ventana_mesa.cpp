@@ -6,6 +6,8 @@
 #include <cmath>
 
 #include "table/botonera.h"
+#include "table/menu_opciones.h"
+#include "table/raton_mesa.h"
 #include "toolkit/cursores.h"
 #include "toolkit/fuentes.h"
 #include "toolkit/hojas.h"
@@ -149,6 +151,8 @@ VentanaMesa::VentanaMesa(Juego& juego)
   Tex_Ana->installEventFilter(this);
 
   ConectaBotonera(*this);
+  ConectaRatonMesa(*this);
+  ConectaMenuOpciones(*this);
 }
 
 PanelImagen* VentanaMesa::Pic_Pulsador(int indice) const {
