@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/fichas.h"
+#include "player/historia.h"
 #include "player/lecturas.h"
 
 namespace quirvano {
@@ -76,6 +77,8 @@ void Prepara(Juego& juego, int j) {
   con.TieneDobleAhorcado.fill(0);
   con.PaloEnMesa.fill(0);
   con.FichaEnMesa.fill(0);
+  for (auto& fila : con.PalosPreferidos) fila.fill(0);
+  for (auto& fila : con.PalosPreferidosPareja) fila.fill(0);
 
   const int16_t abridor = p.Jugadas.size() > 1 ? p.Jugadas[1][0] : 0;
   con.AbridorExtremo[1] = abridor;
@@ -201,14 +204,6 @@ void CuentaSegurasYPosibles(Conocimiento& con) {
       }
     }
   }
-}
-
-// A suit still open to play: not all on the table, and with six out only
-// when its double is one of them (a mixed tile can still join it).
-bool PaloEnJuego(const Conocimiento& con, int palo) {
-  const int m = con.PaloEnMesa[palo];
-  if (m >= 7) return false;
-  return m != 6 || DobleEnMesa(con, palo);
 }
 
 void CalculaFuerzaPalos(Juego& juego, int j) {
@@ -376,6 +371,7 @@ void AnotaDeduccion(Juego& juego, int16_t codigo, int16_t argumento1, int16_t ar
 void AnalizaAntecedentes(Juego& juego) {
   const int16_t j = JugadorDelTurno(juego);
   Prepara(juego, j);
+  RecorreHistoria(juego);
   PasoFinal(juego, j);
 }
 

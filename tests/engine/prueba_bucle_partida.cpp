@@ -10,6 +10,7 @@
 
 #include "engine/final_mano.h"
 #include "engine/mesa_partida.h"
+#include "player/eleccion.h"
 #include "table/aplica_jugada.h"
 
 namespace quirvano::prueba {
@@ -78,19 +79,37 @@ TEST_F(BuclePartida, FichaDelHumanoYSuExtremo) {
     const char* nombre;
     int16_t e1, e2;
     std::vector<std::pair<int16_t, int16_t>> mano;
-    int16_t enMesaUnion, enMesaLibre;  // PaloEnMesa of the tile's two suits
-    int16_t flecha;                    // 0: no arrows expected
+    bool cerrados;   // every other tile of both suits of the first tile is laid
+    int16_t flecha;  // 0: no arrows expected
     int16_t u, l, extremo;
   };
   const Caso casos[] = {
-      {"dos extremos con flechas", 3, 5, {{3, 5}, {6, 6}}, 2, 2, 1, 3, 5, 1},
-      {"dos extremos, flecha 2", 3, 5, {{3, 5}, {6, 6}}, 2, 2, 2, 3, 5, 2},
-      {"última ficha sin pregunta", 3, 5, {{3, 5}}, 2, 2, 0, 3, 5, 2},
-      {"cierra ambos palos", 3, 5, {{3, 5}, {6, 6}}, 6, 6, 0, 3, 5, 2},
-      {"extremos iguales: se gira", 3, 3, {{5, 3}, {6, 6}}, 2, 2, 0, 3, 5, 1},
-      {"solo el extremo 1", 3, 4, {{1, 3}, {6, 6}}, 2, 2, 0, 1, 3, 1},
-      {"solo el extremo 2", 3, 4, {{4, 2}, {6, 6}}, 2, 2, 0, 4, 2, 2},
-      {"mesa vacía", Ninguno, Ninguno, {{2, 6}, {6, 6}}, 0, 0, 0, 6, 2, 1},
+      {"dos extremos con flechas", 3, 5, {{3, 5}, {6, 6}}, false, 1, 3, 5, 1},
+      {"dos extremos, flecha 2", 3, 5, {{3, 5}, {6, 6}}, false, 2, 3, 5, 2},
+      {"última ficha sin pregunta", 3, 5, {{3, 5}}, false, 0, 3, 5, 2},
+      {"cierra ambos palos", 3, 5, {{3, 5}, {6, 6}}, true, 0, 3, 5, 2},
+      {"extremos iguales: se gira", 3, 3, {{5, 3}, {6, 6}}, false, 0, 3, 5, 1},
+      {"solo el extremo 1", 3, 4, {{1, 3}, {6, 6}}, false, 0, 1, 3, 1},
+      {"solo el extremo 2", 3, 4, {{4, 2}, {6, 6}}, false, 0, 4, 2, 2},
+      {"mesa vacía", Ninguno, Ninguno, {{2, 6}, {6, 6}}, false, 0, 6, 2, 1},
+  };
+  // The tiles laid so far, by seats 1 to 3 in turn: the hand's records are
+  // all the analysis before the human's move knows of the table.
+  const auto mesa = [&](const std::vector<std::pair<int16_t, int16_t>>& fichas) {
+    p.Jugadas.assign(fichas.size() + 11, Jugada{});
+    p.JugadorSalida = 1;
+    int16_t jugador = 1;
+    for (std::size_t k = 0; k < fichas.size(); ++k) {
+      Jugada& r = p.Jugadas[k + 1];
+      r[0] = jugador;
+      r[4] = fichas[k].first;
+      r[5] = fichas[k].second;
+      r[6] = 1;
+      r[19] = fichas[k].first == fichas[k].second ? Cierto : Falso;
+      r[20] = fichas[k].first == fichas[k].second ? Falso : Cierto;
+      jugador = static_cast<int16_t>(jugador % 3 + 1);
+    }
+    p.NumJugada = static_cast<int16_t>(fichas.size() + 1);
   };
   for (const auto& caso : casos) {
     ui.registro.clear();
@@ -98,15 +117,19 @@ TEST_F(BuclePartida, FichaDelHumanoYSuExtremo) {
     p.PartidaEnCurso = Cierto;
     p.JugadorTurno = 4;
     p.NumMano = 2;
-    p.NumJugada = caso.e1 == Ninguno ? 1 : 5;
+    if (caso.e1 == Ninguno)
+      mesa({});
+    else if (caso.cerrados)
+      mesa({{3, 0}, {5, 0}, {3, 1}, {5, 1}, {3, 2}, {5, 2}, {3, 3}, {5, 5}, {4, 3}, {5, 4}, {6, 3}, {6, 5}});
+    else
+      mesa({{1, 1}});
     p.Extremos = {0, caso.e1, caso.e2};
     DaMano(4, {});
     int16_t h = 0;
     for (const auto& [a, b] : caso.mano) p.FichasJugador[4][++h] = {0, a, b, EnMano};
     p.HuecosMano[4] = p.FichasEnMano[4] = h;
-    juego.con.PaloEnMesa = {};
-    juego.con.PaloEnMesa[caso.mano[0].first] = caso.enMesaUnion;
-    juego.con.PaloEnMesa[caso.mano[0].second] = caso.enMesaLibre;
+    // As the turn loop does, the analysis runs before the human's tile is taken.
+    EligeJugada(juego);
     p.HuecoElegido = 1;
     p.JugadaHumana = Cierto;
     if (caso.flecha) ui.acciones.push_back([&] { PulsaFlecha(juego, caso.flecha); });
@@ -291,7 +314,7 @@ int EsperasDeJugada(const InterfazGrabadora& ui) {
 
 TEST_F(BuclePartida, PausaEntreJugadasEsperaCadaJugadaYParaSiPasaDecide) {
   c.PausaEntreJugadas = Cierto;
-  c.TantosPartida = 5;
+  c.TantosPartida = 30;  // enough hands to see passes
   ui.grabar = true;
   reloj.Avanza(99);
   ComienzaPartida(juego);

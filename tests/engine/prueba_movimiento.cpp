@@ -4,6 +4,7 @@
 
 #include "engine/fichas.h"
 #include "engine/movimiento.h"
+#include "player/eleccion.h"
 #include "render/geometria_cadena.h"
 #include "support/interfaz_grabadora.h"
 #include "support/mesa_800x600.h"
@@ -295,27 +296,42 @@ TEST_F(Movimiento, CampoTreintaYCuatroDeLaTerceraJugada) {
 }
 
 TEST_F(Movimiento, HechosParaElTutor) {
-  PonMano(4, {{3, 6}});
-  PonMesa(6, 3, 2, 2, 6);
-  p.Jugadas[4][2] = 2;
-  for (int k = 1; k <= 5; ++k) p.Jugadas[k][1] = 4;
-  p.Jugadas[4][1] = 1;
-  p.Jugadas[4][0] = 3;
-  c.ManoActual = 4;
-  c.ManoPareja = 4;
-  c.ManoContraria = 1;
-  c.AbridorExtremo = {0, 2, 3};
-  c.JugadorSiguiente = 1;
-  c.PaloEnMesa[6] = 5;
-  c.FichaEnMesa[HallaNumeroFicha(6)] = 0;
-  c.PaloEnMesa[3] = 0;
-  c.VecesAbrePalo[4][3] = 5;  // the mover himself is not counted
-  c.VecesAbrePalo[1][3] = 1;
-  c.VecesAbrePalo[2][3] = 2;
-  c.VecesAbrePalo[3][3] = 2;
-  c.UltimaFicha = {0, 11, 12, 13, 14};
-  p.OpcionElegida = 7;
-  auto& v = c.ValoracionOpciones[7];
+  // A real hand in partnership: before each move the mover's analysis runs,
+  // as in the turn loop, and the record reads the knowledge it left.
+  juego.cfg.ModoJuego = 1;
+  juego.cfg.NumJugadores = 4;
+  juego.tablas.Companero = {0, 3, 4, 1, 2};
+  for (int j = 1; j <= 4; ++j) juego.cfg.NivelJugador[j] = 50;
+  PonMano(1, {{6, 5}, {1, 6}, {6, 3}, {0, 0}, {1, 1}});
+  PonMano(2, {{5, 3}, {6, 2}, {2, 2}, {4, 4}});
+  PonMano(3, {{6, 0}, {2, 4}, {5, 5}, {3, 3}});
+  PonMano(4, {{0, 1}, {4, 6}, {5, 1}, {5, 2}});
+  const auto analizaYJuega = [&](int16_t jugador, int16_t u, int16_t l, int16_t extremo) {
+    p.JugadorTurno = jugador;
+    EligeJugada(juego);
+    return Juega(jugador, u, l, extremo);
+  };
+  ASSERT_TRUE(analizaYJuega(1, 5, 6, 1));  // ends 6 and 5
+  ASSERT_TRUE(analizaYJuega(2, 5, 3, 2));  // 6 and 3
+  ASSERT_TRUE(analizaYJuega(3, 6, 0, 1));  // 0 and 3
+  ASSERT_TRUE(analizaYJuega(4, 0, 1, 1));  // 1 and 3
+  ASSERT_TRUE(analizaYJuega(1, 1, 6, 1));  // 6 and 3
+  ASSERT_TRUE(analizaYJuega(2, 6, 2, 1));  // 2 and 3
+  ASSERT_TRUE(analizaYJuega(3, 2, 4, 1));  // 4 and 3
+  // From move 5 on, a mixed tile putting up a suit not yet on the table.
+  EXPECT_EQ(p.Jugadas[5][62], 0);
+  EXPECT_EQ(p.Jugadas[6][62], 1);
+  EXPECT_EQ(p.Jugadas[7][62], 1);
+  EXPECT_EQ(p.Jugadas[4][62], 0);  // before move 5
+  ASSERT_TRUE(analizaYJuega(4, 4, 6, 1));  // 6 and 3: five 6s laid, 6-6 out
+
+  // Move 9: seat 1 covers the 6 with 6-3 and squares the chain to 3, the
+  // last mixed 6 but for 6-6 gone. The option's score columns are those the
+  // rules left on the chosen row.
+  p.JugadorTurno = 1;
+  EligeJugada(juego);
+  const int16_t fila = p.OpcionElegida;
+  auto& v = c.ValoracionOpciones[fila];
   v[203] = -12;
   v[201] = -3;
   v[192] = 1;
@@ -331,21 +347,18 @@ TEST_F(Movimiento, HechosParaElTutor) {
   v[135] = -1;
   v[226] = 21;
   v[229] = 24;
-  ASSERT_TRUE(Juega(4, 3, 6, 1));
-  const Jugada& r = p.Jugadas[6];
-  EXPECT_EQ(r[1], 4);
-  EXPECT_EQ(r[2], 4);
-  EXPECT_EQ(r[3], 1);
+  ASSERT_TRUE(Juega(1, 6, 3, 1));
+  const Jugada& r = p.Jugadas[9];
   EXPECT_EQ(r[4], 6);
   EXPECT_EQ(r[5], 3);
   EXPECT_EQ(r[31], 3);
-  EXPECT_EQ(r[32], 2);
-  EXPECT_EQ(r[33], 3);
+  EXPECT_EQ(r[32], 4);  // end 1 was put up by seat 4's 4-6
+  EXPECT_EQ(r[33], 2);  // end 2 by seat 2's 5-3
   const std::vector<std::pair<int, int16_t>> esperados = {
       {35, 12}, {36, 3}, {37, 9},  {38, 1},  {39, 1},  {40, 1},  {41, 0},  {42, 1},
-      {43, 3},  {44, 13}, {45, 5}, {46, 2},  {47, 12}, {48, 1},  {49, 0},  {50, 4},
-      {51, 1},  {52, 1},  {53, 3}, {54, 1},  {55, 1},  {56, 1},  {57, 0},  {58, 21},
-      {61, 24}, {62, 1},  {63, 0}, {64, 2},  {65, 2},
+      {43, 3},  {44, 0}, {45, 5},  {46, 2},  {47, 0},  {48, 1},  {49, 0},  {50, 4},
+      {54, 1},  {55, 1}, {56, 1},  {57, 0},  {58, 21}, {61, 24}, {62, 0},  {63, 0},
+      {64, 2},  {65, 1},
   };
   for (const auto& [campo, valor] : esperados) EXPECT_EQ(r[campo], valor) << "field " << campo;
 }

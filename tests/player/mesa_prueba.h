@@ -79,10 +79,72 @@ class MesaPrueba : public ::testing::Test {
     r[20] = union_ == libre ? Falso : Cierto;
   }
 
+  // Lays the seat's tile as the engine records it: the opening on end 1
+  // with end 2 showing the joining pip, later moves on the end that shows
+  // the joining pip (end 1 when both do) unless one is named. The tile's
+  // slot, when the seat holds it, is marked played.
+  void Juega(int16_t jugador, int16_t union_, int16_t libre, bool eleccion = true,
+             int16_t lider = 0, int16_t extremo = 0) {
+    auto& p = juego.partida;
+    const bool salida = p.NumJugada == 1;
+    if (salida) p.Extremos = {0, Ninguno, union_};
+    if (extremo == 0) extremo = (salida || p.Extremos[1] == union_) ? 1 : 2;
+    auto& r = Registro(jugador, lider);
+    r[4] = union_;
+    r[5] = libre;
+    r[6] = extremo;
+    r[7] = eleccion ? Cierto : Falso;
+    r[19] = union_ == libre ? Cierto : Falso;
+    r[20] = union_ == libre ? Falso : Cierto;
+    for (int h = 1; h <= p.HuecosMano[jugador]; ++h) {
+      auto& f = p.FichasJugador[jugador][h];
+      if (f[CampoEstado] == EnMano && HallaNumeroFicha(f[1], f[2]) == HallaNumeroFicha(union_, libre)) {
+        f[CampoEstado] = FichaJugada;
+        --p.FichasEnMano[jugador];
+        break;
+      }
+    }
+    p.Extremos[extremo] = libre;
+    ++p.NumJugada;
+  }
+
+  void Pasa(int16_t jugador) {
+    auto& r = Registro(jugador, 0);
+    r[4] = r[5] = Ninguno;
+    r[6] = 9;
+    ++juego.partida.NumJugada;
+  }
+
+  // A draw: the record holds the tile, which joins the seat's hand.
+  void Roba(int16_t jugador, int16_t a, int16_t b) {
+    auto& p = juego.partida;
+    auto& r = Registro(jugador, 0);
+    r[4] = a;
+    r[5] = b;
+    r[6] = 8;
+    const int16_t h = ++p.HuecosMano[jugador];
+    p.FichasJugador[jugador][h] = {0, a, b, EnMano};
+    ++p.FichasEnMano[jugador];
+    ++p.NumJugada;
+  }
+
   // The human on turn with the tutor's analysis running.
   void TutorActivo(int16_t jugador) {
     juego.cfg.ControlJugador[jugador] = 1;
     juego.partida.FaseInicioTurno = Cierto;
+  }
+
+  // Record NumJugada, started with the mover, the leader and the ends before.
+  Jugada& Registro(int16_t jugador, int16_t lider) {
+    auto& p = juego.partida;
+    if (static_cast<int>(p.Jugadas.size()) <= p.NumJugada) p.Jugadas.resize(p.NumJugada + 10, Jugada{});
+    auto& r = p.Jugadas[p.NumJugada];
+    r = Jugada{};
+    r[0] = jugador;
+    r[1] = lider;
+    r[29] = p.Extremos[1];
+    r[30] = p.Extremos[2];
+    return r;
   }
 
   int16_t Atribucion(int jugador, int16_t a, int16_t b) const {

@@ -105,24 +105,30 @@ TEST_F(Antecedentes, ElUnicoPosiblePoseedorLaTieneYAlCompletarSuManoSoltaLasDema
 
 class ReglaDelAbridor : public prueba::MesaPrueba {
  protected:
-  // Seat 1 opened; the viewpoint (seat 2) shows every tile of suits 5 and 3
-  // but 6-5 and 6-3. The opening tile lies on the table: a played slot of the
-  // viewpoint keeps it out of every other row.
-  void Prepara(int16_t salidaA, int16_t salidaB) {
+  // Seat 1 opens with the tile given; the viewpoint (seat 2) holds every
+  // other tile of suits 5 and 3 but 6-5, 6-3 and the opener's 5-1 when he
+  // is dealt it.
+  void Prepara(int16_t salidaA, int16_t salidaB, bool abridorConCincoUno = false) {
     auto& p = juego.partida;
-    p.JugadorTurno = 2;
     p.JugadorSalida = 1;
-    p.NumJugada = 4;
-    AnotaMovimiento(1, 1, salidaA, salidaB, 1);
-    AnotaMovimiento(2, 2, 9, 9, 9);
-    AnotaMovimiento(3, 3, 9, 9, 9);
-    DaMano(2, {{5, 0}, {5, 1}, {5, 2}, {5, 3}, {5, 4}, {5, 5}, {3, 0}, {3, 1}, {3, 2}, {3, 3},
-               {4, 3}});
-    BuscaFichaEnMano(juego, salidaA, salidaB, 2);
-    p.FichasJugador[2][p.HuecoFicha][CampoEstado] = FichaJugada;
-    p.FichasEnMano[2] = 10;
-    for (int16_t s : {1, 3, 4}) p.FichasEnMano[s] = 7;
-    PonExtremos(salidaA, salidaB);
+    DaMano(1, {{salidaA, salidaB}, {6, 6}, {6, 4}, {2, 2}, {2, 1}, {1, 1}, {6, 2}});
+    if (abridorConCincoUno) p.FichasJugador[1][7] = {0, 5, 1, EnMano};
+    const int salida = HallaNumeroFicha(salidaA, salidaB);
+    const int cincoUno = abridorConCincoUno ? HallaNumeroFicha(5, 1) : 0;
+    int16_t h = 0;
+    for (int f = 1; f <= 28; ++f) {
+      const int16_t a = HallaPaloMayor(static_cast<int16_t>(f));
+      const int16_t b = HallaPaloMenor(static_cast<int16_t>(f));
+      const bool delPalo = a == 5 || b == 5 || a == 3 || b == 3;
+      if (!delPalo || f == salida || f == cincoUno || f == HallaNumeroFicha(6, 5) ||
+          f == HallaNumeroFicha(6, 3))
+        continue;
+      p.FichasJugador[2][++h] = {0, a, b, EnMano};
+    }
+    p.HuecosMano[2] = p.FichasEnMano[2] = h;
+    for (int16_t s : {3, 4}) p.FichasEnMano[s] = 7;
+    Juega(1, salidaA, salidaB);
+    p.JugadorTurno = 2;
   }
 };
 
@@ -135,13 +141,18 @@ TEST_F(ReglaDelAbridor, SeLeSuponeUnaFichaMasDeCadaPaloDeSuSalida) {
   EXPECT_EQ(Atribucion(1, 6, 3), 3);
   EXPECT_EQ(Atribucion(4, 6, 3), 0);
   EXPECT_EQ(Atribucion(1, 6, 1), 2);
+  // The opening tile is on the table, nobody's.
+  for (int s = 1; s <= 4; ++s) EXPECT_EQ(Atribucion(s, 5, 3), 0) << s;
 }
 
 TEST_F(ReglaDelAbridor, NoSiHaVueltoAJugarEsePalo) {
-  Prepara(5, 3);
-  // Move 4 was the opener's, with a tile that carries a 5.
-  juego.partida.NumJugada = 5;
-  AnotaMovimiento(4, 1, 1, 5, 1);
+  Prepara(5, 3, true);
+  // Ends 3 and 5: seat 2 covers the 3 with 3-1, seat 3 passes, and the
+  // opener covers the 1 with his 5-1. His 6-5 is again the only 5 he may
+  // hold, but he has played the suit since.
+  Juega(2, 3, 1);
+  Pasa(3);
+  Juega(1, 1, 5);
   AnalizaAntecedentes(juego);
   EXPECT_EQ(Atribucion(1, 6, 5), 2);
   EXPECT_EQ(Atribucion(1, 6, 3), 3);

@@ -7,8 +7,7 @@
 namespace quirvano {
 namespace {
 
-// Seat 4 on turn from move 6 on. The table counts are laid by hand after the
-// analysis, as the history of the hand would have left them.
+// Seat 4 on turn from move 6 on, after the tiles laid by the other seats.
 class EscalaresOpcion : public prueba::MesaPrueba {
  protected:
   void SetUp() override {
@@ -17,18 +16,26 @@ class EscalaresOpcion : public prueba::MesaPrueba {
     juego.partida.FichasEnMano = {0, 5, 5, 5, 0};
   }
 
+  // A fresh hand: the seat's tiles and nothing laid yet.
   void Analiza(std::initializer_list<prueba::Par> mano) {
     DaMano(4, mano);
+    juego.partida.NumJugada = 1;
     AnalizaAntecedentes(juego);
   }
 
+  // The hand so far: seats 1 and 3 laid these tiles in turn, seat 1 first.
+  // The analysis reads the table from those records; the ends stay as set.
   void EnMesa(std::initializer_list<prueba::Par> fichas) {
-    auto& con = juego.con;
+    auto& p = juego.partida;
+    const auto extremos = p.Extremos;
+    p.NumJugada = 1;
+    int16_t jugador = 1;
     for (const auto& [a, b] : fichas) {
-      con.FichaEnMesa[HallaNumeroFicha(a, b)] = Cierto;
-      ++con.PaloEnMesa[a];
-      if (a != b) ++con.PaloEnMesa[b];
+      Juega(jugador, a, b, true, 0, 1);
+      jugador = jugador == 1 ? 3 : 1;
     }
+    p.Extremos = extremos;
+    AnalizaAntecedentes(juego);
   }
 
   void Opcion(int16_t tapado, int16_t deCara) {
@@ -62,7 +69,13 @@ TEST_F(EscalaresOpcion, AhorcarUnDoble) {
   Opcion(4, 2);
   EXPECT_EQ(juego.con.AhorcaDoble, Cierto);
   EXPECT_EQ(juego.con.SueltaFirme, Cierto);
-  juego.con.FichaEnMesa[HallaNumeroFicha(4, 4)] = Cierto;
+  // With 4-4 laid as well nothing hangs; 4-2 is still the last mixed 4.
+  EnMesa({{4, 0}, {4, 1}, {4, 3}, {6, 4}, {5, 4}, {4, 4}});
+  Opcion(4, 2);
+  EXPECT_EQ(juego.con.AhorcaDoble, Falso);
+  EXPECT_EQ(juego.con.SueltaFirme, Cierto);
+  // With only four 4s out, 4-2 is not the last one either.
+  EnMesa({{4, 0}, {4, 1}, {4, 3}, {6, 4}});
   Opcion(4, 2);
   EXPECT_EQ(juego.con.AhorcaDoble, Falso);
   EXPECT_EQ(juego.con.SueltaFirme, Falso);
@@ -135,7 +148,8 @@ TEST_F(EscalaresOpcion, IgualarLosExtremosYDejarLaFichaDeCierre) {
   Opcion(1, 3);
   EXPECT_EQ(juego.con.QuedaFirmeIgualando, Falso);
   EXPECT_EQ(juego.con.DejaFichaCierre, Cierto);
-  juego.con.FichaEnMesa[HallaNumeroFicha(6, 3)] = Cierto;
+  EnMesa({{3, 2}, {3, 3}, {4, 3}, {5, 3}, {3, 0}, {6, 0}, {6, 1}, {6, 2}, {6, 4}, {6, 5}, {6, 6},
+          {6, 3}});
   Opcion(1, 3);
   EXPECT_EQ(juego.con.DejaFichaCierre, Falso);
 }
@@ -190,8 +204,7 @@ TEST_F(EscalaresOpcion, MargenDeCierreRedondeadoAlPar) {
 
 TEST_F(EscalaresOpcion, HechosYColumnaUnoDeLaFila) {
   auto& p = juego.partida;
-  p.JugadorSalida = 1;
-  AnotaMovimiento(1, 1, 4, 0, 1);
+  p.JugadorSalida = 1;  // and he opened with 4-0, the first tile laid
   PonExtremos(4, 3);
   Analiza({{4, 2}, {2, 2}, {6, 6}});
   EnMesa({{4, 0}, {4, 1}, {4, 3}, {6, 4}, {5, 4}, {2, 0}, {2, 1}, {3, 2}});
