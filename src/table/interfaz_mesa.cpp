@@ -18,6 +18,7 @@
 #include "render/monton_mesa.h"
 #include "render/nombres_mesa.h"
 #include "render/restaura_mesa.h"
+#include "table/reparto_manual.h"
 #include "toolkit/cursores.h"
 #include "toolkit/hojas.h"
 #include "toolkit/mensajes.h"
@@ -273,6 +274,8 @@ void InterfazMesa::MuestraBotonContinuar(const std::string& linea1, const std::s
 void InterfazMesa::OcultaBotonContinuar() {
   if (mesa_ != nullptr) mesa_->OcultaBotonContinuar();
 }
+
+void InterfazMesa::VaciaSeleccionReparto() { VaciaSeleccion(*juego_); }
 
 std::string FilaGrabadora(const Juego& juego, int16_t numJugada) {
   const auto& jugadas = juego.partida.Jugadas;

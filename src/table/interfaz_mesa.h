@@ -67,6 +67,7 @@ class InterfazMesa final : public Interfaz {
   void MuestraBotonContinuar(const std::string& linea1, const std::string& linea2, int16_t cara,
                              bool grabadoraEncendida) override;
   void OcultaBotonContinuar() override;
+  void VaciaSeleccionReparto() override;
 
   void AnotaJugada(int16_t numJugada) override;
   void VaciaListaGrabadora() override;
