@@ -123,6 +123,25 @@ struct Conocimiento {
   // Two suits a side has signalled (1..2), a pip or SinPalo.
   std::array<int16_t, 3> PalosSenalados{0, SinPalo, SinPalo};
 
+  // ---- Estimate of a blocked hand after an option ----
+  std::array<int16_t, 29> FichasSupuestas{};  // tile 1..28: taken as played
+  // Estimated pips per seat; the engine keeps its own hand-end count apart.
+  std::array<float, 5> PuntosMano{};
+  std::array<float, 3> PuntosCierre{};  // side 1 = the player on turn and his partner seat
+  int16_t CierreFavorable = 0;
+  int16_t DiferenciaTantos = 0;  // other side minus own side
+
+  // ---- Endgame search: per option row, then over all options ----
+  std::array<float, MaxOpciones + 1> ProbGanar{};
+  std::array<float, MaxOpciones + 1> ProbPerder{};
+  std::array<float, MaxOpciones + 1> MediaTantosGanados{};
+  std::array<float, MaxOpciones + 1> MediaTantosPerdidos{};
+  std::array<float, MaxOpciones + 1> TantosEsperados{};
+  // 64-bit: a drawn-out two-player hand reaches about 10^11 endings.
+  int64_t NumSimulaciones = 0;
+  std::array<int64_t, 5> VecesTermina{};  // seat 0..4
+  int16_t CierreSimulado = 0;
+
   // ---- Opening ----
   PorRango DoblesOrdenados{};  // 1..d: the doubles held, by strength of their suit
   int16_t NumFallos = 0;

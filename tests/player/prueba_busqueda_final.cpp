@@ -1,0 +1,423 @@
+#include "player/busqueda_final.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <random>
+#include <ostream>
+#include <vector>
+
+#include "player/mesa_prueba.h"
+
+namespace quirvano {
+void PrintTo(const CuentaFinales& c, std::ostream* os) {
+  *os << "ganados";
+  for (auto v : c.Ganados) *os << ' ' << v;
+  *os << ", tantos";
+  for (auto v : c.Tantos) *os << ' ' << v;
+  *os << ", termina";
+  for (auto v : c.Termina) *os << ' ' << v;
+  *os << (c.CierrePareja ? ", cierre" : "");
+}
+}  // namespace quirvano
+
+namespace quirvano::prueba {
+
+namespace {
+
+// The search as the rules word it, kept here as the oracle: a record of
+// levels, each with every seat's entries (two per tile, both orders), the
+// ends, the mover and a cursor; depth first, every line played out one by
+// one, nothing remembered.
+class BusquedaLiteral {
+ public:
+  explicit BusquedaLiteral(const Juego& juego) : juego_(juego) {}
+
+  RecuentoFinales Recorre() {
+    const auto& p = juego_.partida;
+    Nivel inicio;
+    for (int s = 1; s <= 4; ++s) {
+      if (juego_.cfg.EstadoJugador[s] != 1) continue;
+      for (int h = 1; h <= p.HuecosMano[s]; ++h) {
+        const auto& f = p.FichasJugador[s][h];
+        if (f[CampoEstado] != EnMano) continue;
+        inicio.Listas[s].push_back({f[1], f[2]});
+        inicio.Listas[s].push_back({f[2], f[1]});
+      }
+    }
+    inicio.Extremo1 = p.Extremos[1];
+    inicio.Extremo2 = p.Extremos[2];
+    inicio.Mueve = p.JugadorTurno;
+    niveles_.assign(1, inicio);
+
+    std::vector<CuentaFinales> porEntrada(inicio.Listas[inicio.Mueve].size() + 2);
+    size_t d = 0;
+    bool pase = false;
+    for (;;) {
+      Nivel& n = niveles_[d];
+      const auto& lista = n.Listas[n.Mueve];
+      size_t k = n.Cursor;
+      while (k <= lista.size() && !Encaja(n, lista[k - 1])) ++k;
+      if (k <= lista.size()) {
+        Juega(d, k, pase, porEntrada);
+        continue;
+      }
+      if (pase) {
+        int16_t siguiente = static_cast<int16_t>(n.Mueve);
+        HallaJugadorSiguiente(juego_, siguiente);
+        n.Mueve = siguiente;
+        n.Cursor = 1;
+        continue;
+      }
+      if (d == 0) break;
+      --d;
+      ++niveles_[d].Cursor;
+      pase = false;
+    }
+
+    // Root entries in list order that fit, a double once, are the rows.
+    RecuentoFinales recuento;
+    const auto& raiz = niveles_[0].Listas[niveles_[0].Mueve];
+    for (size_t k = 1; k <= raiz.size(); ++k) {
+      const auto& e = raiz[k - 1];
+      if (e.first == e.second && k % 2 == 0) continue;
+      if (!Encaja(niveles_[0], e)) continue;
+      recuento.PorOpcion[++recuento.NumRaices] = porEntrada[k];
+    }
+    return recuento;
+  }
+
+ private:
+  using Entrada = std::pair<int, int>;
+  struct Nivel {
+    std::array<std::vector<Entrada>, 5> Listas;
+    int Extremo1 = 0, Extremo2 = 0;
+    int Mueve = 0;
+    size_t Cursor = 1;
+    size_t Raiz = 0;  // the root entry this line started with
+  };
+
+  static bool Encaja(const Nivel& n, const Entrada& e) {
+    return e.first == n.Extremo1 || e.first == n.Extremo2;
+  }
+
+  void Juega(size_t& d, size_t k, bool& pase, std::vector<CuentaFinales>& porEntrada) {
+    Nivel& n = niveles_[d];
+    const Entrada e = n.Listas[n.Mueve][k - 1];
+    n.Cursor = e.first == e.second ? k + 1 : k;
+    Nivel nuevo = n;
+    nuevo.Cursor = 1;
+    if (d == 0) nuevo.Raiz = k;
+    if (e.first == n.Extremo1)
+      nuevo.Extremo1 = e.second;
+    else
+      nuevo.Extremo2 = e.second;
+    auto& lista = nuevo.Listas[n.Mueve];
+    const size_t gemela = k % 2 == 1 ? k + 1 : k - 1;
+    lista.erase(lista.begin() + static_cast<long>(std::max(k, gemela) - 1));
+    lista.erase(lista.begin() + static_cast<long>(std::min(k, gemela) - 1));
+    const size_t raiz = nuevo.Raiz;
+
+    if (lista.empty()) {
+      Puntua(nuevo, n.Mueve, false, porEntrada[raiz]);
+      --d;
+      ++niveles_[d].Cursor;
+      pase = false;
+      return;
+    }
+    bool alguien = false;
+    for (int s = 1; s <= 4; ++s)
+      for (const auto& otra : nuevo.Listas[s]) alguien = alguien || Encaja(nuevo, otra);
+    if (!alguien) {
+      Puntua(nuevo, n.Mueve, true, porEntrada[raiz]);
+      ++n.Cursor;
+      pase = false;
+      return;
+    }
+    int16_t siguiente = static_cast<int16_t>(n.Mueve);
+    HallaJugadorSiguiente(juego_, siguiente);
+    nuevo.Mueve = siguiente;
+    niveles_.resize(d + 1);
+    niveles_.push_back(nuevo);
+    ++d;
+    pase = true;
+  }
+
+  void Puntua(const Nivel& n, int ultimo, bool cierre, CuentaFinales& cuenta) const {
+    const auto& c = juego_.cfg;
+    const bool parejas = c.ModoJuego == 1;
+    std::array<int, 5> pips{};
+    for (int s = 1; s <= 4; ++s)
+      for (size_t k = 0; k < n.Listas[s].size(); k += 2) pips[s] += n.Listas[s][k].first + n.Listas[s][k].second;
+    const auto lado = [](int s) { return (s == 2 || s == 4) ? 1 : 2; };
+    int ganador;
+    bool empate = false;
+    if (!cierre) {
+      ganador = parejas ? lado(ultimo) : ultimo;
+    } else if (parejas) {
+      ganador = pips[1] + pips[3] > pips[2] + pips[4] ? 1 : 2;
+      empate = pips[1] + pips[3] == pips[2] + pips[4];
+    } else {
+      ganador = 0;
+      for (int s = 1; s <= 4; ++s)
+        if (c.EstadoJugador[s] == 1 && (ganador == 0 || pips[s] < pips[ganador])) ganador = s;
+      for (int s = 1; s <= 4; ++s)
+        if (c.EstadoJugador[s] == 1 && s != ganador && pips[s] == pips[ganador]) empate = true;
+    }
+    if (empate) {
+      const int salida = juego_.partida.JugadorSalida;
+      if (c.GanadorEmpate == 2)
+        ganador = parejas ? lado(salida) : salida;
+      else if (c.GanadorEmpate == 3 && parejas)
+        ganador = lado(salida) == 1 ? 2 : 1;
+      else
+        return;
+    }
+    int puntos = pips[1] + pips[2] + pips[3] + pips[4];
+    if (parejas && c.PuntosQueSeAnotan == 2) puntos = ganador == 1 ? pips[1] + pips[3] : pips[2] + pips[4];
+    const int tantos = c.SistemaAnotacion == 1 ? (puntos == 0 ? 0 : (puntos - 1) / 10 + 1) : puntos;
+    ++cuenta.Ganados[ganador];
+    cuenta.Tantos[ganador] += tantos;
+    const int acreditado = (parejas && cierre) ? (ganador == 1 ? 2 : 1) : ultimo;
+    ++cuenta.Termina[acreditado];
+    if (parejas && cierre) cuenta.CierrePareja = true;
+  }
+
+  const Juego& juego_;
+  std::vector<Nivel> niveles_;
+};
+
+}  // namespace
+
+class BusquedaFinal : public MesaPrueba {
+ protected:
+  void SetUp() override {
+    MesaPrueba::SetUp();
+    juego.partida.NumJugada = 12;
+    juego.partida.JugadorTurno = 2;
+    juego.partida.JugadorSalida = 1;
+    juego.partida.FichasMonton = 0;
+  }
+
+  // A random position: each active seat gets 1 to `maximo` tiles (the seat
+  // on turn at least 2, one of them fitting), the ends any two pips.
+  void PosicionAlAzar(std::mt19937& azar, int maximo) {
+    auto& c = juego.cfg;
+    auto& p = juego.partida;
+    const auto entre = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(azar); };
+    c.ModoJuego = static_cast<int16_t>(entre(1, 2));
+    c.GanadorEmpate = static_cast<int16_t>(entre(1, 3));
+    c.PuntosQueSeAnotan = static_cast<int16_t>(entre(1, 2));
+    c.SistemaAnotacion = static_cast<int16_t>(entre(1, 2));
+    juego.tablas.SignoSentido = static_cast<int16_t>(entre(0, 1) == 0 ? 1 : -1);
+    for (int s = 1; s <= 4; ++s) {
+      c.EstadoJugador[s] = 1;
+      p.HuecosMano[s] = p.FichasEnMano[s] = 0;
+    }
+    if (c.ModoJuego == 2)
+      for (int quitar = entre(0, 2); quitar > 0; --quitar) Desactiva(static_cast<int16_t>(entre(1, 4)));
+    std::vector<int16_t> activos;
+    for (int16_t s = 1; s <= 4; ++s)
+      if (c.EstadoJugador[s] == 1) activos.push_back(s);
+    c.NumJugadores = static_cast<int16_t>(activos.size());
+    p.JugadorTurno = activos[entre(0, static_cast<int>(activos.size()) - 1)];
+    p.JugadorSalida = activos[entre(0, static_cast<int>(activos.size()) - 1)];
+    for (;;) {
+      std::vector<int16_t> fichas(28);
+      for (int f = 0; f < 28; ++f) fichas[f] = static_cast<int16_t>(f + 1);
+      std::shuffle(fichas.begin(), fichas.end(), azar);
+      const int16_t e1 = static_cast<int16_t>(entre(0, 6)), e2 = static_cast<int16_t>(entre(0, 6));
+      PonExtremos(e1, e2);
+      size_t siguiente = 0;
+      for (int16_t s : activos) {
+        const int cuantas = entre(s == p.JugadorTurno ? 2 : 1, maximo);
+        int16_t h = 0;
+        for (int k = 0; k < cuantas; ++k) {
+          const int16_t f = fichas[siguiente++];
+          int16_t a = HallaPaloMayor(f), b = HallaPaloMenor(f);
+          if (entre(0, 1) == 1) std::swap(a, b);
+          p.FichasJugador[s][++h] = {0, a, b, EnMano};
+        }
+        p.HuecosMano[s] = p.FichasEnMano[s] = h;
+      }
+      const int16_t j = p.JugadorTurno;
+      for (int h = 1; h <= p.HuecosMano[j]; ++h) {
+        const auto& f = p.FichasJugador[j][h];
+        if (f[1] == e1 || f[1] == e2 || f[2] == e1 || f[2] == e2) return;
+      }
+    }
+  }
+};
+
+// The remembered search must count exactly what playing every line out counts.
+TEST_F(BusquedaFinal, CuentaLoMismoQueJugarCadaLinea) {
+  std::mt19937 azar(20261214);
+  int conPases = 0, conCierres = 0;
+  for (int vez = 0; vez < 1500; ++vez) {
+    PosicionAlAzar(azar, 4);
+    const RecuentoFinales esperado = BusquedaLiteral(juego).Recorre();
+    const RecuentoFinales hallado = CuentaFinalesMano(juego);
+    ASSERT_EQ(hallado.NumRaices, esperado.NumRaices) << "posición " << vez;
+    for (int i = 1; i <= esperado.NumRaices; ++i) {
+      ASSERT_EQ(hallado.PorOpcion[i], esperado.PorOpcion[i]) << "posición " << vez << ", opción " << i;
+      if (esperado.PorOpcion[i].CierrePareja) ++conCierres;
+    }
+    if (juego.cfg.ModoJuego == 2 && juego.cfg.NumJugadores == 2) ++conPases;
+  }
+  // The sample reached blocked partnership hands and two-player hands.
+  EXPECT_GT(conCierres, 100);
+  EXPECT_GT(conPases, 100);
+}
+
+// Longer lines with a seat that holds many tiles and passes a lot.
+TEST_F(BusquedaFinal, CuentaLoMismoConUnaManoLarga) {
+  std::mt19937 azar(77);
+  for (int vez = 0; vez < 60; ++vez) {
+    PosicionAlAzar(azar, 4);
+    if (juego.cfg.ModoJuego != 2) continue;
+    auto& p = juego.partida;
+    // The seat after the one on turn takes every tile nobody holds, up to 9.
+    int16_t larga = p.JugadorTurno;
+    HallaJugadorSiguiente(juego, larga);
+    std::array<bool, 29> usada{};
+    for (int s = 1; s <= 4; ++s)
+      for (int h = 1; h <= p.HuecosMano[s]; ++h)
+        usada[HallaNumeroFicha(p.FichasJugador[s][h][1], p.FichasJugador[s][h][2])] = true;
+    for (int f = 1; f <= 28 && p.HuecosMano[larga] < 9; ++f) {
+      if (usada[f]) continue;
+      const int16_t h = ++p.HuecosMano[larga];
+      p.FichasJugador[larga][h] = {0, HallaPaloMayor(static_cast<int16_t>(f)),
+                                   HallaPaloMenor(static_cast<int16_t>(f)), EnMano};
+      ++p.FichasEnMano[larga];
+    }
+    const RecuentoFinales esperado = BusquedaLiteral(juego).Recorre();
+    const RecuentoFinales hallado = CuentaFinalesMano(juego);
+    ASSERT_EQ(hallado.NumRaices, esperado.NumRaices) << "posición " << vez;
+    for (int i = 1; i <= esperado.NumRaices; ++i)
+      ASSERT_EQ(hallado.PorOpcion[i], esperado.PorOpcion[i]) << "posición " << vez << ", opción " << i;
+  }
+}
+
+TEST_F(BusquedaFinal, NoCalculaConUnaFichaNiConMontonRobable) {
+  auto& con = juego.con;
+  auto& p = juego.partida;
+  con.ProbGanar[1] = 42.0f;
+  con.NumSimulaciones = 7;
+  PonExtremos(0, 1);
+  DaMano(1, {{2, 2}});
+  DaMano(2, {{0, 3}});
+  DaMano(3, {{1, 4}});
+  DaMano(4, {{5, 5}});
+  AnalizaFinalMano(juego);
+  EXPECT_EQ(con.ProbGanar[1], 42.0f);
+  EXPECT_EQ(con.NumSimulaciones, 7);
+
+  juego.cfg.ModoJuego = 2;
+  juego.cfg.RemanentesMonton = 2;
+  DaMano(2, {{0, 3}, {1, 6}});
+  p.FichasMonton = 3;
+  AnalizaFinalMano(juego);
+  EXPECT_EQ(con.ProbGanar[1], 42.0f);
+  EXPECT_EQ(con.NumSimulaciones, 7);
+
+  p.FichasMonton = 2;  // down to the rest: nothing can be drawn any more
+  con.NumSimulaciones = -1;
+  AnalizaFinalMano(juego);
+  EXPECT_GE(con.NumSimulaciones, 1);
+}
+
+// Seat 2 lays 0/5, nobody can follow and both pairs hold 8 pips.
+TEST_F(BusquedaFinal, CierreEmpatadoSegunLaReglaDeEmpate) {
+  struct Caso {
+    int16_t empate, salida;
+    float ganar, perder;
+    int16_t acreditado;
+  };
+  const Caso casos[] = {
+      {1, 3, 0.0f, 0.0f, 0},    // repeated hand: not an ending
+      {2, 3, 0.0f, 100.0f, 1},  // the pair that opened (seats 1 and 3) wins
+      {3, 3, 100.0f, 0.0f, 2},  // the pair that did not open wins
+      {2, 4, 100.0f, 0.0f, 2},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(testing::Message() << "empate " << caso.empate << ", salida " << caso.salida);
+    juego.cfg.GanadorEmpate = caso.empate;
+    juego.partida.JugadorSalida = caso.salida;
+    PonExtremos(0, 0);
+    DaMano(1, {{2, 2}});
+    DaMano(2, {{0, 5}, {3, 3}});
+    DaMano(3, {{1, 3}});
+    DaMano(4, {{1, 1}});
+    AnalizaFinalMano(juego);
+    const auto& con = juego.con;
+    EXPECT_EQ(con.ProbGanar[1], caso.ganar);
+    EXPECT_EQ(con.ProbPerder[1], caso.perder);
+    const int64_t contado = caso.acreditado == 0 ? 0 : 1;
+    EXPECT_EQ(con.NumSimulaciones, contado);
+    EXPECT_EQ(con.CierreSimulado, contado ? Cierto : Falso);
+    if (caso.acreditado) {
+      EXPECT_EQ(con.VecesTermina[caso.acreditado], 1);
+    }
+    // 16 pips in all hands: 2 tens to whoever wins.
+    EXPECT_EQ(con.MediaTantosGanados[1], caso.ganar > 0 ? 2.0f : 0.0f);
+    EXPECT_EQ(con.MediaTantosPerdidos[1], caso.perder > 0 ? 2.0f : 0.0f);
+  }
+}
+
+// Two players: seat 1 lays 0/2 and seat 3 goes out with 2/3, leaving 23 pips.
+TEST_F(BusquedaFinal, DominoPuntuaPorDecenasOPorPuntos) {
+  juego.cfg.ModoJuego = 2;
+  juego.cfg.NumJugadores = 2;
+  Desactiva(2);
+  Desactiva(4);
+  juego.partida.JugadorTurno = 1;
+  PonExtremos(0, 1);
+  DaMano(1, {{0, 2}, {6, 5}, {6, 6}});
+  DaMano(3, {{2, 3}});
+  for (const auto& [sistema, tantos] : {std::pair<int16_t, float>{1, 3.0f}, {2, 23.0f}}) {
+    juego.cfg.SistemaAnotacion = sistema;
+    AnalizaFinalMano(juego);
+    const auto& con = juego.con;
+    EXPECT_EQ(con.ProbGanar[1], 0.0f);
+    EXPECT_EQ(con.ProbPerder[1], 100.0f);
+    EXPECT_EQ(con.MediaTantosPerdidos[1], tantos);
+    EXPECT_EQ(con.TantosEsperados[1], -tantos);
+    EXPECT_EQ(con.VecesTermina[3], 1);
+  }
+}
+
+// Seat 3's last tile fits both ends: one ending, not one per end.
+TEST_F(BusquedaFinal, UltimaFichaPorCualquierExtremoCuentaUnaVez) {
+  juego.partida.JugadorTurno = 2;
+  PonExtremos(4, 5);
+  DaMano(1, {{6, 6}});
+  DaMano(2, {{4, 1}, {2, 2}});
+  DaMano(3, {{1, 5}});
+  DaMano(4, {{6, 3}});
+  AnalizaFinalMano(juego);
+  const auto& con = juego.con;
+  EXPECT_EQ(con.NumSimulaciones, 1);
+  EXPECT_EQ(con.VecesTermina[3], 1);
+  EXPECT_EQ(con.ProbPerder[1], 100.0f);
+  // 6/6 + 2/2 + 6/3: 25 pips, 3 tens.
+  EXPECT_EQ(con.MediaTantosPerdidos[1], 3.0f);
+}
+
+// Every line after the option is won by the side on turn.
+TEST_F(BusquedaFinal, TodoGanadoDaCienYNadaPerdido) {
+  juego.partida.JugadorTurno = 2;
+  PonExtremos(4, 4);
+  DaMano(1, {{0, 0}, {1, 0}});
+  DaMano(2, {{4, 2}, {2, 6}});
+  DaMano(3, {{1, 1}, {5, 0}});
+  DaMano(4, {{3, 3}, {6, 5}});
+  AnalizaFinalMano(juego);
+  const auto& con = juego.con;
+  EXPECT_EQ(con.ProbGanar[1], 100.0f);
+  EXPECT_EQ(con.ProbPerder[1], 0.0f);
+  EXPECT_EQ(con.MediaTantosPerdidos[1], 0.0f);
+  EXPECT_GT(con.TantosEsperados[1], 0.0f);
+}
+
+}  // namespace quirvano::prueba
