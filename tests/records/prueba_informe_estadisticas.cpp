@@ -2,15 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <utility>
-
-#include "engine/movimiento.h"
 #include "records/informe_estadisticas.h"
+#include "records/mano_de_prueba.h"
 #include "records/trazos_de_prueba.h"
-#include "support/interfaz_grabadora.h"
-#include "support/mesa_800x600.h"
-#include "support/reloj_falso.h"
 
 namespace quirvano::prueba {
 namespace {
@@ -18,53 +12,8 @@ namespace {
 using Fila = std::map<int, std::string>;
 constexpr uint32_t Rojo = 0x0000FF, Verde = 0x008000, Magenta = 0xFF00FF;
 
-class InformeEstadisticas_ : public ::testing::Test {
+class Estadisticas : public ::testing::Test, public ManoDePrueba {
  protected:
-  InterfazGrabadora ui;
-  RelojFalso reloj;
-  Juego juego{ui, reloj};
-  Partida& p = juego.partida;
-
-  void SetUp() override {
-    PonMesa800x600(juego);
-    for (int j = 1; j <= 4; ++j) {
-      juego.cfg.EstadoJugador[j] = 1;
-      juego.cfg.FichasVisibles[j] = 1;
-      juego.cfg.NombreJugador[j] = "Jugador" + std::to_string(j);
-      for (int h = 1; h <= 21; ++h) p.FichasJugador[j][h] = {0, 9, 9, 9};
-    }
-    juego.cfg.FichasVisibles[4] = 2;
-    juego.cfg.IndicadorPensada = Falso;
-    juego.cfg.Velocidad = 100;
-    p.PartidaEnCurso = Cierto;
-    p.ManoEnCurso = Cierto;
-    p.NumMano = 2;
-    EmpiezaCadena(juego, 1);
-    PonMano(1, {{6, 4}, {2, 5}, {3, 3}, {1, 0}});
-    PonMano(2, {{4, 2}, {3, 2}, {6, 1}});
-    PonMano(3, {{1, 1}, {3, 0}, {5, 1}});
-    PonMano(4, {{6, 6}, {5, 0}, {1, 3}});
-    p.JugadorTurno = 1;
-  }
-
-  void PonMano(int16_t jugador, std::initializer_list<std::pair<int16_t, int16_t>> fichas) {
-    int16_t h = 0;
-    for (const auto& f : fichas) p.FichasJugador[jugador][++h] = {0, f.first, f.second, EnMano};
-    p.HuecosMano[jugador] = h;
-    p.FichasEnMano[jugador] = h;
-  }
-
-  // A move made by the engine; 9 as the end is a pass. The turn moves on.
-  void Juega(int16_t jugador, int16_t union_, int16_t libre, int16_t extremo) {
-    p.JugadorTurno = jugador;
-    p.PaloUnion = union_;
-    p.PaloLibre = libre;
-    p.ExtremoJugada = extremo;
-    ASSERT_TRUE(PoneFicha(juego));
-    ++p.NumJugada;
-    p.JugadorTurno = static_cast<int16_t>(jugador % 4 + 1);
-  }
-
   static const Trazo* BarraEn(const Trazos& t, int x, int y) {
     for (const auto& s : t)
       if (s.Tipo == TipoTrazo::Linea && s.x1 == x && s.y1 == y && s.y2 == y) return &s;
@@ -77,7 +26,7 @@ class InformeEstadisticas_ : public ::testing::Test {
   }
 };
 
-TEST_F(InformeEstadisticas_, JustoDespuesDelReparto) {
+TEST_F(Estadisticas, JustoDespuesDelReparto) {
   p.NumJugada = 0;
   ASSERT_TRUE(HayEstadisticas(juego));
   const InformeEstadisticas informe = ComponeEstadisticas(juego);
@@ -107,12 +56,8 @@ TEST_F(InformeEstadisticas_, JustoDespuesDelReparto) {
   EXPECT_EQ(informe.AltoTexto, Y3 + 189);
 }
 
-TEST_F(InformeEstadisticas_, TrasUnasJugadas) {
-  Juega(1, 6, 4, 1);  // the opening leaves 6 and 4
-  Juega(2, 4, 2, 2);
-  Juega(3, 9, 9, 9);  // seat 3 passes on 6 and 2
-  Juega(4, 6, 6, 1);
-  Juega(1, 2, 5, 2);
+TEST_F(Estadisticas, TrasUnasJugadas) {
+  CincoJugadas();
   ASSERT_EQ(p.NumJugada, 6);
   const InformeEstadisticas informe = ComponeEstadisticas(juego);
   const Trazos& t = informe.Dibujo;
@@ -161,7 +106,7 @@ TEST_F(InformeEstadisticas_, TrasUnasJugadas) {
   EXPECT_TRUE(HayLinea(t, 475, Y6 + 27, 568, Y6 + 27));
 }
 
-TEST_F(InformeEstadisticas_, SalidaForzadaDelSeisDobleYExtremosIguales) {
+TEST_F(Estadisticas, SalidaForzadaDelSeisDobleYExtremosIguales) {
   p.NumMano = 1;
   juego.cfg.PrimeraMano = 1;
   PonMano(1, {{6, 6}, {2, 5}});
@@ -181,7 +126,7 @@ TEST_F(InformeEstadisticas_, SalidaForzadaDelSeisDobleYExtremosIguales) {
   EXPECT_EQ(TextosFila(ComponeEstadisticas(juego).Dibujo, 50).at(170)[29], '1');
 }
 
-TEST_F(InformeEstadisticas_, CincoFichasEnsanchanLaPrimeraTabla) {
+TEST_F(Estadisticas, CincoFichasEnsanchanLaPrimeraTabla) {
   PonMano(1, {{6, 4}, {4, 4}, {4, 0}, {0, 0}, {0, 2}, {1, 1}});
   PonMano(2, {{6, 1}, {3, 3}});
   PonMano(3, {{5, 5}, {5, 3}});

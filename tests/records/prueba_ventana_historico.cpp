@@ -1,0 +1,139 @@
+// The results history window: records newest first, the summaries button,
+// page turning at the folder's corners, and the empty history.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "platform/panel_imagen.h"
+#include "records/historial.h"
+#include "records/historico_de_prueba.h"
+#include "records/ventana_historico.h"
+#include "support/interfaz_grabadora.h"
+#include "support/reloj_falso.h"
+
+namespace quirvano::prueba {
+namespace {
+
+constexpr int W = 365, H = 289;
+const QPoint EsquinaDerecha(W - 10, H - 5), EsquinaIzquierda(10, H - 5), Centro(180, 150);
+
+class VentanaHistorico_ : public ::testing::Test {
+ protected:
+  InterfazGrabadora ui;
+  RelojFalso reloj;
+  Juego juego{ui, reloj};
+  std::filesystem::path carpeta;
+
+  void SetUp() override {
+    juego.cfg.Sonido = Falso;
+    carpeta = CarpetaNueva("ventana_historico");
+    juego.RutaDatos = carpeta.string() + "/";
+  }
+  void TearDown() override { std::filesystem::remove_all(carpeta); }
+
+  void Historico(const std::string& bytes) { EscribeArchivo(carpeta / ArchivoHistorico, bytes); }
+
+  static QRgb Pixel(const VentanaHistorico& v, int x, int y) {
+    return v.Pic_Carpeta->Lienzo().pixel(x, y) & 0xFFFFFF;
+  }
+  static bool ManoSobreCarpeta(const VentanaHistorico& v) {
+    return v.Pic_Carpeta->cursor().shape() != Qt::ArrowCursor;
+  }
+};
+
+TEST_F(VentanaHistorico_, RegistrosYResumenes) {
+  Historico(HistoricoDePrueba() + FragmentoRoto);
+  VentanaHistorico v(juego, nullptr);
+  v.show();
+  ASSERT_EQ(v.Datos().size(), 4u);
+  EXPECT_EQ(v.Datos()[0].substr(0, 12), "202403021030");
+  EXPECT_TRUE(v.VistaPartidas());
+  EXPECT_EQ(v.TemaAyuda(), 2183);
+  // The page's red frame and the green rule under the first record.
+  EXPECT_EQ(Pixel(v, 15, 100), 0xFF0000u);
+  EXPECT_EQ(Pixel(v, 200, 50), 0x00FF00u);
+  // Four records fill one page: both corners are inert.
+  QTest::mouseMove(v.Pic_Carpeta, EsquinaDerecha);
+  EXPECT_FALSE(ManoSobreCarpeta(v));
+  QTest::mouseClick(v.Pic_Carpeta, Qt::LeftButton, {}, EsquinaDerecha);
+  EXPECT_EQ(v.PrimeraFila(), 0);
+
+  QTest::mouseClick(v.Pic_BotHisTt, Qt::LeftButton);
+  EXPECT_TRUE(v.Pic_BotHisTt->isHidden());
+  EXPECT_FALSE(v.VistaPartidas());
+  EXPECT_EQ(v.TemaAyuda(), 2185);
+  ASSERT_EQ(v.Totales().size(), 32u);
+  // The summary's table frame replaces the records' ruling.
+  EXPECT_EQ(Pixel(v, 90, 100), 0xFF0000u);
+  EXPECT_EQ(Pixel(v, 85, 150), 0xFFFFFFu);
+
+  // Four summaries, four pages: forward to the last and back to the first.
+  int tipos = 1;
+  for (;;) {
+    QTest::mouseMove(v.Pic_Carpeta, Centro);
+    QTest::mouseMove(v.Pic_Carpeta, EsquinaDerecha);
+    if (!ManoSobreCarpeta(v)) break;
+    QTest::mouseClick(v.Pic_Carpeta, Qt::LeftButton, {}, EsquinaDerecha);
+    ++tipos;
+    EXPECT_EQ(v.Totales()[static_cast<std::size_t>(v.PrimeraFila())].Tipo, tipos);
+  }
+  EXPECT_EQ(tipos, 4);
+  EXPECT_EQ(Pixel(v, 60, 100), 0xFF0000u);  // the pairs' wider table
+  QTest::mouseMove(v.Pic_Carpeta, Centro);
+  EXPECT_FALSE(ManoSobreCarpeta(v));
+  for (int i = 0; i < 5; ++i) QTest::mouseClick(v.Pic_Carpeta, Qt::LeftButton, {}, EsquinaIzquierda);
+  EXPECT_EQ(v.PrimeraFila(), 0);
+
+  // No key closes the window; only its exit button does.
+  QTest::keyClick(&v, Qt::Key_Escape);
+  EXPECT_TRUE(v.isVisible());
+  QTest::mouseClick(v.Pic_BotSalir, Qt::LeftButton);
+  EXPECT_FALSE(v.isVisible());
+}
+
+TEST_F(VentanaHistorico_, NueveRegistrosDanDosPaginas) {
+  std::string bytes;
+  for (int i = 1; i <= 9; ++i)
+    bytes += RegistroHistorico("2024010" + std::to_string(i) + "1200", "Ana", "Luis", "Eva", "Pepe",
+                               " 25 10-99-99", 'P');
+  Historico(bytes);
+  VentanaHistorico v(juego, nullptr);
+  v.show();
+  QTest::mouseMove(v.Pic_Carpeta, Centro);
+  QTest::mouseMove(v.Pic_Carpeta, EsquinaIzquierda);
+  EXPECT_FALSE(ManoSobreCarpeta(v));
+  QTest::mouseMove(v.Pic_Carpeta, EsquinaDerecha);
+  EXPECT_TRUE(ManoSobreCarpeta(v));
+  QTest::mouseClick(v.Pic_Carpeta, Qt::LeftButton, {}, EsquinaDerecha);
+  EXPECT_EQ(v.PrimeraFila(), 8);
+  // The second page holds the oldest record alone: ink in the first place, none in the second.
+  bool tinta1 = false, tinta2 = false;
+  for (int y = 21; y < 50; ++y)
+    for (int x = 20; x < 290; ++x) tinta1 = tinta1 || Pixel(v, x, y) == 0x0000FFu;
+  for (int y = 53; y < 82; ++y)
+    for (int x = 20; x < 290; ++x) tinta2 = tinta2 || Pixel(v, x, y) == 0x0000FFu;
+  EXPECT_TRUE(tinta1);
+  EXPECT_FALSE(tinta2);
+  QTest::mouseClick(v.Pic_Carpeta, Qt::LeftButton, {}, EsquinaDerecha);
+  EXPECT_EQ(v.PrimeraFila(), 8);
+  QTest::mouseClick(v.Pic_Carpeta, Qt::LeftButton, {}, EsquinaIzquierda);
+  EXPECT_EQ(v.PrimeraFila(), 0);
+}
+
+TEST_F(VentanaHistorico_, SinFicheroLaPaginaVaciaYSinResumenes) {
+  VentanaHistorico v(juego, nullptr);
+  v.show();
+  EXPECT_TRUE(v.Datos().empty());
+  EXPECT_EQ(v.Pic_BotHisTt->cursor().shape(), Qt::ForbiddenCursor);
+  QTest::mouseClick(v.Pic_BotHisTt, Qt::LeftButton);
+  EXPECT_TRUE(v.VistaPartidas());
+  EXPECT_FALSE(v.Pic_BotHisTt->isHidden());
+  // Heading and ruling only: the first record's place holds no blue ink.
+  EXPECT_EQ(Pixel(v, 15, 100), 0xFF0000u);
+  for (int y = 21; y < 50; ++y)
+    for (int x = 20; x < 290; ++x) ASSERT_NE(Pixel(v, x, y), 0x0000FFu) << x << "," << y;
+}
+
+}  // namespace
+}  // namespace quirvano::prueba
