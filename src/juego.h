@@ -14,6 +14,7 @@
 #include "player/conocimiento.h"
 #include "render/disposicion.h"
 #include "state/configuracion.h"
+#include "state/situacion.h"
 #include "table/interaccion.h"
 #include "tutor/analisis.h"
 
@@ -43,6 +44,11 @@ struct Juego {
   int16_t CursorActual = 0;
   int32_t ErrorFichero = 0;
   Flag ResultadoArchivo = Falso;
+  // The three lines of the state last built, read or received.
+  LineasSituacion situacion;
+  // The exit has written the settings file for the last time: the match
+  // unwinding after it writes no state file.
+  Flag ProgramaTerminado = Falso;
 
   Interfaz* ui;
   Reloj* reloj;

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/bucle_partida.h"
+#include "state/archivos_estado.h"
 #include "state/carpeta_datos.h"
 #include "state/valores_iniciales.h"
 
@@ -68,8 +69,7 @@ bool Main(Juego& juego) {
   if (!CompruebaPantalla(juego)) return false;
 
   juego.partida.PartidaEnCurso = Falso;
-  // Until the settings file can be read, every start takes the defaults.
-  AsignaValoresIniciales(juego);
+  CargaConfiguracion(juego);
 
   ui.CargaMesa();
   InicializaTablas(juego);

@@ -14,6 +14,7 @@
 #include "platform/texto_utf8.h"
 #include "player/eleccion.h"
 #include "render/posiciones_manos.h"
+#include "state/archivos_estado.h"
 #include "table/analisis_visible.h"
 #include "table/aplica_jugada.h"
 
@@ -279,6 +280,7 @@ void BuclePartida(Juego& juego) {
     }
     p.PaloUnion = p.PaloLibre = p.ExtremoJugada = Ninguno;
     AvanzaTurno(juego);
+    GuardaTurno(juego);
     juego.ui->ProcesaEventos();
     if (!p.PartidaEnCurso) return;
     p.ModoOrdenarFichas = p.ModoGirarFichas = p.ModoIntercambiarFichas = Falso;
@@ -378,6 +380,7 @@ void ComienzaPartida(Juego& juego) {
     return;
   }
   AtiendeNuevaPartidaPendiente(juego);
+  GuardaFinPartida(juego);
 }
 
 void JuegaPartida(Juego& juego) {
@@ -386,6 +389,7 @@ void JuegaPartida(Juego& juego) {
     BuclePartida(juego);
   }
   AtiendeNuevaPartidaPendiente(juego);
+  if (juego.partida.BuclesActivos == 0) GuardaFinPartida(juego);
 }
 
 void AvanzaTurno(Juego& juego) {

@@ -35,6 +35,9 @@ struct Red {
   SalidaRed* salida = nullptr;
   // The engine waits for a move or a five-doubles decision from a peer.
   Flag EsperandoRed = Falso;
+  // This machine's seat in the administrator's numbering; kept in the state
+  // so that a resume file is known to belong to this seat.
+  int16_t PuestoRed = 0;
 };
 
 }  // namespace quirvano

@@ -119,8 +119,20 @@ void AplicaLimitesCarga(Juego& juego) {
   // The rules window offers 5 to 995; a stored value outside that would make a
   // match end before it starts or never.
   Limita(c.TantosPartida, 5, 995, 5);
-  Limita(c.FichasPorJugador, 7, 14, 7);
-  Limita(c.RemanentesMonton, 0, 14, 0);
+  // The deal's own limits: a stored count of players, tiles or rest that the
+  // active seats cannot honour would ask the deal for more than 28 tiles.
+  int activos = 0;
+  for (int j = 1; j <= 4; ++j) activos += c.EstadoJugador[j] == 1;
+  for (int j : {4, 1, 2, 3})
+    if (activos < 2 && c.EstadoJugador[j] != 1) {
+      c.EstadoJugador[j] = 1;
+      ++activos;
+    }
+  c.NumJugadores = static_cast<int16_t>(activos);
+  Limita(c.FichasPorJugador, 7, static_cast<int16_t>(28 / activos), 7);
+  Limita(c.RemanentesMonton, 0, static_cast<int16_t>(28 - activos * c.FichasPorJugador), 0);
+  // The local seat is played here or by the computer, never from afar.
+  if (!c.JuegoEnRed && c.ControlJugador[4] == 3) c.ControlJugador[4] = 1;
   Limita(c.ModoRed, 1, 2, 2);
   if (!UnoODos(c.FichasPuestasVisibles)) c.FichasPuestasVisibles = 2;
   Limita(c.SentidoJuego, 1, 2, 1);

@@ -1,0 +1,64 @@
+#pragma once
+// The state files of the data folder: the settings file (which also keeps a
+// pending match), the network resume file, the pre-network and pre-load
+// copies and the saved games. Every file is three quoted lines in
+// Windows-1252, written whole to a temporary file and renamed into place.
+
+#include <string>
+#include <vector>
+
+#include "state/situacion.h"
+
+namespace quirvano {
+
+struct Juego;
+
+inline constexpr const char* ArchivoConfiguracion = "QUIRV34.INI";
+inline constexpr const char* ArchivoReanudacionRed = "QUIRV34.DRE";
+inline constexpr const char* ArchivoPrevioRed = "QUIRV34.ARE";
+inline constexpr const char* ArchivoPrevioCarga = "QUIRV34.ACA";
+inline constexpr const char* ExtensionJuegoGuardado = ".man";
+// Where an unreadable settings file is kept aside instead of overwritten.
+inline constexpr const char* SufijoIlegible = ".ilegible";
+
+// The file bytes of a state and back. False when the text is not three
+// quoted lines (a file cut short, or not a state at all).
+std::string FormaArchivoEstado(const Juego& juego);
+bool SeparaArchivoEstado(const std::string& bytes, LineasSituacion& lineas);
+
+// Writes the current state to the file `nombre` of the data folder. False
+// when it could not be written; the file that was there is then untouched.
+// Nothing is written once the exit has written the settings for the last
+// time, nor while no data folder has been chosen.
+bool GuardaSituacion(Juego& juego, const std::string& nombre);
+
+// Replaces the current state with the file's. A missing or unopenable file
+// changes nothing and tells nothing (ResultadoArchivo false); a file whose
+// content is refused changes nothing and the user is told why. On success the
+// table is redrawn and EstadoCargado set.
+void CargaSituacion(Juego& juego, const std::string& nombre);
+
+// The start-up load of the settings file, with the defaults and their messages.
+void CargaConfiguracion(Juego& juego);
+bool GuardaConfiguracion(Juego& juego);
+
+// Whether the file `nombre` of the data folder can be opened for reading.
+bool ArchivoLegible(const Juego& juego, const std::string& nombre);
+// Deletes the file; a missing file is no error. False when it stayed.
+bool BorraArchivoEstado(const Juego& juego, const std::string& nombre);
+
+// A saved game's name never leaves the data folder: letters, digits, blanks,
+// "-", "_" and "." only, no "..". False with a Spanish reason otherwise.
+bool NombreJuegoValido(const std::string& nombre, std::string& error);
+// The saved games of the data folder (files "*.man" in any case), without
+// their extension, sorted.
+std::vector<std::string> JuegosGuardados(const Juego& juego);
+
+// The pending match is written at every turn of a local match, so that a
+// hand survives a crash or a killed program; in network play the network
+// resume file is written instead.
+void GuardaTurno(Juego& juego);
+// The match ended or was dropped: the settings file no longer keeps it.
+void GuardaFinPartida(Juego& juego);
+
+}  // namespace quirvano

@@ -1,0 +1,138 @@
+#include "state/situacion.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/fichas.h"
+#include "juego.h"
+#include "platform/cp1252.h"
+#include "platform/texto_utf8.h"
+#include "state/columnas.h"
+#include "state/situacion_linea1.h"
+#include "state/situacion_lineas23.h"
+#include "state/validacion_situacion.h"
+#include "state/valores_iniciales.h"
+
+namespace quirvano {
+
+namespace {
+
+constexpr int FilasAnotacionesMinimas = 701;
+
+// Between two hands the result of the hand just ended is already in its
+// record; it is written too, so that a match left there keeps its score.
+// A repeated tie (no winner) has no result to keep.
+bool HayResultadoPendiente(const Partida& p) {
+  return p.PartidaEnCurso && !p.ManoEnCurso && !p.RepartoEnCurso && p.NumMano >= 1 && p.NumJugada > 1 &&
+         p.GanadorMano != 0;
+}
+bool ResultadoPendiente(const Partida& p) {
+  return HayResultadoPendiente(p) && static_cast<std::size_t>(p.NumMano) < p.Anotaciones.size();
+}
+
+// The hand number has three columns; a longer match keeps its true count in
+// the length of line 2: one row per finished hand, and the row of the hand
+// just ended when the match stands between two hands.
+int16_t NumManoCompleto(int16_t leido, std::size_t largoLinea2, bool conPendiente) {
+  if (largoLinea2 % LargoFilaAnotacion != 0) return leido;
+  const long candidato = static_cast<long>(largoLinea2 / LargoFilaAnotacion) + (conPendiente ? 0 : 1);
+  if (candidato < 1000 || candidato > 32767) return leido;
+  if (std::to_string(candidato).compare(0, 3, std::to_string(leido)) != 0) return leido;
+  return static_cast<int16_t>(candidato);
+}
+
+}  // namespace
+
+void CodificaSituacion(Juego& juego) {
+  auto& p = juego.partida;
+  auto& s = juego.situacion;
+  s.LineaSituacion = CodificaLinea1(juego);
+  s.LineaAnotaciones = CodificaAnotaciones(p, ResultadoPendiente(p) ? p.NumMano : p.NumMano - 1);
+  s.LineaJugadas = CodificaJugadas(p);
+}
+
+bool LeeSituacion(Juego& juego, const LineasSituacion& lineas, std::string& error) {
+  const std::u32string linea1 = Utf8AUtf32(lineas.LineaSituacion);
+  if (linea1.size() != static_cast<std::size_t>(LargoLineaSituacion)) {
+    error = "Su primera línea no tiene los 800 caracteres de una partida guardada.";
+    return false;
+  }
+  // Everything is read into a copy: a field that cannot be read keeps the
+  // value it had, and only a state that passes every check is taken.
+  Juego leido = juego;
+  auto& p = leido.partida;
+  LectorColumnas lector(linea1);
+  LeeLinea1(leido, lector);
+  const bool hayPartida = p.PartidaEnCurso || p.ManoEnCurso;
+  if (hayPartida && lector.ErroresPartida() > 0) {
+    error = "Los datos de la partida en curso están dañados.";
+    return false;
+  }
+
+  const std::size_t largo2 = LargoCaracteres(lineas.LineaAnotaciones);
+  const std::size_t largo3 = LargoCaracteres(lineas.LineaJugadas);
+  if (p.PartidaEnCurso) p.NumMano = NumManoCompleto(p.NumMano, largo2, HayResultadoPendiente(p));
+  if (p.NumMano < 0 || p.NumJugada < 0) {
+    error = "El número de juego o de jugada es negativo.";
+    return false;
+  }
+
+  p.Anotaciones.assign(std::max<std::size_t>(FilasAnotacionesMinimas, p.NumMano + 1u), Anotacion{});
+  if (p.PartidaEnCurso) {
+    const std::size_t terminadas = p.NumMano >= 1 ? p.NumMano - 1u : 0u;
+    const bool conPendiente = !p.ManoEnCurso && p.NumMano >= 1 &&
+                              largo2 == LargoFilaAnotacion * (terminadas + 1);
+    if (largo2 != LargoFilaAnotacion * terminadas && !conPendiente) {
+      error = "La línea de juegos anotados no corresponde al número de juegos.";
+      return false;
+    }
+    const int filas = static_cast<int>(conPendiente ? terminadas + 1 : terminadas);
+    if (LeeAnotaciones(lineas.LineaAnotaciones, filas, p) > 0) {
+      error = "Los juegos anotados de la partida están dañados.";
+      return false;
+    }
+  }
+
+  const std::size_t movimientos = p.NumJugada >= 1 ? p.NumJugada - 1u : 0u;
+  p.Jugadas.assign(static_cast<std::size_t>(p.NumJugada) + 11, Jugada{});
+  if (largo3 == LargoFilaJugada * movimientos) {
+    if (LeeJugadas(lineas.LineaJugadas, static_cast<int>(movimientos), p) > 0 && hayPartida) {
+      error = "Las jugadas del juego en curso están dañadas.";
+      return false;
+    }
+  } else if (hayPartida) {
+    error = "La línea de jugadas no corresponde al número de jugadas.";
+    return false;
+  }
+
+  AplicaLimitesCarga(leido);
+  leido.tablas.SignoSentido = leido.cfg.SentidoJuego == 1 ? 1 : -1;
+
+  // A state saved before the opening play of a match that opens with the six
+  // double: whoever holds the opening tile opens.
+  const auto& c = leido.cfg;
+  if (p.ManoEnCurso && p.NumMano == 1 && p.NumJugada == 1 && c.PrimeraMano == 1) {
+    const int16_t poseedor = BuscaJugadorConFicha(leido, p.FichaSalidaA, p.FichaSalidaB);
+    if (poseedor == 0) {
+      error = "Ningún jugador tiene la ficha de salida.";
+      return false;
+    }
+    if (poseedor != p.JugadorTurno) p.JugadorTurno = p.JugadorSalida = poseedor;
+  }
+  if (!p.PartidaEnCurso) {
+    p.Anotaciones.assign(FilasAnotacionesMinimas, Anotacion{});
+    p.NumMano = 0;
+  }
+
+  if (!ValidaPartida(leido, error)) return false;
+
+  juego.cfg = leido.cfg;
+  juego.partida = std::move(leido.partida);
+  juego.tablas.SignoSentido = leido.tablas.SignoSentido;
+  juego.disp.FichasDePie = leido.disp.FichasDePie;
+  juego.red.PuestoRed = leido.red.PuestoRed;
+  juego.situacion = lineas;
+  return true;
+}
+
+}  // namespace quirvano

@@ -1,0 +1,35 @@
+#pragma once
+// The one persisted text form of the game: three lines. Line 1 holds in 800
+// fixed columns every setting, the match header, the chain ends, the hands
+// and the boneyard; line 2 one row of 51 columns per finished hand; line 3 one
+// row of 120 columns per recorded move of the hand in progress.
+// In memory the lines are UTF-8 and a column is one character; files carry
+// them in Windows-1252, one byte per column.
+
+#include <cstdint>
+#include <string>
+
+namespace quirvano {
+
+struct Juego;
+
+struct LineasSituacion {
+  std::string LineaSituacion;
+  std::string LineaAnotaciones;
+  std::string LineaJugadas;
+};
+
+constexpr int LargoLineaSituacion = 800;
+constexpr int LargoFilaAnotacion = 51;
+constexpr int LargoFilaJugada = 120;
+
+// Builds the three lines from the live state into juego.situacion.
+void CodificaSituacion(Juego& juego);
+
+// Parses the three lines into a copy of the state, applies the load
+// fallbacks and checks the result as a whole; only a state that passes
+// replaces the current one. A refused state leaves everything as it was and
+// `error` says why, in Spanish, for the user.
+bool LeeSituacion(Juego& juego, const LineasSituacion& lineas, std::string& error);
+
+}  // namespace quirvano

@@ -1,0 +1,231 @@
+#include "state/ventana_cargua.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <algorithm>
+
+#include "engine/sonidos_cursores.h"
+#include "platform/panel_imagen.h"
+#include "platform/texto_utf8.h"
+#include "state/archivos_estado.h"
+#include "toolkit/controles.h"
+#include "toolkit/cursores.h"
+#include "toolkit/fuentes.h"
+#include "toolkit/hojas.h"
+#include "toolkit/mensajes.h"
+#include "toolkit/sonidos.h"
+
+namespace quirvano {
+
+namespace {
+
+constexpr int Ancho = 400, Alto = 340;
+constexpr int LadoBoton = 48, FilaCaras = 49;
+constexpr int LargoNombre = 64;
+constexpr uint32_t ColorFondo = 0xC0C0C0;
+constexpr uint32_t ColorTitulo = 0x800000;
+
+const char* const Titulos[] = {"", " Cargar un juego guardado", " Guardar el juego actual",
+                               " Borrar un juego guardado"};
+const char* const Instrucciones[] = {
+    "",
+    " Indique el nombre del juego que desea cargar y que se va     a convertir en el juego actual.",
+    " Indique  el  nombre  con  el  que  desea  guardar  el  juego       actual.",
+    " Indique el nombre del juego archivado que desea borrar."};
+constexpr const char* InstruccionArchivar =
+    " Indique  el  nombre  con  el  que  desea  archivar  el  juego       actual.";
+constexpr const char* AvisoExiste =
+    "  Ya  existe  un  archivo  con  ese  nombre.   Pulse  el  botón        Guardar para "
+    "sobreescribirlo  o  indique otro nombre para       archivar el juego actual.";
+constexpr int16_t Ayudas[] = {2500, 2520, 2510, 2530};
+
+void PreparaEtiqueta(QLabel* etiqueta, const QFont& fuente, uint32_t color) {
+  etiqueta->setTextFormat(Qt::PlainText);
+  etiqueta->setFont(fuente);
+  etiqueta->setWordWrap(true);
+  etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QPalette paleta = etiqueta->palette();
+  paleta.setColor(QPalette::WindowText, QColor(ColorBgr(color)));
+  etiqueta->setPalette(paleta);
+}
+
+std::string Archivo(const std::string& nombre) { return nombre + ExtensionJuegoGuardado; }
+
+}  // namespace
+
+VentanaCargua::VentanaCargua(Juego& juego, QWidget* duenno, int16_t modo)
+    : QDialog(duenno, Qt::Dialog | Qt::FramelessWindowHint),
+      juego_(juego),
+      modo_(modo >= CarguaCargar && modo <= CarguaBorrar ? modo : CarguaCargar),
+      ayuda_(Ayudas[modo_]) {
+  setModal(true);
+  setObjectName(QStringLiteral("cargua"));
+  CambiaCursor(juego_, duenno, CursorNormal);
+  setFixedSize(Ancho, Alto);
+  const auto& disp = juego_.disp;
+  const int anchoPantalla = disp.AnchoPantalla > 0 ? disp.AnchoPantalla : 800;
+  const int altoPantalla = disp.AltoMesa > 0 ? disp.AltoMesa : 600;
+  move((anchoPantalla - Ancho) / 2, (altoPantalla - Alto) / 2);
+
+  fondo_ = new PanelImagen(this);
+  fondo_->setGeometry(0, 0, Ancho, Alto);
+  fondo_->ColorFondo(ColorBgr(ColorFondo));
+  DibujaBordeVentana(*fondo_);
+
+  titulo_ = new QLabel(QString::fromUtf8(Titulos[modo_]), this);
+  titulo_->setObjectName(QStringLiteral("Tex_Titulo"));
+  PreparaEtiqueta(titulo_, FuenteSistema(12, true), ColorTitulo);
+  titulo_->setGeometry(20, 15, 365, 25);
+
+  instruccion_ = Instrucciones[modo_];
+  mensaje_ = new QLabel(QString::fromUtf8(instruccion_), this);
+  mensaje_->setObjectName(QStringLiteral("Tex_Mensaje"));
+  PreparaEtiqueta(mensaje_, FuenteSistema(9.75), 0);
+  mensaje_->setGeometry(20, 50, 365, 54);
+
+  texto_ = new QLineEdit(this);
+  texto_->setObjectName(QStringLiteral("Tex_CarGua"));
+  texto_->setGeometry(109, 120, 183, 20);
+  lista_ = new QListWidget(this);
+  lista_->setObjectName(QStringLiteral("Lis_CarGua"));
+  lista_->setGeometry(109, 141, 183, 121);
+  lista_->setSortingEnabled(true);
+  RellenaLista();
+
+  botones_[Cargar] = CreaBoton("Pic_Cargar", 98, "Cargar el juego seleccionado en la lista");
+  botones_[Guardar] = CreaBoton("Pic_Guardar", 147, "Guardar el juego actual");
+  botones_[Borrar] = CreaBoton("Pic_Borrar", 196, "Borrar el juego seleccionado en la lista");
+  botones_[Ayuda] = CreaBoton("Pic_BotAyuda", 294, "Ayuda");
+  botones_[Salir] = CreaBoton("Pic_BotSalir", 343, "Salir");
+  const Boton delModo = modo_ == CarguaCargar ? Cargar : modo_ == CarguaGuardar ? Guardar : Borrar;
+  for (Boton b : {Cargar, Guardar, Borrar}) {
+    botones_[b]->move(177, Alto - 60);
+    botones_[b]->setVisible(b == delModo);
+    Habilita(b, false);
+  }
+  botones_[Ayuda]->move(14, Alto - 60);
+  botones_[Salir]->move(Ancho - 62, Alto - 60);
+  Habilita(Ayuda, true);
+  Habilita(Salir, true);
+
+  connect(texto_, &QLineEdit::textChanged, this, [this] { CambiaNombre(); });
+  connect(texto_, &QLineEdit::returnPressed, this, [this] {
+    if (modo_ == CarguaCargar) Pulsa(Cargar);
+    if (modo_ == CarguaGuardar) Pulsa(Guardar);
+  });
+  connect(lista_, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { texto_->setText(item->text()); });
+  connect(lista_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    texto_->setText(item->text());
+    if (modo_ == CarguaCargar) Pulsa(Cargar);
+    // A double click never overwrites: it stops at the warning.
+    if (modo_ == CarguaGuardar && !aviso_) Pulsa(Guardar);
+  });
+}
+
+PanelImagen* VentanaCargua::CreaBoton(const char* nombre, int caraX, const char* consejo) {
+  auto* boton = new PanelImagen(this);
+  boton->setObjectName(QString::fromLatin1(nombre));
+  boton->setToolTip(QString::fromUtf8(consejo));
+  boton->resize(LadoBoton, LadoBoton);
+  boton->Copia(0, 0, LadoBoton, LadoBoton, Hojas().BmpBoton, caraX, FilaCaras);
+  const Boton cual = static_cast<Boton>(std::find(botones_.begin(), botones_.end(), nullptr) - botones_.begin());
+  connect(boton, &PanelImagen::Pulsado, this, [this, cual] { Pulsa(cual); });
+  return boton;
+}
+
+void VentanaCargua::Habilita(Boton boton, bool habilitado) {
+  cursor_[boton] = habilitado ? CursorManoCargua : CursorProhibido;
+  CambiaCursor(juego_, botones_[boton], cursor_[boton]);
+}
+
+void VentanaCargua::showEvent(QShowEvent* evento) {
+  QDialog::showEvent(evento);
+  texto_->setFocus();
+}
+
+void VentanaCargua::RellenaLista() {
+  lista_->clear();
+  for (const std::string& nombre : JuegosGuardados(juego_)) lista_->addItem(QString::fromStdString(nombre));
+}
+
+void VentanaCargua::CambiaNombre() {
+  nombre_ = Recorta(texto_->text().left(LargoNombre).toStdString());
+  if (modo_ == CarguaGuardar) {
+    aviso_ = false;
+    mensaje_->setText(QString::fromUtf8(InstruccionArchivar));
+    Habilita(Guardar, !nombre_.empty());
+    return;
+  }
+  std::string motivo;
+  const bool existe = !nombre_.empty() && NombreJuegoValido(nombre_, motivo) &&
+                      ArchivoLegible(juego_, Archivo(nombre_));
+  Habilita(modo_ == CarguaCargar ? Cargar : Borrar, existe);
+}
+
+void VentanaCargua::Pulsa(Boton boton) {
+  ReproduceSonido(juego_, 0, SonidoBoton);
+  if (!Habilitado(boton)) return;
+  switch (boton) {
+    case Cargar: return Carga();
+    case Guardar: return GuardaMano();
+    case Borrar: return Borra();
+    case Ayuda: return MuestraAyuda(juego_, this, ayuda_);
+    case Salir: reject(); return;
+    default: return;
+  }
+}
+
+void VentanaCargua::Avisa(const std::string& titulo, const std::string& texto) {
+  MuestraMensajeQt(juego_, this, titulo, texto, 2, 1, 0);
+}
+
+void VentanaCargua::Carga() {
+  std::string motivo;
+  if (nombre_.empty() || !NombreJuegoValido(nombre_, motivo)) return;
+  // The game being replaced is kept, so that it can be restored; a copy that
+  // could not be written must not leave an older one to be restored instead.
+  if (!GuardaSituacion(juego_, ArchivoPrevioCarga)) BorraArchivoEstado(juego_, ArchivoPrevioCarga);
+  CargaSituacion(juego_, Archivo(nombre_));
+  if (juego_.ResultadoArchivo) accept();
+}
+
+void VentanaCargua::GuardaMano() {
+  std::string motivo;
+  if (!NombreJuegoValido(nombre_, motivo)) {
+    Avisa("Nombre no válido", motivo);
+    return;
+  }
+  if (ArchivoLegible(juego_, Archivo(nombre_)) && !aviso_) {
+    mensaje_->setText(QString::fromUtf8(AvisoExiste));
+    aviso_ = true;
+    juego_.ResultadoArchivo = Cierto;
+    return;
+  }
+  if (!GuardaSituacion(juego_, Archivo(nombre_))) {
+    Avisa("Guardar el juego actual",
+          "No se ha podido guardar el juego " + nombre_ + ". El juego no está guardado.");
+    return;
+  }
+  juego_.ResultadoArchivo = Falso;
+  accept();
+}
+
+void VentanaCargua::Borra() {
+  std::string motivo;
+  if (nombre_.empty() || !NombreJuegoValido(nombre_, motivo)) return;
+  if (!BorraArchivoEstado(juego_, Archivo(nombre_))) return;
+  RellenaLista();
+  texto_->clear();
+}
+
+bool AbreCargua(Juego& juego, QWidget* duenno, int16_t modo) {
+  juego.ResultadoArchivo = Falso;
+  VentanaCargua ventana(juego, duenno, modo);
+  ventana.exec();
+  return modo == CarguaCargar && juego.ResultadoArchivo != Falso;
+}
+
+}  // namespace quirvano

@@ -1,0 +1,318 @@
+// The three-line state: the default line column by column, the encodings and
+// load fallbacks, round trips of states taken from real matches at every
+// turn, and damaged files that must be refused without touching the game.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "engine/mesa_partida.h"
+#include "platform/cp1252.h"
+#include "platform/texto_utf8.h"
+#include "state/archivos_estado.h"
+#include "state/situacion.h"
+#include "state/valores_iniciales.h"
+#include "support/interfaz_grabadora.h"
+#include "support/reloj_falso.h"
+
+namespace quirvano::prueba {
+namespace {
+
+class Situacion : public ::testing::Test {
+ protected:
+  InterfazGrabadora ui;
+  RelojFalso reloj;
+  Juego juego{ui, reloj};
+
+  void SetUp() override {
+    AsignaValoresIniciales(juego);
+    InicializaTablas(juego);
+  }
+
+  std::string Linea1() {
+    CodificaSituacion(juego);
+    return juego.situacion.LineaSituacion;
+  }
+  // Column `col` (from 1) and `ancho` characters of line 1.
+  std::string Columnas(int col, int ancho) {
+    return Utf32AUtf8(Utf8AUtf32(Linea1()).substr(col - 1, ancho));
+  }
+
+  // Reads the default state with some columns replaced, into a fresh game
+  // prepared by `previo`.
+  bool LeeConCambio(Juego& destino, int col, const std::string& texto, std::string& error) {
+    LineasSituacion lineas;
+    CodificaSituacion(juego);
+    lineas = juego.situacion;
+    lineas.LineaSituacion.replace(col - 1, texto.size(), texto);
+    return LeeSituacion(destino, lineas, error);
+  }
+};
+
+TEST_F(Situacion, LineaPorDefectoColumnaAColumna) {
+  const std::string linea = Linea1();
+  ASSERT_EQ(linea.size(), 800u);
+  EXPECT_EQ(linea.substr(0, 16), "Jugador1 0501122");
+  EXPECT_EQ(linea.substr(31, 16), "Jugador2 0501123");
+  EXPECT_EQ(linea.substr(62, 16), "Jugador3 0501121");
+  EXPECT_EQ(linea.substr(93, 16), "Jugador4 1001212");
+  EXPECT_EQ(linea.substr(16, 15), std::string(15, ' ')) << "an empty address is 15 blanks";
+  EXPECT_EQ(linea.substr(124, 16), "-1-1-1-1-1-1    ");
+  EXPECT_EQ(linea.substr(140, 30), "121111111112122050       0051 ");
+  EXPECT_EQ(linea.substr(170, 11), "00407000099");
+  EXPECT_EQ(linea.substr(192, 14), "0 0 0000000 00");
+  EXPECT_EQ(linea.substr(215, 18), "00200020032002400 ");
+  EXPECT_EQ(linea.substr(788), "XXXXXXXXXXXX");
+  EXPECT_EQ(juego.situacion.LineaAnotaciones, "");
+  EXPECT_EQ(juego.situacion.LineaJugadas, "");
+
+  // Read back into a game that starts elsewhere, it gives the same state.
+  InterfazGrabadora otraUi;
+  Juego otro{otraUi, reloj};
+  std::string error;
+  ASSERT_TRUE(LeeSituacion(otro, juego.situacion, error)) << error;
+  CodificaSituacion(otro);
+  EXPECT_EQ(otro.situacion.LineaSituacion, linea);
+  EXPECT_EQ(otro.cfg.NombreJugador[3], "Jugador3");
+  EXPECT_EQ(otro.cfg.NivelJugador[4], 100);
+  EXPECT_EQ(otro.cfg.CaracterJugador[2], 3);
+}
+
+TEST_F(Situacion, CodificacionDeNumerosBanderasYTextos) {
+  auto& c = juego.cfg;
+  c.PararSiPasa = Falso;
+  juego.tablas.SignoSentido = -1;
+  c.AnaIzq = -30;
+  c.NombreJugador[2] = "Maximiliano X";
+  c.NombreJugador[1] = "Ñandú";
+  c.TantosPartida = 995;
+  EXPECT_EQ(Columnas(133, 2), "0 ");
+  EXPECT_EQ(Columnas(169, 2), "-1");
+  EXPECT_EQ(Columnas(216, 4), "0030");
+  EXPECT_EQ(Columnas(32, 9), "Maximilia");
+  EXPECT_EQ(Columnas(166, 3), "995");
+  // One column per character, whatever its bytes.
+  EXPECT_EQ(Utf8ACp1252(Columnas(1, 10)), Utf8ACp1252("Ñandú    0"));
+  EXPECT_EQ(Utf8ACp1252(Linea1()).size(), 800u);
+}
+
+TEST_F(Situacion, LecturaYRespaldosDeCadaCampo) {
+  struct Caso {
+    const char* que;
+    int columna;
+    std::string texto;
+    std::function<void(Juego&)> previo;
+    std::function<int(const Juego&)> campo;
+    int esperado;
+  };
+  auto nada = [](Juego&) {};
+  const Caso casos[] = {
+      {"nivel en blanco es 0", 41, "   ", nada, [](const Juego& j) { return j.cfg.NivelJugador[2]; }, 0},
+      {"nivel 150 vuelve a 50", 10, "150", nada, [](const Juego& j) { return j.cfg.NivelJugador[1]; }, 50},
+      {"nivel se lee hasta lo que no es número", 10, "7x9", nada,
+       [](const Juego& j) { return j.cfg.NivelJugador[1]; }, 7},
+      {"estado 5 vuelve a 1", 44, "5", nada, [](const Juego& j) { return j.cfg.EstadoJugador[2]; }, 1},
+      {"control 0 vuelve a 2", 15, "0", nada, [](const Juego& j) { return j.cfg.ControlJugador[1]; }, 2},
+      {"sentido en blanco conserva el valor previo", 141, " ",
+       [](Juego& j) { j.cfg.SentidoJuego = 2; }, [](const Juego& j) { return j.cfg.SentidoJuego; }, 2},
+      {"sentido en blanco sobre un valor previo malo", 141, " ",
+       [](Juego& j) { j.cfg.SentidoJuego = 0; }, [](const Juego& j) { return j.cfg.SentidoJuego; }, 1},
+      {"el signo sigue al sentido", 141, "2", nada, [](const Juego& j) { return j.tablas.SignoSentido; }, -1},
+      {"reparto 3 vuelve a aleatorio", 142, "3", nada, [](const Juego& j) { return j.cfg.SistemaReparto; }, 2},
+      {"fichas puestas 0 vuelve a 2", 144, "0", nada,
+       [](const Juego& j) { return j.cfg.FichasPuestasVisibles; }, 2},
+      {"ganador de empate 4 vuelve a 1", 149, "4", nada, [](const Juego& j) { return j.cfg.GanadorEmpate; }, 1},
+      {"velocidad 200 vuelve a 50", 156, "200", nada, [](const Juego& j) { return j.cfg.Velocidad; }, 50},
+      {"tantos 12 bajan a 10", 166, "012", nada, [](const Juego& j) { return j.cfg.TantosPartida; }, 10},
+      {"tantos 995 se quedan", 166, "995", nada, [](const Juego& j) { return j.cfg.TantosPartida; }, 995},
+      {"tantos con letras conservan el valor previo", 166, "x5 ",
+       [](Juego& j) { j.cfg.TantosPartida = 40; }, [](const Juego& j) { return j.cfg.TantosPartida; }, 40},
+      {"bandera 0 es falso", 133, "0 ", nada, [](const Juego& j) { return j.cfg.PararSiPasa; }, Falso},
+      {"bandera 5 es cierto", 133, "5 ", nada, [](const Juego& j) { return j.cfg.PararSiPasa; }, Cierto},
+      {"bandera en blanco conserva el valor previo", 127, "  ",
+       [](Juego& j) { j.cfg.Sonido = Falso; }, [](const Juego& j) { return j.cfg.Sonido; }, Falso},
+      {"ventana de análisis en valor absoluto", 216, "0030", nada,
+       [](const Juego& j) { return j.cfg.AnaIzq; }, 30},
+      {"número de jugadores: los asientos activos", 94 + 12, "2",
+       nada, [](const Juego& j) { return j.cfg.NumJugadores; }, 3},
+      {"catorce fichas con cuatro jugadores vuelven a 7", 174, "14", nada,
+       [](const Juego& j) { return j.cfg.FichasPorJugador; }, 7},
+      {"remanentes que no caben vuelven a 0", 178, "01", nada,
+       [](const Juego& j) { return j.cfg.RemanentesMonton; }, 0},
+      {"el asiento 4 nunca es remoto fuera de la red", 94 + 14, "3", nada,
+       [](const Juego& j) { return j.cfg.ControlJugador[4]; }, 1},
+      {"sin partida en curso el juego es el 0", 197, "012", nada,
+       [](const Juego& j) { return j.partida.NumMano; }, 0},
+  };
+  for (const auto& caso : casos) {
+    InterfazGrabadora otraUi;
+    Juego otro{otraUi, reloj};
+    caso.previo(otro);
+    std::string error;
+    ASSERT_TRUE(LeeConCambio(otro, caso.columna, caso.texto, error)) << caso.que << ": " << error;
+    EXPECT_EQ(caso.campo(otro), caso.esperado) << caso.que;
+  }
+}
+
+TEST_F(Situacion, NombresRecortadosYRecasadosYAsientosMinimos) {
+  juego.cfg.NombreJugador[2] = "  PEPE";
+  for (int j = 1; j <= 3; ++j) juego.cfg.EstadoJugador[j] = 2;
+  juego.cfg.EstadoJugador[4] = 2;
+  InterfazGrabadora otraUi;
+  Juego otro{otraUi, reloj};
+  std::string error;
+  CodificaSituacion(juego);
+  ASSERT_TRUE(LeeSituacion(otro, juego.situacion, error)) << error;
+  EXPECT_EQ(otro.cfg.NombreJugador[2], "Pepe");
+  // With no seat active the local seat and the first other one play.
+  EXPECT_EQ(otro.cfg.EstadoJugador[4], 1);
+  EXPECT_EQ(otro.cfg.EstadoJugador[1], 1);
+  EXPECT_EQ(otro.cfg.NumJugadores, 2);
+}
+
+TEST_F(Situacion, LineaDeLongitudEquivocadaSeRechaza) {
+  CodificaSituacion(juego);
+  const std::string bueno = Linea1();
+  for (const std::string& linea : {bueno.substr(0, 799), bueno + " ", std::string()}) {
+    InterfazGrabadora otraUi;
+    Juego otro{otraUi, reloj};
+    otro.cfg.Velocidad = 77;
+    LineasSituacion lineas{linea, "", ""};
+    std::string error;
+    EXPECT_FALSE(LeeSituacion(otro, lineas, error)) << linea.size();
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(otro.cfg.Velocidad, 77) << "a refused state changes nothing";
+  }
+}
+
+// A match longer than 999 hands keeps its count, with the result of the hand
+// just ended when the match stands between two hands.
+TEST_F(Situacion, PartidaDeMasDeMilJuegosEntreDosManos) {
+  auto& p = juego.partida;
+  p.PartidaEnCurso = Cierto;
+  p.ManoEnCurso = Falso;
+  p.NumMano = 1234;
+  p.NumJugada = 20;
+  p.GanadorMano = 1;
+  p.Anotaciones.assign(1235, Anotacion{});
+  p.Anotaciones[1].PuntosNosotros = 11;
+  p.Anotaciones[1234].Sale = "Jugador2";
+  p.Anotaciones[1234].PuntosEllos = 23;
+  p.Anotaciones[1234].DecenasEllos = 3;
+  p.Jugadas.assign(31, Jugada{});
+  for (int m = 1; m < 20; ++m) p.Jugadas[m][0] = static_cast<int16_t>(1 + m % 4);
+  CodificaSituacion(juego);
+  EXPECT_EQ(juego.situacion.LineaSituacion.substr(196, 3), "123");
+  EXPECT_EQ(juego.situacion.LineaAnotaciones.size(), 51u * 1234);
+  EXPECT_EQ(juego.situacion.LineaJugadas.size(), 120u * 19);
+
+  InterfazGrabadora otraUi;
+  Juego otro{otraUi, reloj};
+  std::string error;
+  ASSERT_TRUE(LeeSituacion(otro, juego.situacion, error)) << error;
+  EXPECT_EQ(otro.partida.NumMano, 1234);
+  EXPECT_EQ(otro.partida.Anotaciones[1].PuntosNosotros, 11);
+  EXPECT_EQ(otro.partida.Anotaciones[1234].Sale, "Jugador2");
+  EXPECT_EQ(otro.partida.Anotaciones[1234].DecenasEllos, 3);
+  EXPECT_EQ(otro.partida.Jugadas[19][0], juego.partida.Jugadas[19][0]);
+}
+
+TEST(NombreJuego, SoloLetrasNumerosYSignosSeguros) {
+  const std::pair<const char*, bool> casos[] = {
+      {"Partida del martes", true}, {"Iñaki_2-b.v1", true}, {"ÁRBOL", true},
+      {"../fuera", false},          {"a/b", false},           {"a\\b", false},
+      {"dos..puntos", false},       {"tubo|", false},         {"coma,", false},
+  };
+  for (const auto& [nombre, valido] : casos) {
+    std::string error;
+    EXPECT_EQ(NombreJuegoValido(nombre, error), valido) << nombre;
+    EXPECT_EQ(error.empty(), valido) << nombre;
+  }
+}
+
+// ---- States of real matches ----
+
+// Every time the match waits, the settings file it wrote at the start of the
+// turn is read back into a fresh game: it must pass, write the same bytes
+// again, and hold the live hands and moves.
+class InterfazRelectora : public InterfazVigilada {
+ public:
+  std::function<void()> alEsperar;
+  void ProcesaEventos() override {
+    if (alEsperar) alEsperar();
+    InterfazVigilada::ProcesaEventos();
+  }
+};
+
+class SituacionDePartidas : public MesaPartida {
+ protected:
+  int lecturas = 0;
+
+  std::string LeeBytes(const std::string& nombre) {
+    std::ifstream archivo(carpeta / nombre, std::ios::binary);
+    std::stringstream contenido;
+    contenido << archivo.rdbuf();
+    return contenido.str();
+  }
+
+  void CompruebaArchivo() {
+    const std::string bytes = LeeBytes("QUIRV34.INI");
+    if (bytes.empty()) return;
+    LineasSituacion lineas;
+    ASSERT_TRUE(SeparaArchivoEstado(bytes, lineas));
+    InterfazGrabadora otraUi;
+    Juego otro{otraUi, reloj};
+    std::string error;
+    ASSERT_TRUE(LeeSituacion(otro, lineas, error)) << error << " en la jugada " << p.NumJugada;
+    ++lecturas;
+    EXPECT_EQ(FormaArchivoEstado(otro), bytes);
+    // Between the file's turn and now only waits of that same turn compare.
+    const auto& q = otro.partida;
+    if (!q.ManoEnCurso || !p.ManoEnCurso || q.NumJugada != p.NumJugada) return;
+    EXPECT_EQ(q.FichasJugador, p.FichasJugador);
+    EXPECT_EQ(q.HuecosMano, p.HuecosMano);
+    EXPECT_EQ(q.Extremos, p.Extremos);
+    for (int m = 1; m < q.NumJugada; ++m) {
+      Jugada esperada = p.Jugadas[m];
+      esperada[28] = 0;
+      EXPECT_EQ(q.Jugadas[m], esperada) << "jugada " << m;
+    }
+  }
+};
+
+TEST_F(SituacionDePartidas, CadaTurnoDeVariasPartidasSeLeeIgual) {
+  InterfazRelectora relectora;
+  // The watching interface of the fixture is replaced by one that rereads.
+  relectora.AsociaJuego(juego);
+  relectora.grabar = false;
+  relectora.accionPorDefecto = [this] { AccionHabitual(); };
+  relectora.alEsperar = [this] { CompruebaArchivo(); };
+  juego.ui = &relectora;
+  const std::vector<std::vector<int>> asientos = {{1, 2, 3, 4}, {1, 3, 4}, {2, 4}};
+  for (std::size_t k = 0; k < asientos.size(); ++k) {
+    Activa(std::initializer_list<int>());
+    for (int j : asientos[k]) c.EstadoJugador[j] = 1;
+    c.NumJugadores = static_cast<int16_t>(asientos[k].size());
+    c.ModoJuego = k == 0 ? 1 : 2;
+    c.FichasPorJugador = 7;
+    c.RemanentesMonton = k == 2 ? 2 : 0;
+    c.TantosPartida = 10;
+    reloj.Avanza(1000 + 37 * static_cast<int>(k));
+    ComienzaPartida(juego);
+    ASSERT_TRUE(relectora.faltas.empty()) << relectora.faltas.front();
+  }
+  EXPECT_GT(lecturas, 100);
+  // The finished match no longer stands in the settings file.
+  InterfazGrabadora otraUi;
+  Juego otro{otraUi, reloj};
+  otro.RutaDatos = juego.RutaDatos;
+  CargaConfiguracion(otro);
+  EXPECT_FALSE(otro.partida.PartidaEnCurso);
+}
+
+}  // namespace
+}  // namespace quirvano::prueba
