@@ -13,7 +13,6 @@ namespace quirvano {
 namespace {
 
 constexpr int DeduccionesIniciales = 10;
-constexpr int CrecimientoDeducciones = 5;
 
 // Stable insertion sort of a few fixed-size records, without allocating.
 template <typename T, std::size_t N, typename Antes>
@@ -356,16 +355,6 @@ void CalculaFallos(Conocimiento& con) {
       if (!posible) con.FalloPalo[s][palo] = Cierto;
     }
   }
-}
-
-void AnotaDeduccion(Juego& juego, int16_t codigo, int16_t argumento1, int16_t argumento2) {
-  auto& log = juego.con.Deducciones;
-  if (log.size() < 2) log.assign(DeduccionesIniciales + 1, Deduccion{});
-  std::size_t libre = 1;
-  while (libre < log.size() && log[libre].Jugada != 0) ++libre;
-  // The log always keeps a free entry after the last one used.
-  if (libre + 1 >= log.size()) log.resize(log.size() + CrecimientoDeducciones, Deduccion{});
-  log[libre] = Deduccion{juego.partida.IndiceJugada, codigo, argumento1, argumento2};
 }
 
 void AnalizaAntecedentes(Juego& juego) {

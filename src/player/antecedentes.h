@@ -13,9 +13,4 @@ void AnalizaAntecedentes(Juego& juego);
 // tile of it is at 2 or 3 for him.
 void CalculaFallos(Conocimiento& con);
 
-// Appends a deduction for the move record being walked (IndiceJugada) to the
-// first free entry of Deducciones, growing the log by 5 entries first when
-// that entry is its last one.
-void AnotaDeduccion(Juego& juego, int16_t codigo, int16_t argumento1, int16_t argumento2);
-
 }  // namespace quirvano

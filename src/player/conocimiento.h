@@ -120,6 +120,11 @@ struct Conocimiento {
   int16_t TodoConocido = 0;
   int16_t MargenCierre = 0;
 
+  // Holder of a tile as the last NombraPoseedor found it: the sure holder
+  // (0 none) and, when there is none, how many seats may hold it.
+  int16_t PoseedorFicha = 0;
+  int16_t NumPosiblesPoseedores = 0;
+
   // Two suits a side has signalled (1..2), a pip or SinPalo.
   std::array<int16_t, 3> PalosSenalados{0, SinPalo, SinPalo};
 

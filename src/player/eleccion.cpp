@@ -5,9 +5,13 @@
 #include <limits>
 
 #include "player/antecedentes.h"
+#include "player/dobles_y_cuentas.h"
+#include "player/jugadas_iniciales.h"
 #include "player/lecturas.h"
 #include "player/opcion.h"
+#include "player/palos_senalados.h"
 #include "player/salida.h"
+#include "player/terminos_comunes.h"
 #include "tutor/despacho.h"
 
 namespace quirvano {
@@ -57,6 +61,28 @@ void ListaOpciones(Juego& juego, int16_t j) {
   if (p.FichasEnMano[j] == 1 && con.NumOpciones == 2) con.NumOpciones = 1;
 }
 
+// The rules after move 4, for an option that does not close a suit, in
+// their fixed order.
+void ReglasGenerales(Juego& juego) {
+  ReglasPalosSenalados(juego);
+  ReglasDoblesYCuentas(juego);
+}
+
+// The score terms of one option beyond its frame, by the move of the hand.
+void PuntuaReglas(Juego& juego) {
+  const int16_t jugada = juego.partida.NumJugada;
+  if (jugada < 2) return;
+  ValoraTerminosComunes(juego);
+  if (jugada == 2)
+    ReglasSegundaJugada(juego);
+  else if (jugada == 3)
+    ReglasTerceraJugada(juego);
+  else if (jugada == 4)
+    ReglasCuartaJugada(juego);
+  else if (!juego.con.CierraPalo)
+    ReglasGenerales(juego);
+}
+
 void PuntuaOpciones(Juego& juego, int16_t j) {
   auto& con = juego.con;
   for (auto& fila : con.TantosOpcion) fila.fill(0);
@@ -70,6 +96,7 @@ void PuntuaOpciones(Juego& juego, int16_t j) {
     con.OpcionActual = static_cast<int16_t>(i);
     DespachaComentario(juego, CodigoCandidata);
     ValoraMarcoOpcion(juego);
+    PuntuaReglas(juego);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/fichas.h"
 #include "player/antecedentes.h"
+#include "player/deducciones.h"
 #include "player/lecturas.h"
 
 namespace quirvano {
@@ -96,10 +97,102 @@ void MarcaDoblesAhorcados(Conocimiento& con) {
   }
 }
 
-void RecorreJugada(Juego& juego, const JugadaRecorrida& r) {
+void SumaPreferencia(Conocimiento& con, int jugador, int palo, int valor) {
+  if (EsJugador(jugador) && EsPalo(palo)) con.PreferenciaPalo[jugador][palo] += valor;
+}
+
+// A pass or the first of a run of draws: the mover had nothing for either end.
+void RecorrePaseORobo(Juego& juego, const JugadaRecorrida& r) {
+  const auto& p = juego.partida;
+  if (r.indice > 1 && p.Jugadas[r.indice - 1][6] == ExtremoRobo) return;
+  const Jugada& registro = p.Jugadas[r.indice];
+  const int a = registro[29], b = registro[30];
+  RebajaAtribucion(juego, r, a, 0);
+  RebajaAtribucion(juego, r, b, 0);
+  auto& con = juego.con;
+  SumaPreferencia(con, r.jugador, a, -4);
+  if (b != a) SumaPreferencia(con, r.jugador, b, -4);
+  if (EsPalo(a)) con.FalloConocido[r.jugador][a] = Cierto;
+  if (EsPalo(b)) con.FalloConocido[r.jugador][b] = Cierto;
+}
+
+// What the mover's choice says of the suits he likes.
+void AnotaPreferencias(Juego& juego, const JugadaRecorrida& r) {
+  auto& con = juego.con;
+  const auto& p = juego.partida;
+  const Jugada& registro = p.Jugadas[r.indice];
+  const int union_ = registro[4];
+  const int m = r.jugador;
+  if (r.indice == 1) {
+    const int k = (p.NumMano == 1 && juego.cfg.PrimeraMano == 1) ? 1 : 5;
+    SumaPreferencia(con, m, union_, k);
+    SumaPreferencia(con, m, r.libre, k);
+  } else if (r.indice == 2 && r.eleccion) {
+    const bool salidaDoble = p.Jugadas[1][19] != 0;
+    SumaPreferencia(con, m, union_, salidaDoble ? -1 : -2);
+    SumaPreferencia(con, m, r.libre, salidaDoble ? 2 : 3);
+  } else if (SituacionTercera(juego, r) || SituacionCuarta(juego, r)) {
+    if (!BuscaPaloPosterior(juego, r, r.otro)) SumaPreferencia(con, m, r.otro, -2);
+    SumaPreferencia(con, m, r.libre, 3);
+  } else if (r.eleccion) {
+    if (!r.mixta) {
+      SumaPreferencia(con, m, union_, 1);
+    } else {
+      if (r.indice > 4) SumaPreferencia(con, m, union_, -2);
+      SumaPreferencia(con, m, r.libre, 3);
+    }
+  } else {
+    SumaPreferencia(con, m, registro[29], -4);
+    if (registro[30] != registro[29]) SumaPreferencia(con, m, registro[30], -4);
+  }
+}
+
+// The suits still in play by `valor`, highest first, equal values to the
+// higher suit; ranks past the last stay 0.
+template <typename Valor>
+void Clasifica(const Conocimiento& con, PorRango& rango, Valor valor) {
+  int n = 0;
+  rango.fill(0);
+  for (int palo = 6; palo >= 0; --palo) {
+    if (!PaloEnJuego(con, palo)) continue;
+    int k = ++n;
+    for (; k > 1 && valor(rango[k - 1]) < valor(palo); --k) rango[k] = rango[k - 1];
+    rango[k] = static_cast<int16_t>(palo);
+  }
+}
+
+void ClasificaPreferencias(Juego& juego) {
+  auto& con = juego.con;
+  const int16_t j = JugadorDelTurno(juego);
+  for (int s = 1; s <= 4; ++s) {
+    Clasifica(con, con.PalosPreferidos[s], [&](int palo) { return con.PreferenciaPalo[s][palo]; });
+    if (s > 2) continue;
+    const int companero = CompaneroDe(juego, s);
+    const int lado = (j != 0 && (s == j || s == CompaneroDe(juego, j))) ? 1 : 2;
+    Clasifica(con, con.PalosPreferidosPareja[lado], [&](int palo) {
+      return con.PreferenciaPalo[s][palo] +
+             (EsJugador(companero) ? con.PreferenciaPalo[companero][palo] : 0);
+    });
+  }
+}
+
+void RecorreJugada(Juego& juego, JugadaRecorrida& r) {
+  SenalesDeApertura(juego, r);
+  ReglaCadenaCuadrada(juego, r);
+  if (r.indice >= 2) {
+    ReglaDosUltimas(juego, r);
+    if (!r.eleccion) {
+      const Jugada& registro = juego.partida.Jugadas[r.indice];
+      RebajaAtribucion(juego, r, registro[29], 0);
+      RebajaAtribucion(juego, r, registro[30], 0);
+    }
+  }
+  ReglasDelLider(juego, r);
   AnotaFichaEnMesa(juego, r);
   MarcaDoblesAhorcados(juego.con);
   CalculaFallos(juego.con);
+  AnotaPreferencias(juego, r);
+  ClasificaPreferencias(juego);
 }
 
 }  // namespace
@@ -162,10 +255,13 @@ void RecorreHistoria(Juego& juego) {
   const int ultimo = UltimoRegistro(p);
   for (int k = 1; k <= ultimo; ++k) {
     p.IndiceJugada = static_cast<int16_t>(k);
-    const JugadaRecorrida r = LeeRegistro(juego, k);
+    JugadaRecorrida r = LeeRegistro(juego, k);
     // A record that names no seat or no kind of move tells nothing.
     if (!EsJugador(r.jugador)) continue;
-    if (r.extremo == 1 || r.extremo == 2) RecorreJugada(juego, r);
+    if (r.extremo == 1 || r.extremo == 2)
+      RecorreJugada(juego, r);
+    else if (r.extremo == ExtremoRobo || r.extremo == ExtremoPase)
+      RecorrePaseORobo(juego, r);
   }
   p.IndiceJugada = p.NumJugada;
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "player/antecedentes.h"
+#include "player/deducciones.h"
 #include "player/mesa_prueba.h"
 
 namespace quirvano {

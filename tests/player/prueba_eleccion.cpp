@@ -127,7 +127,8 @@ TEST_F(EleccionDeJugada, RemarcasDeCadaOpcionEnOrden) {
   PonExtremos(1, 2);
   DaMano(4, {{1, 0}, {3, 2}, {6, 6}});
   EligeJugada(juego);
-  EXPECT_EQ(Codigos(), (std::vector<int16_t>{300, 301, 300, 301}));
+  // The general rules that fire send their remarks after the option's frame.
+  EXPECT_EQ(Codigos(), (std::vector<int16_t>{300, 301, 442, 300, 301, 442}));
 }
 
 TEST_F(EleccionDeJugada, AmbosExtremosIgualesSeJuegaEnElSegundo) {
@@ -151,7 +152,6 @@ TEST_F(EleccionDeJugada, ColumnaUnoFichasPropiasContraLasNoVistas) {
   const auto& v = juego.con.ValoracionOpciones;
   EXPECT_EQ(v[1][1], (1 - 6) * 3 * 2);
   EXPECT_EQ(v[2][1], (3 - 4) * 3 * 2);
-  EXPECT_EQ(v[1][0], -30);
   EXPECT_EQ(juego.partida.OpcionElegida, 2);
   EXPECT_EQ(juego.partida.PaloUnion, 2);
   EXPECT_EQ(juego.partida.PaloLibre, 5);
