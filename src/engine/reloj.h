@@ -11,7 +11,7 @@ class Reloj {
   virtual ~Reloj() = default;
   // Milliseconds since an arbitrary origin; never goes backwards.
   virtual int64_t Milisegundos() = 0;
-  // Seconds since midnight, for the waits shown with a running clock.
+  // Seconds on the same clock, for the waits shown with a running clock.
   virtual double Segundos() = 0;
 };
 
