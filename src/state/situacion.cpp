@@ -53,8 +53,10 @@ void CodificaSituacion(Juego& juego) {
 
 bool LeeSituacion(Juego& juego, const LineasSituacion& lineas, std::string& error) {
   const std::u32string linea1 = Utf8AUtf32(lineas.LineaSituacion);
-  if (linea1.size() != static_cast<std::size_t>(LargoLineaSituacion)) {
-    error = "Su primera línea no tiene los 800 caracteres de una partida guardada.";
+  // The trailer is never read as a value, but a line without it is not a state.
+  if (linea1.size() != static_cast<std::size_t>(LargoLineaSituacion) ||
+      linea1.compare(788, 12, U"XXXXXXXXXXXX") != 0) {
+    error = "Su primera línea no tiene la forma de una partida guardada.";
     return false;
   }
   // Everything is read into a copy: a field that cannot be read keeps the

@@ -177,7 +177,9 @@ TEST_F(Situacion, NombresRecortadosYRecasadosYAsientosMinimos) {
 TEST_F(Situacion, LineaDeLongitudEquivocadaSeRechaza) {
   CodificaSituacion(juego);
   const std::string bueno = Linea1();
-  for (const std::string& linea : {bueno.substr(0, 799), bueno + " ", std::string()}) {
+  std::string sinFinal = bueno;
+  sinFinal[799] = ' ';
+  for (const std::string& linea : {bueno.substr(0, 799), bueno + " ", std::string(), sinFinal}) {
     InterfazGrabadora otraUi;
     Juego otro{otraUi, reloj};
     otro.cfg.Velocidad = 77;
@@ -312,6 +314,163 @@ TEST_F(SituacionDePartidas, CadaTurnoDeVariasPartidasSeLeeIgual) {
   otro.RutaDatos = juego.RutaDatos;
   CargaConfiguracion(otro);
   EXPECT_FALSE(otro.partida.PartidaEnCurso);
+}
+
+}  // namespace
+}  // namespace quirvano::prueba
+
+namespace quirvano::prueba {
+namespace {
+
+// A settings file taken from the middle of a real hand.
+class ArchivosDeEstado : public SituacionDePartidas {
+ protected:
+  std::string bueno;
+
+  void SetUp() override {
+    SituacionDePartidas::SetUp();
+    ui.accionPorDefecto = [this] {
+      if (bueno.empty() && p.ManoEnCurso && p.NumJugada == 6) bueno = LeeBytes("QUIRV34.INI");
+      AccionHabitual();
+    };
+    c.TantosPartida = 5;
+    ComienzaPartida(juego);
+    ASSERT_FALSE(bueno.empty());
+  }
+
+  void Escribe(const std::string& nombre, const std::string& bytes) {
+    std::ofstream(carpeta / nombre, std::ios::binary) << bytes;
+  }
+
+  // Loads the bytes into a game that holds other settings; true when taken.
+  bool Carga(const std::string& bytes, InterfazGrabadora& otraUi, Juego& otro) {
+    otro.RutaDatos = juego.RutaDatos;
+    AsignaValoresIniciales(otro);
+    otro.cfg.Velocidad = 33;
+    CodificaSituacion(otro);
+    const LineasSituacion antes = otro.situacion;
+    Escribe("prueba.man", bytes);
+    const auto mensajes = otraUi.mensajes.size();
+    CargaSituacion(otro, "prueba.man");
+    if (otro.ResultadoArchivo) return true;
+    EXPECT_EQ(otraUi.mensajes.size(), mensajes + 1) << "a refused file is explained";
+    CodificaSituacion(otro);
+    EXPECT_EQ(otro.situacion.LineaSituacion, antes.LineaSituacion) << "a refused file changes nothing";
+    EXPECT_FALSE(otro.partida.EstadoCargado);
+    return false;
+  }
+};
+
+TEST_F(ArchivosDeEstado, UnArchivoBuenoSeCargaYRedibujaLaMesa) {
+  InterfazGrabadora otraUi;
+  Juego otro{otraUi, reloj};
+  ASSERT_TRUE(Carga(bueno, otraUi, otro));
+  EXPECT_TRUE(otro.partida.ManoEnCurso);
+  EXPECT_EQ(otro.partida.NumJugada, 6);
+  EXPECT_TRUE(otro.partida.EstadoCargado);
+  EXPECT_EQ(otraUi.Cuenta("RestauraMesa"), 1);
+  // A file that is not there changes nothing and says nothing.
+  otro.partida.EstadoCargado = Falso;
+  CargaSituacion(otro, "no_existe.man");
+  EXPECT_FALSE(otro.ResultadoArchivo);
+  EXPECT_TRUE(otraUi.mensajes.empty());
+}
+
+TEST_F(ArchivosDeEstado, ArchivosDannadosSeRechazan) {
+  const std::string primera = bueno.substr(0, bueno.find('\n') + 1);
+  auto cambia = [this](std::size_t columna, const std::string& texto) {
+    std::string b = bueno;
+    b.replace(columna, texto.size(), texto);  // column counted from 1 after the quote
+    return b;
+  };
+  std::vector<std::pair<std::string, std::string>> casos = {
+      {"vacío", ""},
+      {"sólo la primera línea", primera},
+      {"primera línea con un carácter de más", std::string(bueno).insert(1, " ")},
+      {"sin comillas", std::string(bueno).replace(0, 1, " ")},
+      {"ficha de la mano no numérica", cambia(356, "x")},
+      {"ficha de la mano cambiada", cambia(356, bueno[356] == '6' ? "5" : "6")},
+      {"fichas en mano que no cuadran", cambia(314, "13")},
+      {"montón con una ficha de más", cambia(176, "14")},
+      {"jugador con turno que no existe", cambia(171, "7")},
+      {"huecos de más", cambia(316, "30")},
+  };
+  // The first move row: its mover set to seat 0.
+  std::string jugadaMala = bueno;
+  const std::size_t linea3 = bueno.find('\n', primera.size()) + 2;
+  jugadaMala[linea3] = '0';
+  casos.emplace_back("jugada de un jugador que no existe", jugadaMala);
+  for (std::size_t corte : {1u, 100u, 700u, 805u, 830u})
+    casos.emplace_back("cortado en " + std::to_string(corte), bueno.substr(0, corte));
+  casos.emplace_back("cortado en la última jugada", bueno.substr(0, bueno.size() - 60));
+  for (const auto& [que, bytes] : casos) {
+    InterfazGrabadora otraUi;
+    Juego otro{otraUi, reloj};
+    EXPECT_FALSE(Carga(bytes, otraUi, otro)) << que;
+  }
+  // Random bytes, and random bytes in the right frame, never crash nor load.
+  std::mt19937 azar(12345);
+  for (int vez = 0; vez < 200; ++vez) {
+    std::string bytes(azar() % 2000, ' ');
+    for (auto& b : bytes) b = static_cast<char>(azar());
+    if (vez % 2 == 0) {
+      bytes.resize(std::min<std::size_t>(bytes.size(), 800));
+      bytes.insert(bytes.begin(), '"');
+      bytes.append("\"\r\n\"\"\r\n\"\"\r\n");
+    }
+    InterfazGrabadora otraUi;
+    Juego otro{otraUi, reloj};
+    EXPECT_FALSE(Carga(bytes, otraUi, otro)) << "vez " << vez;
+  }
+}
+
+TEST_F(ArchivosDeEstado, ConfiguracionInicialSegunElArchivo) {
+  // Missing: created with the defaults, nothing said.
+  {
+    InterfazGrabadora otraUi;
+    Juego otro{otraUi, reloj};
+    otro.RutaDatos = (carpeta / "nueva").string() + "/";
+    std::filesystem::create_directories(carpeta / "nueva");
+    CargaConfiguracion(otro);
+    EXPECT_TRUE(otraUi.mensajes.empty());
+    EXPECT_EQ(otro.ErrorFichero, 53);
+    EXPECT_TRUE(std::filesystem::exists(carpeta / "nueva" / "QUIRV34.INI"));
+    EXPECT_EQ(otro.cfg.NombreJugador[1], "Jugador1");
+  }
+  // Damaged: the defaults, a message, and the file kept aside.
+  {
+    Escribe("QUIRV34.INI", bueno.substr(0, 500));
+    InterfazGrabadora otraUi;
+    Juego otro{otraUi, reloj};
+    otro.RutaDatos = juego.RutaDatos;
+    CargaConfiguracion(otro);
+    ASSERT_EQ(otraUi.mensajes.size(), 1u);
+    EXPECT_EQ(otraUi.mensajes[0].titulo, "Error en la carga de datos iniciales");
+    EXPECT_EQ(LeeBytes("QUIRV34.INI.ilegible"), bueno.substr(0, 500));
+    EXPECT_FALSE(otro.partida.PartidaEnCurso);
+    EXPECT_EQ(otro.cfg.Velocidad, 50);
+  }
+  // A folder that does not exist: error 76, and the failed write says so too.
+  {
+    InterfazGrabadora otraUi;
+    Juego otro{otraUi, reloj};
+    otro.RutaDatos = (carpeta / "no" / "existe").string() + "/";
+    CargaConfiguracion(otro);
+    ASSERT_EQ(otraUi.mensajes.size(), 2u);
+    EXPECT_EQ(otraUi.mensajes[0].texto, "CID ERROR 76: No existe el fichero de inicialización QUIRV34.INI");
+    EXPECT_EQ(otraUi.mensajes[1].texto, "CID ERROR 76: No existe el fichero de inicialización QUIRV34.INI");
+  }
+  // A good file: the pending hand is there.
+  {
+    Escribe("QUIRV34.INI", bueno);
+    InterfazGrabadora otraUi;
+    Juego otro{otraUi, reloj};
+    otro.RutaDatos = juego.RutaDatos;
+    CargaConfiguracion(otro);
+    EXPECT_TRUE(otraUi.mensajes.empty());
+    EXPECT_TRUE(otro.partida.ManoEnCurso);
+    EXPECT_EQ(otro.ErrorFichero, 0);
+  }
 }
 
 }  // namespace
