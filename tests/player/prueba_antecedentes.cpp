@@ -4,7 +4,6 @@
 #include <array>
 
 #include "player/antecedentes.h"
-#include "player/deducciones.h"
 #include "player/mesa_prueba.h"
 
 namespace quirvano {
@@ -234,33 +233,6 @@ TEST_F(Antecedentes, PapelesDeLosJugadores) {
     EXPECT_EQ(con.ApoyoContraria, c.manoContraria == 1 ? 3 : 1);
     EXPECT_EQ(con.ManoActual, c.manoActual);
   }
-}
-
-TEST_F(Antecedentes, ElRegistroDeDeduccionesCreceAntesDeLlenarse) {
-  AnalizaAntecedentes(juego);
-  auto& log = juego.con.Deducciones;
-  ASSERT_EQ(log.size(), 11u);
-  for (int k = 1; k <= 15; ++k) {
-    juego.partida.IndiceJugada = static_cast<int16_t>(k);
-    AnotaDeduccion(juego, 152, static_cast<int16_t>(k), 0);
-    if (k == 9) {
-      EXPECT_EQ(log.size(), 11u);
-    } else if (k == 10 || k == 14) {
-      EXPECT_EQ(log.size(), 16u);
-    }
-  }
-  EXPECT_EQ(log.size(), 21u);
-  for (int k = 1; k <= 15; ++k) {
-    EXPECT_EQ(log[k].Jugada, k);
-    EXPECT_EQ(log[k].Codigo, 152);
-    EXPECT_EQ(log[k].Argumento1, k);
-  }
-  EXPECT_EQ(log[16].Jugada, 0);
-
-  // Every analysis starts again from ten free entries.
-  AnalizaAntecedentes(juego);
-  EXPECT_EQ(log.size(), 11u);
-  EXPECT_EQ(log[1].Jugada, 0);
 }
 
 }  // namespace

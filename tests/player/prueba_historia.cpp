@@ -103,6 +103,80 @@ TEST_F(Historia, QuienTieneSeguroUnDobleAhorcadoQuedaMarcado) {
   EXPECT_EQ(juego.con.TieneDobleAhorcado, (PorJugador{0, 0, 0, 0, Cierto}));
 }
 
+TEST_F(Historia, PreferenciasDeLaSalida) {
+  struct Caso {
+    int16_t mano, a, b;
+    int16_t prefA, prefB;
+  };
+  // The imposed 6/6 of the first hand says little; a chosen opening says a lot.
+  const Caso casos[] = {{1, 6, 6, 2, 2}, {2, 6, 6, 10, 10}, {2, 5, 3, 5, 5}};
+  for (const auto& k : casos) {
+    SetUp();
+    juego.partida.NumMano = k.mano;
+    juego.partida.JugadorSalida = 1;
+    Juega(1, k.a, k.b, false);
+    AnalizaAntecedentes(juego);
+    EXPECT_EQ(juego.con.PreferenciaPalo[1][k.a], k.prefA) << k.mano << " " << k.a << "/" << k.b;
+    EXPECT_EQ(juego.con.PreferenciaPalo[1][k.b], k.prefB) << k.mano << " " << k.a << "/" << k.b;
+  }
+}
+
+TEST_F(Historia, UnPaseSobreDosCincosRestaUnaVez) {
+  auto& p = juego.partida;
+  p.JugadorSalida = 1;
+  Juega(1, 5, 5);
+  Pasa(2);
+  AnalizaAntecedentes(juego);
+  const auto& con = juego.con;
+  EXPECT_EQ(con.PreferenciaPalo[2][5], -4);
+  EXPECT_EQ(con.FalloConocido[2][5], Cierto);
+  EXPECT_EQ(con.FalloConocido[2][0], Falso);
+  // Seat 2 no longer may hold a 5 that others may hold.
+  EXPECT_EQ(Atribucion(2, 5, 1), 0);
+  EXPECT_EQ(Atribucion(3, 5, 1), 2);
+  // The rankings are those of the last play: the pass is not in them yet.
+  EXPECT_EQ(con.PalosPreferidos[2], (PorRango{0, 6, 5, 4, 3, 2, 1, 0}));
+  EXPECT_EQ(con.PalosPreferidos[1], (PorRango{0, 5, 6, 4, 3, 2, 1, 0}));
+}
+
+TEST_F(Historia, SoloElPrimerRoboDeUnaRachaDiceAlgo) {
+  auto& p = juego.partida;
+  p.JugadorSalida = 1;
+  Juega(1, 5, 3);  // ends 3 and 5
+  Roba(2, 6, 6);
+  Roba(2, 4, 0);
+  Roba(2, 2, 1);
+  Pasa(2);
+  AnalizaAntecedentes(juego);
+  EXPECT_EQ(juego.con.PreferenciaPalo[2][5], -4);
+  EXPECT_EQ(juego.con.PreferenciaPalo[2][3], -4);
+  EXPECT_EQ(juego.con.FalloConocido[2][3], Cierto);
+}
+
+TEST_F(Historia, PreferenciasDeLasJugadasSiguientes) {
+  auto& p = juego.partida;
+  p.JugadorSalida = 1;
+  Juega(1, 6, 5);         // ends 5 and 6
+  Juega(2, 5, 2);         // record 2 with a choice: -2 on 5, +3 on 2
+  Juega(3, 2, 2);         // a double, with a choice, at record 3: +1
+  Juega(4, 6, 1, false);  // no choice: -4 on both ends it faced
+  Juega(1, 1, 0);         // a mixed tile at record 5: -2 covered, +3 face up
+  p.JugadorTurno = 2;
+  AnalizaAntecedentes(juego);
+  const auto& pref = juego.con.PreferenciaPalo;
+  EXPECT_EQ(pref[2][5], -2);
+  EXPECT_EQ(pref[2][2], 3);
+  EXPECT_EQ(pref[3][2], 1);
+  EXPECT_EQ(pref[4][2], -4);
+  EXPECT_EQ(pref[4][6], -4);
+  EXPECT_EQ(pref[1][1], -2);
+  EXPECT_EQ(pref[1][0], 3);
+  EXPECT_EQ(pref[1][6], 5);
+  // Side 1 is the viewpoint's: seats 2 and 4.
+  EXPECT_EQ(juego.con.PalosPreferidosPareja[1][1], 4);
+  EXPECT_EQ(juego.con.PalosPreferidosPareja[2][1], 6);
+}
+
 // Whole computer-only matches: at every turn the analysis of the seat on
 // turn must see the table as it really stands.
 class HistoriaDePartidaReal : public prueba::MesaPartida {
