@@ -106,6 +106,14 @@ bool Main(Juego& juego) {
         "Continua el desarrollo de la partida que no finalizó en la sesión anterior.", 2, 1, 0);
     RetrocedeTurno(juego);
     if (juego.partida.PartidaEnCurso != Falso) JuegaPartida(juego);
+  } else if (juego.partida.PartidaEnCurso != Falso) {
+    // The program ended while a hand was being dealt by hand: the match and
+    // its scores were kept, and that hand is dealt again.
+    juego.azar.SiembraConHora(juego.reloj->Segundos());
+    juego.RespuestaMensaje = ui.MuestraMensaje(
+        "Continuar la partida anterior",
+        "Continua el desarrollo de la partida que no finalizó en la sesión anterior.", 2, 1, 0);
+    ReanudaPartidaSinMano(juego);
   }
   return true;
 }

@@ -392,6 +392,19 @@ void JuegaPartida(Juego& juego) {
   if (juego.partida.BuclesActivos == 0) GuardaFinPartida(juego);
 }
 
+void ReanudaPartidaSinMano(Juego& juego) {
+  auto& p = juego.partida;
+  {
+    RecorridoPartida recorrido(p);
+    // The deal counts the hand again.
+    if (p.NumMano > 0) --p.NumMano;
+    CalculaPosicionesManos(juego);
+    if (ReparteMano(juego)) BuclePartida(juego);
+  }
+  AtiendeNuevaPartidaPendiente(juego);
+  if (p.BuclesActivos == 0) GuardaFinPartida(juego);
+}
+
 void AvanzaTurno(Juego& juego) {
   HallaJugadorSiguiente(juego, juego.partida.JugadorTurno);
   ++juego.partida.NumJugada;

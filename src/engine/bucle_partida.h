@@ -19,6 +19,10 @@ void ComienzaPartida(Juego& juego);
 // NumJugada one below the next move's number, as the deal leaves them.
 void JuegaPartida(Juego& juego);
 
+// A match kept while one of its hands was being dealt: deals that hand again
+// and runs the turn loop.
+void ReanudaPartidaSinMano(Juego& juego);
+
 // The next / previous active seat takes the turn; the move number follows.
 void AvanzaTurno(Juego& juego);
 void RetrocedeTurno(Juego& juego);
