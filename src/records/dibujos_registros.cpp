@@ -77,20 +77,21 @@ QImage CreaTiraCarpeta() {
   p.setRenderHint(QPainter::Antialiasing, false);
   const QColor lomo(0x20, 0x40, 0xA0), lomoClaro(0x40, 0x68, 0xC8), lomoOscuro(0x10, 0x20, 0x60);
   // Spine, rows 2-41 on the left: the band repeated down the folder's height.
+  // It stays left of x 15, where the page's ruled frame begins.
   for (int y = 2; y <= 41; ++y) {
     p.setPen(lomoClaro);
-    p.drawLine(0, y, 3, y);
+    p.drawLine(0, y, 1, y);
     p.setPen(lomo);
-    p.drawLine(4, y, 15, y);
+    p.drawLine(2, y, 8, y);
     p.setPen(lomoOscuro);
-    p.drawLine(16, y, 17, y);
+    p.drawLine(9, y, 10, y);
   }
   // A ring clip through the page's margin, once per band.
   p.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
   p.setBrush(QColor(0xD8, 0xD8, 0xE0));
-  p.drawRoundedRect(8, 9, 16, 7, 3, 3);
+  p.drawRoundedRect(3, 9, 10, 6, 2, 2);
   p.setBrush(QColor(0x90, 0x90, 0x98));
-  p.drawEllipse(19, 10, 4, 4);
+  p.drawEllipse(10, 10, 3, 3);
   // The page's right edge with its shadow.
   p.setPen(QColor(0x80, 0x80, 0x80));
   p.drawLine(47, 0, 47, 41);
@@ -100,9 +101,9 @@ QImage CreaTiraCarpeta() {
   // The curled corners, rows 25-41: the page turned up at each bottom corner.
   const QColor doblez(0xE8, 0xE0, 0xB8), sombra(0x90, 0x88, 0x60);
   QPainterPath izquierda;
-  izquierda.moveTo(18, 41);
-  izquierda.lineTo(18, 27);
-  izquierda.quadTo(22, 38, 34, 41);
+  izquierda.moveTo(11, 41);
+  izquierda.lineTo(11, 27);
+  izquierda.quadTo(15, 38, 27, 41);
   p.setPen(sombra);
   p.setBrush(doblez);
   p.drawPath(izquierda);

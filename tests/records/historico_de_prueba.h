@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace quirvano::prueba {
 
 // One record: date and time (12), four names and four scores as written, the kind.
@@ -29,9 +31,11 @@ inline std::string HistoricoDePrueba() {
 // A fragment of 20 characters, as a write cut short would leave.
 inline const std::string FragmentoRoto = "20240505120Ana      ";
 
-// A fresh data folder of its own for one test.
+// A fresh data folder of its own for one test; tests run in parallel
+// processes, so the process number keeps their folders apart.
 inline std::filesystem::path CarpetaNueva(const std::string& nombre) {
-  const auto carpeta = std::filesystem::temp_directory_path() / ("quirvano_" + nombre);
+  const auto carpeta = std::filesystem::temp_directory_path() /
+                       ("quirvano_" + nombre + "_" + std::to_string(::getpid()));
   std::filesystem::remove_all(carpeta);
   std::filesystem::create_directories(carpeta);
   return carpeta;

@@ -63,9 +63,7 @@ TEST_F(Historial, RegistroIndividualConElGanadorDelanteYLosAusentesA99) {
 }
 
 TEST_F(Historial, CadaPartidaAnadeUnRegistroEntero) {
-  const auto carpeta = std::filesystem::temp_directory_path() / "quirvano_historial";
-  std::filesystem::remove_all(carpeta);
-  std::filesystem::create_directories(carpeta);
+  const auto carpeta = CarpetaNueva("historial");
   juego.RutaDatos = carpeta.string() + "/";
   juego.partida.GanadorMano = 1;
   EXPECT_TRUE(AnadeResultadoPartida(juego));
