@@ -82,6 +82,19 @@ TEST(ResumenesHistorico, EmpatesNombresYTiposSinPartidas) {
   EXPECT_EQ(filas, esperadas);
 }
 
+TEST(ResumenesHistorico, LosTotalesNoDesbordanConMuchasPartidas) {
+  std::string archivo;
+  for (int i = 0; i < 40; ++i)
+    archivo += RegistroHistorico("202401010000", "Ana", "Luis", "Eva", "Pepe", "999998      ", 'P');
+  const auto totales = ConstruyeResumenes(Registros(archivo));
+  ASSERT_EQ(totales.size(), 32u);
+  EXPECT_EQ(totales[8].Nombre1, "Luis");  // equal totals: the longer name first
+  EXPECT_EQ(totales[9].Nombre1, "Ana");
+  EXPECT_EQ(totales[8].Total, 39960);
+  EXPECT_EQ(totales[11].Total, 39920);
+  EXPECT_EQ(totales[24].Total, 39960);  // the winning pair's points
+}
+
 TEST(ResumenesHistorico, UnHistoricoVacioNoTieneResumenes) {
   EXPECT_TRUE(ConstruyeResumenes({}).empty());
 }
