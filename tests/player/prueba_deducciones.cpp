@@ -106,6 +106,36 @@ TEST_F(Deducciones, ElLiderQueNoDoblaDesdeNivel91) {
   EXPECT_EQ(Anotadas(), 0);
 }
 
+TEST_F(Deducciones, LaCadenaCuadradaSinDoblarDesdeNivel96) {
+  // Seat 3 squares the chain to 5; seat 1, leading, plays 5-4 with a choice
+  // instead of doubling: he does not hold 5-5.
+  const auto juegaHasta = [&](bool dobleEnSuMano) {
+    SetUp();
+    DaMano(4, {{6, 6}, {3, 3}, {4, 0}});
+    if (dobleEnSuMano) DaMano(1, {{5, 4}, {5, 5}, {6, 0}});
+    Juega(1, 5, 1);           // ends 1 and 5
+    Juega(2, 1, 2);           // 2 and 5
+    Juega(3, 2, 5);           // 5 and 5
+    Pasa(4);
+    Juega(1, 5, 4, true, 1);  // 4 and 5
+  };
+  juegaHasta(false);
+  AnalizaANivel(95);
+  EXPECT_EQ(Atribucion(1, 5, 5), 2);
+  EXPECT_EQ(Anotadas(), 0);
+  AnalizaANivel(96);
+  EXPECT_EQ(Atribucion(1, 5, 5), 1);
+  ASSERT_EQ(Anotadas(), 1);
+  EXPECT_EQ(juego.con.Deducciones[1].Codigo, 152);
+  EXPECT_EQ(juego.con.Deducciones[1].Jugada, 5);
+
+  // With two 5s on the table and 5-5 in fact in his hand, nothing is read.
+  juegaHasta(true);
+  AnalizaANivel(100);
+  EXPECT_EQ(Atribucion(1, 5, 5), 2);
+  EXPECT_EQ(Anotadas(), 0);
+}
+
 TEST_F(Deducciones, ElRegistroCreceDeDiezAQuinceYAVeinte) {
   AnalizaAntecedentes(juego);
   auto& log = juego.con.Deducciones;
