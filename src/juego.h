@@ -24,7 +24,9 @@ namespace quirvano {
 inline constexpr const char* SaltoLinea = "\r\n";
 
 struct Juego {
-  Juego(Interfaz& interfaz, Reloj& reloj_) : ui(&interfaz), reloj(&reloj_) {}
+  Juego(Interfaz& interfaz, Reloj& reloj_) : ui(&interfaz), reloj(&reloj_) {
+    interfaz.AsociaJuego(*this);
+  }
 
   Configuracion cfg;
   Tablas tablas;

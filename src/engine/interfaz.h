@@ -15,6 +15,8 @@
 
 namespace quirvano {
 
+struct Juego;
+
 // Controls whose pointer the game logic sets.
 enum class ControlCursor { Mesa, BotonContinuar, BotonTutor };
 
@@ -36,6 +38,9 @@ enum class ResultadoCambioPantalla { Exito, ReinicioNecesario, Fallo };
 class Interfaz {
  public:
   virtual ~Interfaz() = default;
+
+  // The game this interface serves; every game introduces itself when built.
+  virtual void AsociaJuego(Juego& /*juego*/) {}
 
   // ---- The screen ----
   virtual int AnchoPantallaSistema() { return 800; }

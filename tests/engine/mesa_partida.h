@@ -59,7 +59,6 @@ inline void EligeJugadorSalida(Juego& juego, int16_t jugador) {
 // Records every rule the table breaks, after each move and each deal.
 class InterfazVigilada : public InterfazGrabadora {
  public:
-  Juego* juego = nullptr;
   std::vector<std::string> faltas;
   int jugadas = 0, robos = 0, pases = 0, repartos = 0;
 
@@ -83,22 +82,22 @@ class InterfazVigilada : public InterfazGrabadora {
   }
   void DibujaNombres() override {
     InterfazGrabadora::DibujaNombres();
-    if (juego->partida.RepartoEnCurso) return;
+    if (juego_->partida.RepartoEnCurso) return;
     ++repartos;
     CompruebaReparto();
     CompruebaFichas("reparto");
-    if (juego->partida.NumJugada != 0) Falta("reparto: NumJugada");
+    if (juego_->partida.NumJugada != 0) Falta("reparto: NumJugada");
   }
 
  private:
   void Falta(const std::string& texto) {
     if (faltas.size() < 20)
-      faltas.push_back(texto + " (mano " + std::to_string(juego->partida.NumMano) + ", jugada " +
-                       std::to_string(juego->partida.NumJugada) + ")");
+      faltas.push_back(texto + " (mano " + std::to_string(juego_->partida.NumMano) + ", jugada " +
+                       std::to_string(juego_->partida.NumJugada) + ")");
   }
 
   bool PuedeJugar(int jugador, int excluido = 0) const {
-    const auto& p = juego->partida;
+    const auto& p = juego_->partida;
     for (int h = 1; h <= p.HuecosMano[jugador]; ++h) {
       if (h == excluido) continue;
       const auto& f = p.FichasJugador[jugador][h];
@@ -111,7 +110,7 @@ class InterfazVigilada : public InterfazGrabadora {
 
   // Every tile exactly once across the hands, the chain and the boneyard.
   void CompruebaFichas(const char* cuando) {
-    const auto& p = juego->partida;
+    const auto& p = juego_->partida;
     std::array<int, 29> veces{};
     int enMesa = 0;
     for (int j = 1; j <= 4; ++j) {
@@ -142,8 +141,8 @@ class InterfazVigilada : public InterfazGrabadora {
   }
 
   void CompruebaJugada() {
-    const auto& p = juego->partida;
-    const auto& c = juego->cfg;
+    const auto& p = juego_->partida;
+    const auto& c = juego_->cfg;
     const Jugada& r = p.Jugadas[p.NumJugada];
     const int e = r[6];
     if (e != 1 && e != 2) return Falta("jugada sin extremo");
@@ -158,23 +157,23 @@ class InterfazVigilada : public InterfazGrabadora {
   }
 
   void CompruebaRobo() {
-    const auto& p = juego->partida;
+    const auto& p = juego_->partida;
     const int j = p.JugadorTurno;
-    if (p.FichasMonton + 1 <= juego->cfg.RemanentesMonton) Falta("robo por debajo de los remanentes");
+    if (p.FichasMonton + 1 <= juego_->cfg.RemanentesMonton) Falta("robo por debajo de los remanentes");
     if (PuedeJugar(j, p.HuecosMano[j])) Falta("robo teniendo jugada");
   }
 
   void CompruebaPase() {
-    const auto& p = juego->partida;
+    const auto& p = juego_->partida;
     const int j = p.JugadorTurno;
     if (PuedeJugar(j)) Falta("pasa teniendo jugada");
-    if (p.FichasMonton > juego->cfg.RemanentesMonton && p.HuecosMano[j] < 21)
+    if (p.FichasMonton > juego_->cfg.RemanentesMonton && p.HuecosMano[j] < 21)
       Falta("pasa pudiendo robar");
   }
 
   void CompruebaReparto() {
-    const auto& p = juego->partida;
-    const auto& c = juego->cfg;
+    const auto& p = juego_->partida;
+    const auto& c = juego_->cfg;
     int activos = 0;
     for (int j = 1; j <= 4; ++j) {
       const bool activo = c.EstadoJugador[j] == 1;
@@ -200,7 +199,6 @@ class MesaPartida : public ::testing::Test {
   std::filesystem::path carpeta;
 
   void SetUp() override {
-    ui.juego = &juego;
     ui.grabar = false;
     AsignaValoresIniciales(juego);
     InicializaTablas(juego);

@@ -10,6 +10,7 @@
 
 #include "engine/final_mano.h"
 #include "engine/mesa_partida.h"
+#include "engine/sonidos_cursores.h"
 #include "player/eleccion.h"
 #include "table/aplica_jugada.h"
 
@@ -61,6 +62,7 @@ TEST_F(BuclePartida, TextosDelBotonContinuar) {
     if (linea.rfind("MuestraBotonContinuar", 0) == 0) vistos.push_back(linea);
   EXPECT_EQ(vistos, esperado);
   EXPECT_EQ(ui.Cuenta("CambiaCursor 1 12"), 1);  // the recorder blocks the button
+  EXPECT_EQ(juego.CursorActual, CursorProhibido) << "the pointer set is the one the table keeps";
   EXPECT_TRUE(p.EsperandoUsuario);
   OcultaBotonContinuar(juego);
   EXPECT_FALSE(p.EsperandoUsuario);

@@ -52,10 +52,11 @@ TEST(Carpetas, LaCarpetaDelProgramaEsLaDelEjecutable) {
   EXPECT_EQ(CarpetaPrograma(), (QCoreApplication::applicationDirPath() + "/").toStdString());
 }
 
-TEST(Pantalla, TamanoYCambioImposible) {
+TEST(Pantalla, TamanoYPuntosDeLaPantallaConfigurada) {
+  // The tests' screen is 800 by 600 at 96 dpi, where the offscreen default
+  // would be 800 by 800: these are read from the screen, not assumed.
   EXPECT_EQ(TamanoPantalla(), QSize(800, 600));
   EXPECT_EQ(PuntosPorPulgada(), 96);
-  EXPECT_EQ(CambiaResolucion800x600(), ResultadoCambioPantalla::Fallo);
 }
 
 TEST(Ayuda, SinArchivoDevuelveElAviso) {

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "juego.h"
+
 namespace quirvano::prueba {
 
 namespace {
@@ -46,6 +48,7 @@ void InterfazGrabadora::ReproduceSonido(int16_t asincrono, int16_t numero) {
   Anota("ReproduceSonido " + N(asincrono) + " " + N(numero));
 }
 void InterfazGrabadora::CambiaCursor(ControlCursor control, int16_t numero) {
+  if (juego_ != nullptr) juego_->CursorActual = numero;
   Anota("CambiaCursor " + N(static_cast<int>(control)) + " " + N(numero));
 }
 void InterfazGrabadora::MuestraCareta() { Anota("MuestraCareta"); }

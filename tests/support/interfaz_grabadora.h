@@ -41,6 +41,7 @@ class InterfazGrabadora : public Interfaz {
   // Off for long runs of whole matches, where the log would only cost time.
   bool grabar = true;
 
+  void AsociaJuego(Juego& juego) override { juego_ = &juego; }
   int16_t MuestraMensaje(const std::string& titulo, const std::string& texto, int16_t lineas,
                          int16_t tipo, int16_t ayuda) override;
   void ProcesaEventos() override;
@@ -88,6 +89,10 @@ class InterfazGrabadora : public Interfaz {
   int Cuenta(const std::string& prefijo) const;
   // Position of the first notification that starts with this text, -1 when none.
   int Posicion(const std::string& prefijo) const;
+
+ protected:
+  // The game being played, which records the pointer as the real table does.
+  Juego* juego_ = nullptr;
 
  private:
   void Anota(std::string linea) {

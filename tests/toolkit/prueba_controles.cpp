@@ -183,10 +183,23 @@ TEST_F(Pulsador, PausaYSonidoSoloCuandoSePide) {
   DibujaPulsador(juego, panel, 52, true, true);
   EXPECT_GE(reloj.Ahora() - antes, 210);
   EXPECT_LE(reloj.Ahora() - antes, 210 + 3);
+}
 
-  // An index out of the captions' table draws the key without a caption.
-  DibujaPulsador(juego, panel, 300, false, false);
-  DibujaPulsador(juego, panel, -4, false, false);
+TEST_F(Pulsador, IndiceFueraDeLosTitulosDibujaLaTeclaSinTitulo) {
+  juego.tablas.TituloControl[0] = "";
+  PanelImagen liso;
+  liso.resize(88, 23);
+  DibujaPulsador(juego, liso, 0, false, false);
+  juego.tablas.TituloControl[52] = "Conclusiones";
+  for (const int16_t indice : {300, -4}) {
+    // Drawn over a key that carried a caption, so a leftover would show.
+    PanelImagen panel;
+    panel.resize(88, 23);
+    DibujaPulsador(juego, panel, 52, false, false);
+    ASSERT_NE(panel.Lienzo(), liso.Lienzo());
+    DibujaPulsador(juego, panel, indice, false, false);
+    EXPECT_EQ(panel.Lienzo(), liso.Lienzo()) << indice;
+  }
 }
 
 }  // namespace
