@@ -1,62 +1,141 @@
 #include "platform/sonido_qt.h"
 
-#include <QCoreApplication>
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
+#include <chrono>
+#include <cstdio>
+#include <map>
 
 #include "catalogo_recursos.h"
 
 namespace quirvano {
+
+// The sound thread's side of the speaker: it builds the effects and plays
+// them. Every member runs in the sound thread.
+class Reproductor : public QObject {
+ public:
+  void Carga() {
+    hayAltavoz_ = !QMediaDevices::audioOutputs().isEmpty();
+    // Without an output device Qt's sound backend has nothing to play into
+    // and is better left alone: the effects are not built.
+    for (const recursos::Sonido& sonido : recursos::Sonidos) {
+      auto* efecto = new QSoundEffect(this);
+      // QSoundEffect takes a URL; the resource path ":/x" is "qrc:/x".
+      const QString ruta = QString::fromUtf8(sonido.Ruta.data(), sonido.Ruta.size());
+      efecto->setSource(QUrl(QStringLiteral("qrc") + ruta));
+      efectos_[sonido.Numero] = efecto;
+    }
+  }
+
+  void Reproduce(int numero) {
+    Detiene();
+    const auto efecto = efectos_.find(numero);
+    if (efecto == efectos_.end()) return;
+    efecto->second->play();
+    sonando_ = efecto->second;
+  }
+
+  void Detiene() {
+    if (sonando_ != nullptr) sonando_->stop();
+    sonando_ = nullptr;
+  }
+
+  std::vector<const QSoundEffect*> Efectos() const {
+    std::vector<const QSoundEffect*> lista;
+    for (const auto& [numero, efecto] : efectos_) lista.push_back(efecto);
+    return lista;
+  }
+
+  bool HayAltavoz() const { return hayAltavoz_; }
+
+ private:
+  std::map<int, QSoundEffect*> efectos_;  // children of this object
+  QSoundEffect* sonando_ = nullptr;
+  bool hayAltavoz_ = false;
+};
+
+namespace {
+
+// For measuring how soon a sound is heard: with QUIRVANO_TRAZA_SONIDOS=1 each
+// request is written to the error output with the time of day in milliseconds.
+void TrazaPeticion(int numero) {
+  static const bool traza = qEnvironmentVariableIntValue("QUIRVANO_TRAZA_SONIDOS") == 1;
+  if (!traza) return;
+  const auto ahora = std::chrono::system_clock::now().time_since_epoch();
+  std::fprintf(stderr, "sonido %d pedido a las %lld ms\n", numero,
+               static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(ahora).count()));
+}
+
+}  // namespace
 
 Altavoz* Altavoz::unico_ = nullptr;
 
 Altavoz& Altavoz::Instancia() {
   if (unico_ == nullptr) {
     unico_ = new Altavoz;
-    // The effects must go before the application object does.
+    // The sound thread must end before the application object does.
     qAddPostRoutine(&Altavoz::Libera);
   }
   return *unico_;
 }
 
-Altavoz::Altavoz() : hayAltavoz_(!QMediaDevices::audioOutputs().isEmpty()) {}
+Altavoz::Altavoz() : hilo_(new QThread), reproductor_(new Reproductor) {
+  hilo_->setObjectName(QStringLiteral("Sonido"));
+  reproductor_->moveToThread(hilo_);
+  // The effects go with the thread, in the thread that owns them.
+  QObject::connect(hilo_, &QThread::finished, reproductor_, &QObject::deleteLater);
+  hilo_->start();
+  Reproductor* reproductor = reproductor_;
+  QMetaObject::invokeMethod(reproductor_, [reproductor] { reproductor->Carga(); },
+                            Qt::QueuedConnection);
+}
 
-Altavoz::~Altavoz() = default;
+Altavoz::~Altavoz() {
+  hilo_->quit();
+  // A sound backend that no longer answers must not keep the program from
+  // ending: after a while the thread is left behind.
+  if (hilo_->wait(2000)) delete hilo_;
+}
 
 void Altavoz::Libera() {
   delete unico_;
   unico_ = nullptr;
 }
 
-QSoundEffect* Altavoz::Efecto(int numero) {
-  const recursos::Sonido* sonido = recursos::BuscaSonido(numero);
-  if (sonido == nullptr) return nullptr;
-  auto& efecto = efectos_[numero];
-  if (!efecto) {
-    efecto = std::make_unique<QSoundEffect>();
-    // QSoundEffect takes a URL; the resource path ":/x" is "qrc:/x".
-    const QString ruta = QString::fromUtf8(sonido->Ruta.data(), sonido->Ruta.size());
-    efecto->setSource(QUrl(QStringLiteral("qrc") + ruta));
-  }
-  return efecto.get();
-}
-
 bool Altavoz::Reproduce(int numero) {
-  Detiene();
-  if (recursos::BuscaSonido(numero) == nullptr) return false;
-  if (!hayAltavoz_) return true;
-  QSoundEffect* efecto = Efecto(numero);
-  if (efecto == nullptr) return false;
-  efecto->play();
-  sonando_ = efecto;
-  return true;
+  TrazaPeticion(numero);
+  Reproductor* reproductor = reproductor_;
+  QMetaObject::invokeMethod(reproductor_, [reproductor, numero] { reproductor->Reproduce(numero); },
+                            Qt::QueuedConnection);
+  return recursos::BuscaSonido(numero) != nullptr;
 }
 
 void Altavoz::Detiene() {
-  if (sonando_ != nullptr) sonando_->stop();
-  sonando_ = nullptr;
+  Reproductor* reproductor = reproductor_;
+  QMetaObject::invokeMethod(reproductor_, [reproductor] { reproductor->Detiene(); },
+                            Qt::QueuedConnection);
+}
+
+const QThread* Altavoz::Hilo() const { return hilo_; }
+
+std::vector<const QSoundEffect*> Altavoz::Efectos() {
+  std::vector<const QSoundEffect*> lista;
+  Reproductor* reproductor = reproductor_;
+  QMetaObject::invokeMethod(reproductor_, [reproductor, &lista] { lista = reproductor->Efectos(); },
+                            Qt::BlockingQueuedConnection);
+  return lista;
+}
+
+bool Altavoz::HayAltavoz() {
+  bool hay = false;
+  Reproductor* reproductor = reproductor_;
+  QMetaObject::invokeMethod(reproductor_, [reproductor, &hay] { hay = reproductor->HayAltavoz(); },
+                            Qt::BlockingQueuedConnection);
+  return hay;
 }
 
 }  // namespace quirvano

@@ -1,28 +1,47 @@
 #pragma once
-// The speaker: the game's sound effects, one QSoundEffect each, loaded from
-// the program's resources the first time they are played. Nothing here ever
-// waits for Qt to report the end of a sound: without an audio device that
-// report never comes. How long a synchronous sound holds the program is the
-// toolkit's business, measured on the game's clock.
+// The speaker: the game's sound effects, one QSoundEffect each.
+//
+// Qt feeds a playing sound from timers of the thread that owns the effect,
+// and the game busy-waits on the GUI thread (every pause, every synchronous
+// sound). So the effects live in a thread of their own with its own event
+// loop: they are built and loaded there once, when the speaker starts, and
+// playing and stopping are calls queued to that thread, which return at
+// once. A sound then sounds from the moment it is started, through any wait.
+//
+// Nothing here ever waits for Qt to report the end of a sound: without an
+// audio device that report never comes. How long a synchronous sound holds
+// the program is the toolkit's business, measured on the game's clock.
 
-#include <map>
-#include <memory>
+#include <vector>
 
 class QSoundEffect;
+class QThread;
 
 namespace quirvano {
 
+class Reproductor;
+
 class Altavoz {
  public:
-  // One speaker per process, as there is one sound device; it is released
-  // with the application object.
+  // One speaker per process, as there is one sound device; it is stopped and
+  // released with the application object. The first call starts the sound
+  // thread, which looks for the audio output and loads every effect while
+  // the caller goes on.
   static Altavoz& Instancia();
 
-  // Starts sound `numero`; false when the program has no such sound. Where
-  // there is no audio output nothing is played, but the sound still counts.
+  // Starts sound `numero`, cutting the one playing; false when the program
+  // has no such sound (the one playing is stopped all the same).
   bool Reproduce(int numero);
   // Stops the sound playing, if any.
   void Detiene();
+
+  // The thread that owns the effects.
+  const QThread* Hilo() const;
+  // The effects, once the sound thread has built them (this waits for it):
+  // one per sound of the program, or none where there is no audio output.
+  std::vector<const QSoundEffect*> Efectos();
+  // Whether the sound thread found an audio output (this waits for it too).
+  bool HayAltavoz();
 
   Altavoz(const Altavoz&) = delete;
   Altavoz& operator=(const Altavoz&) = delete;
@@ -32,13 +51,10 @@ class Altavoz {
   ~Altavoz();
   static void Libera();
   static Altavoz* unico_;
-  QSoundEffect* Efecto(int numero);
 
-  std::map<int, std::unique_ptr<QSoundEffect>> efectos_;
-  QSoundEffect* sonando_ = nullptr;
-  // Without an output device the effects are never built: Qt's sound
-  // backend then has nothing to play into and is better left alone.
-  bool hayAltavoz_ = false;
+  QThread* hilo_;
+  // Lives in hilo_; every use of it goes through a queued call.
+  Reproductor* reproductor_;
 };
 
 }  // namespace quirvano
