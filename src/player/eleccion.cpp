@@ -5,11 +5,17 @@
 #include <limits>
 
 #include "player/antecedentes.h"
+#include "player/arbitraje_cierre.h"
+#include "player/cierre_palo.h"
+#include "player/cuenta_cierre.h"
 #include "player/dobles_y_cuentas.h"
 #include "player/jugadas_iniciales.h"
 #include "player/lecturas.h"
 #include "player/opcion.h"
 #include "player/palos_senalados.h"
+#include "player/prevision_cierre.h"
+#include "player/reglas_peligro.h"
+#include "player/reglas_poseedor.h"
 #include "player/salida.h"
 #include "player/terminos_comunes.h"
 #include "tutor/despacho.h"
@@ -64,8 +70,12 @@ void ListaOpciones(Juego& juego, int16_t j) {
 // The rules after move 4, for an option that does not close a suit, in
 // their fixed order.
 void ReglasGenerales(Juego& juego) {
+  ReglasPrevisionCierre(juego);
+  ReglasPeligro(juego);
+  ReglasPoseedor(juego);
   ReglasPalosSenalados(juego);
   ReglasDoblesYCuentas(juego);
+  ReglasCuentaCierre(juego);
 }
 
 // The score terms of one option beyond its frame, by the move of the hand.
@@ -81,6 +91,8 @@ void PuntuaReglas(Juego& juego) {
     ReglasCuartaJugada(juego);
   else if (!juego.con.CierraPalo)
     ReglasGenerales(juego);
+  else
+    ReglasCierrePalo(juego);
 }
 
 void PuntuaOpciones(Juego& juego, int16_t j) {
@@ -124,7 +136,9 @@ void EligeEntreOpciones(Juego& juego, int16_t j) {
     con.HuboEleccion = Cierto;
   }
   PuntuaOpciones(juego, j);
+  ArbitraFilasCierre(juego);
   EligeMejorOpcion(juego);
+  RevisaFinalMano(juego);
   FijaJugada(juego);
 }
 

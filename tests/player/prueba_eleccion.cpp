@@ -128,7 +128,7 @@ TEST_F(EleccionDeJugada, RemarcasDeCadaOpcionEnOrden) {
   DaMano(4, {{1, 0}, {3, 2}, {6, 6}});
   EligeJugada(juego);
   // The general rules that fire send their remarks after the option's frame.
-  EXPECT_EQ(Codigos(), (std::vector<int16_t>{300, 301, 442, 300, 301, 442}));
+  EXPECT_EQ(Codigos(), (std::vector<int16_t>{300, 301, 401, 442, 300, 301, 401, 442}));
 }
 
 TEST_F(EleccionDeJugada, AmbosExtremosIgualesSeJuegaEnElSegundo) {
