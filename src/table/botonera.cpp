@@ -113,9 +113,19 @@ void AbreAjustes(VentanaMesa& mesa, int indice) {
   in.PersonalAbierto = Falso;
 }
 
-// What the settings windows asked for once they closed.
+// What the settings windows asked for once they closed. Network play cannot
+// be set up from here yet: its request is left alone.
 void AtiendePeticiones(Juego& juego) {
   auto& p = juego.partida;
+  if (p.PeticionRestaurar) {
+    CargaSituacion(juego, ArchivoPrevioRed);
+    if (p.EstadoCargado) {
+      RetrocedeTurno(juego);
+      p.EstadoCargado = Falso;
+      if (p.PartidaEnCurso) JuegaPartida(juego);
+    }
+    return;
+  }
   if (p.PeticionNuevaPartida) ComienzaPartida(juego);
 }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/bucle_partida.h"
+#include "state/archivos_estado.h"
+#include "state/ventana_cargua.h"
 #include "table/opciones_menu.h"
 #include "toolkit/controles.h"
 #include "toolkit/cursores.h"
@@ -40,7 +42,7 @@ void AbreMenuOpciones(VentanaMesa& mesa) {
   Juego& juego = mesa.juego();
   const auto& p = juego.partida;
   if (!p.EsperandoUsuario && p.PartidaEnCurso) return;
-  if (OfreceOpcionesMenu(juego, false, false)) MuestraOpciones(mesa);
+  if (OfreceOpcionesMenu(juego)) MuestraOpciones(mesa);
 }
 
 void MuestraOpciones(VentanaMesa& mesa) {
@@ -111,7 +113,21 @@ void EligeOpcionMenu(VentanaMesa& mesa) {
           "Tiene que apagar la Grabadora de jugadas antes de poder cargar o guardar una mano.", 2, 1, 0);
       in.OpcionMenuElegida = 0;
     }
-    AplicaOpcionMenu(juego, in.OpcionMenuElegida);
+    switch (in.OpcionMenuElegida) {
+      case 1:
+      case 2:
+      case 3:
+        // Save, load and delete open the saved-games window in modes 2, 1 and 3.
+        in.ModoCargua = static_cast<int16_t>(in.OpcionMenuElegida == 2 ? 1 : in.OpcionMenuElegida == 1 ? 2 : 3);
+        AbreCargua(juego, &mesa, in.ModoCargua);
+        break;
+      case 4:
+        CargaSituacion(juego, ArchivoPrevioCarga);
+        break;
+      default:
+        AplicaOpcionMenu(juego, in.OpcionMenuElegida);
+        break;
+    }
   }
   if (!habiaPartida && p.EstadoCargado) {
     RetrocedeTurno(juego);

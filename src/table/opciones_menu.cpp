@@ -1,14 +1,13 @@
 #include "table/opciones_menu.h"
 
-#include <fstream>
-
 #include "player/antecedentes.h"
+#include "state/archivos_estado.h"
 #include "table/ordena_fichas.h"
 #include "table/puntero.h"
 
 namespace quirvano {
 
-bool OfreceOpcionesMenu(Juego& juego, bool hayVentanaJuegos, bool hayRestauracion) {
+bool OfreceOpcionesMenu(Juego& juego) {
   auto& in = juego.inter;
   const auto& p = juego.partida;
   HallaJugadorYHueco(juego, in.ClicX, in.ClicY, false);
@@ -16,13 +15,10 @@ bool OfreceOpcionesMenu(Juego& juego, bool hayVentanaJuegos, bool hayRestauracio
   in.OpcionMenuActiva.fill(Falso);
   if (in.JugadorMenu == 0) {
     if (juego.cfg.JuegoEnRed) return false;
-    if (hayVentanaJuegos) {
-      if (p.ManoEnCurso) in.OpcionMenuActiva[1] = Cierto;
-      if (p.ManoEnCurso || !p.PartidaEnCurso) in.OpcionMenuActiva[2] = Cierto;
-      in.OpcionMenuActiva[3] = Cierto;
-    }
-    if (hayRestauracion && std::ifstream(juego.RutaDatos + "QUIRV34.ACA").is_open())
-      in.OpcionMenuActiva[4] = Cierto;
+    if (p.ManoEnCurso) in.OpcionMenuActiva[1] = Cierto;
+    if (p.ManoEnCurso || !p.PartidaEnCurso) in.OpcionMenuActiva[2] = Cierto;
+    in.OpcionMenuActiva[3] = Cierto;
+    if (ArchivoLegible(juego, ArchivoPrevioCarga)) in.OpcionMenuActiva[4] = Cierto;
   } else if (p.ManoEnCurso) {
     in.OpcionMenuActiva[5] = in.OpcionMenuActiva[6] = in.OpcionMenuActiva[7] = Cierto;
     if (!juego.cfg.JuegoEnRed && p.NumJugada < juego.cfg.NumJugadores)

@@ -1,8 +1,6 @@
 #pragma once
 // What the options popup of a right click on the table offers, and the
-// entries that change how the hands are handled. The entries that save, load
-// and delete games need the saved-games window; they are offered only when
-// the window is there to open.
+// entries that change how the hands are handled.
 
 #include <cstdint>
 
@@ -12,9 +10,7 @@ namespace quirvano {
 
 // Fills OpcionMenuActiva and JugadorMenu for a right click at (ClicX, ClicY).
 // False when no popup is shown at all (outside the hands in network play).
-// `hayVentanaJuegos`: the saved-games window can be opened;
-// `hayRestauracion`: a replaced game can be loaded back.
-bool OfreceOpcionesMenu(Juego& juego, bool hayVentanaJuegos, bool hayRestauracion);
+bool OfreceOpcionesMenu(Juego& juego);
 
 // The entry offered in row `fila` of the popup (1-based); 0 for none.
 int16_t OpcionDeFila(const Juego& juego, int fila);

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "engine/sonidos_cursores.h"
 #include "render/posiciones_manos.h"
 #include "table/botonera.h"
+#include "table/opciones_menu.h"
 #include "table/mesa_de_prueba.h"
 
 namespace quirvano {
@@ -197,6 +199,37 @@ TEST_F(RatonMesa, MenuDeOpcionesSobreLaManoDelAsiento4) {
     EXPECT_EQ(p.FichasJugador[4][h][CampoPalo1], ordenadas[h - 1].first) << h;
     EXPECT_EQ(p.FichasJugador[4][h][CampoPalo2], ordenadas[h - 1].second) << h;
   }
+}
+
+TEST_F(RatonMesa, MenuFueraDeLasManosYLaGrabadoraEncendida) {
+  auto& p = juego.partida;
+  // No match: load and delete; the restore only once a replaced game was kept.
+  Clic({355, 300}, Qt::RightButton);
+  EXPECT_EQ(juego.inter.FilasMenu, 2);
+  EXPECT_EQ(OpcionDeFila(juego, 1), 2);
+  EXPECT_EQ(OpcionDeFila(juego, 2), 3);
+  mesa().Pic_SelOpciones->hide();
+  { std::ofstream(carpeta_ / "QUIRV34.ACA") << "x"; }
+  TurnoHumano({{6, 6}});
+  Clic({355, 300}, Qt::RightButton);
+  EXPECT_EQ(juego.inter.FilasMenu, 4);
+  EXPECT_EQ(OpcionDeFila(juego, 1), 1);
+  EXPECT_EQ(OpcionDeFila(juego, 4), 4);
+  EXPECT_EQ(mesa().Pic_SelOpciones->pos(), QPoint(355, 300));
+
+  // With the recorder on, saving is refused with its message.
+  p.GrabadoraEncendida = Cierto;
+  std::string titulo;
+  Vigia vigia([&] {
+    if (QWidget* caja = QApplication::activeModalWidget()) {
+      titulo = TituloDelCuadro(caja);
+      QTest::keyClick(caja, Qt::Key_Return);
+    }
+  });
+  QTest::mouseMove(mesa().Pic_SelOpciones, QPoint(60, 5));
+  QTest::mouseRelease(mesa().Pic_SelOpciones, Qt::LeftButton, {}, QPoint(60, 5));
+  EXPECT_EQ(titulo, "Grabadora encendida");
+  EXPECT_EQ(juego.inter.OpcionMenuElegida, 0);
 }
 
 TEST_F(RatonMesa, SinEsperaNoHayMenu) {
