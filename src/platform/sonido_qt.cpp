@@ -19,11 +19,10 @@ namespace quirvano {
 class Reproductor : public QObject {
  public:
   void Carga() {
-    hayAltavoz_ = !QMediaDevices::audioOutputs().isEmpty();
-    // Without an output device Qt's sound backend has nothing to play into
-    // and is better left alone: the effects are not built.
+    const QAudioDevice salida = QMediaDevices::defaultAudioOutput();
+    hayAltavoz_ = !salida.isNull();
     for (const recursos::Sonido& sonido : recursos::Sonidos) {
-      auto* efecto = new QSoundEffect(this);
+      auto* efecto = new QSoundEffect(salida, this);
       // QSoundEffect takes a URL; the resource path ":/x" is "qrc:/x".
       const QString ruta = QString::fromUtf8(sonido.Ruta.data(), sonido.Ruta.size());
       efecto->setSource(QUrl(QStringLiteral("qrc") + ruta));
@@ -34,7 +33,9 @@ class Reproductor : public QObject {
   void Reproduce(int numero) {
     Detiene();
     const auto efecto = efectos_.find(numero);
-    if (efecto == efectos_.end()) return;
+    // Without an output device Qt's sound backend has nothing to play into
+    // and is better left alone.
+    if (efecto == efectos_.end() || !hayAltavoz_) return;
     efecto->second->play();
     sonando_ = efecto->second;
   }
@@ -49,8 +50,6 @@ class Reproductor : public QObject {
     for (const auto& [numero, efecto] : efectos_) lista.push_back(efecto);
     return lista;
   }
-
-  bool HayAltavoz() const { return hayAltavoz_; }
 
  private:
   std::map<int, QSoundEffect*> efectos_;  // children of this object
@@ -128,14 +127,6 @@ std::vector<const QSoundEffect*> Altavoz::Efectos() {
   QMetaObject::invokeMethod(reproductor_, [reproductor, &lista] { lista = reproductor->Efectos(); },
                             Qt::BlockingQueuedConnection);
   return lista;
-}
-
-bool Altavoz::HayAltavoz() {
-  bool hay = false;
-  Reproductor* reproductor = reproductor_;
-  QMetaObject::invokeMethod(reproductor_, [reproductor, &hay] { hay = reproductor->HayAltavoz(); },
-                            Qt::BlockingQueuedConnection);
-  return hay;
 }
 
 }  // namespace quirvano

@@ -37,11 +37,10 @@ class Altavoz {
 
   // The thread that owns the effects.
   const QThread* Hilo() const;
-  // The effects, once the sound thread has built them (this waits for it):
-  // one per sound of the program, or none where there is no audio output.
+  // The effects, one per sound of the program, once the sound thread has
+  // built them (this waits for it). They are built even where there is no
+  // audio output, but then never played.
   std::vector<const QSoundEffect*> Efectos();
-  // Whether the sound thread found an audio output (this waits for it too).
-  bool HayAltavoz();
 
   Altavoz(const Altavoz&) = delete;
   Altavoz& operator=(const Altavoz&) = delete;
