@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <array>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -300,6 +301,58 @@ TEST_F(RatonMesa, UnaManoJugadaConElRatonYUnClicCaducado) {
   EXPECT_TRUE(salir) << "the first hand came to its end";
   EXPECT_TRUE(esperaTrasCaducado) << "the stale click left seat 4's turn waiting";
   EXPECT_GT(jugadasHumanas, 0);
+}
+
+// A manual deal by the mouse: the seven sixes chosen with Ctrl, dragged
+// together into seat 4's hand, and the rest dealt at random by the button.
+TEST_F(RatonMesa, RepartoManualDeUnaManoYElRestoAlAzar) {
+  auto& p = juego.partida;
+  juego.cfg.SistemaReparto = 1;
+  const auto& d = juego.disp;
+  bool repartido = false, salir = false;
+  std::array<int, 5> fichas{};
+  int seises = 0;
+  Vigia vigia([&] {
+    if (QWidget* caja = QApplication::activeModalWidget()) {
+      QTest::keyClick(caja, Qt::Key_Return);
+      return;
+    }
+    if (p.RepartoEnCurso && !repartido) {
+      repartido = true;
+      for (int menor = 0; menor <= 6; ++menor) {
+        const QPoint celda(d.CuadroFichasX + 39 * menor + 5, d.CuadroFichasY + 50 * 6 + 5);
+        QTest::mouseMove(&mesa(), celda);
+        QTest::mouseClick(&mesa(), Qt::LeftButton, Qt::ControlModifier, celda);
+      }
+      const QPoint primera(d.CuadroFichasX + 5, d.CuadroFichasY + 300 + 5);
+      QTest::mouseMove(&mesa(), primera);
+      QTest::mousePress(&mesa(), Qt::LeftButton, {}, primera);
+      EXPECT_TRUE(mesa().Pic_Mover->isVisible());
+      EXPECT_EQ(mesa().Pic_Mover->width(), 7 * 21);
+      const QPoint mano4(d.InicioMano[4] + 10, d.AltoMesa - 20);
+      QTest::mouseMove(&mesa(), mano4);
+      QTest::mouseRelease(&mesa(), Qt::LeftButton, {}, mano4);
+      EXPECT_EQ(p.FichasEnMano[4], 7);
+      EXPECT_EQ(mesa().Pic_Pulsador(54)->toolTip(),
+                QStringLiteral(" Repartir al azar el resto de fichas del montón "));
+      QTest::mouseClick(mesa().Pic_Pulsador(54), Qt::LeftButton, {}, QPoint(5, 5));
+      return;
+    }
+    if (repartido && p.EsperandoUsuario && !salir) {
+      salir = true;
+      for (int16_t j = 1; j <= 4; ++j) fichas[j] = p.FichasEnMano[j];
+      for (int h = 1; h <= 7; ++h)
+        if (p.FichasJugador[4][h][CampoPalo1] == 6 || p.FichasJugador[4][h][CampoPalo2] == 6) ++seises;
+      QMetaObject::invokeMethod(&mesa(), [this] {
+        QTest::mouseMove(mesa().Pic_Boton[8], QPoint(9, 9));
+        QTest::mouseClick(mesa().Pic_Boton[8], Qt::LeftButton, {}, QPoint(5, 5));
+      }, Qt::QueuedConnection);
+    }
+  });
+  ComienzaPartida(juego);
+  ASSERT_TRUE(salir) << "the deal ended and the match went on";
+  EXPECT_EQ(seises, 7);
+  EXPECT_EQ(fichas, (std::array<int, 5>{0, 7, 7, 7, 7}));
 }
 
 }  // namespace
