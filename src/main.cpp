@@ -1,5 +1,6 @@
-// The entry: the application, its resources and fonts, the game with the
-// table window and the machine's clock, then the start-up and the events.
+// The entry: the application, its resources and fonts, the sound thread, the
+// game with the table window and the machine's clock, then the start-up and
+// the events.
 
 #include <QApplication>
 #include <QIcon>
@@ -8,13 +9,18 @@
 #include "engine/reloj.h"
 #include "juego.h"
 #include "platform/carpetas.h"
+#include "platform/pantalla.h"
+#include "platform/sonido_qt.h"
 #include "recursos.h"
 #include "table/interfaz_mesa.h"
 #include "toolkit/fuentes.h"
 
 int main(int argc, char** argv) {
+  quirvano::DesactivaEscaladoPantalla();
   QApplication aplicacion(argc, argv);
   quirvano::InicializaRecursos();
+  // The effects load in their own thread while the splash shows.
+  quirvano::Altavoz::Instancia();
   quirvano::PreparaFuentes();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icono/quirvano.png")));
 

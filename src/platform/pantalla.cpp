@@ -6,6 +6,13 @@
 
 namespace quirvano {
 
+void DesactivaEscaladoPantalla() {
+  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+  // A factor forced from the environment would scale the picture just the same.
+  qunsetenv("QT_SCALE_FACTOR");
+  qunsetenv("QT_SCREEN_SCALE_FACTORS");
+}
+
 QSize TamanoPantalla() {
   const QScreen* pantalla = QGuiApplication::primaryScreen();
   return pantalla != nullptr ? pantalla->geometry().size() : QSize(800, 600);

@@ -8,6 +8,10 @@
 
 namespace quirvano {
 
+// The game is drawn pixel for pixel and its start-up checks read the real
+// size and dots per inch of the screen: Qt must scale nothing. Called before
+// the application object exists, as only then does Qt read the setting.
+void DesactivaEscaladoPantalla();
 // Size of the primary screen in pixels.
 QSize TamanoPantalla();
 // Logical dots per inch of the primary screen (96 for normal-size fonts).

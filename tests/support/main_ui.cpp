@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "platform/pantalla.h"
 #include "recursos.h"
 #include "toolkit/fuentes.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
   // gtest_discover_tests runs this binary at build time, where no display exists.
   if (std::getenv("QT_QPA_PLATFORM") == nullptr)
     setenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUIRVANO_PANTALLA_PRUEBAS, 1);
+  quirvano::DesactivaEscaladoPantalla();
   QApplication app(argc, argv);
   quirvano::InicializaRecursos();
   quirvano::PreparaFuentes();
