@@ -43,6 +43,12 @@ bool CompruebaPantalla(Juego& juego) {
     case ResultadoCambioPantalla::Fallo:
       juego.ui->MuestraMensaje(titulo, "No se puede cambiar la resolución de la pantalla.", 2, 1, 0);
       break;
+    case ResultadoCambioPantalla::NoAplicado:
+      juego.ui->MuestraMensaje(titulo,
+                               "No se ha podido realizar el cambio de resolución de la pantalla. "
+                               "Inténtelo de forma manual.",
+                               2, 1, 0);
+      break;
   }
   return true;
 }
@@ -107,12 +113,15 @@ bool Main(Juego& juego) {
     RetrocedeTurno(juego);
     if (juego.partida.PartidaEnCurso != Falso) JuegaPartida(juego);
   } else if (juego.partida.PartidaEnCurso != Falso) {
-    // The program ended while a hand was being dealt by hand: the match and
-    // its scores were kept, and that hand is dealt again.
+    // The program ended between two hands: the match and its scores were
+    // kept. A hand being dealt by hand, or a tie to repeat, is dealt again; a
+    // hand that ended with a result is followed by the next one.
     juego.azar.SiembraConHora(juego.reloj->Segundos());
     juego.RespuestaMensaje = ui.MuestraMensaje(
         "Continuar la partida anterior",
         "Continua el desarrollo de la partida que no finalizó en la sesión anterior.", 2, 1, 0);
+    auto& p = juego.partida;
+    if (p.NumJugada > 1 && p.GanadorMano != 0) ++p.NumMano;
     ReanudaPartidaSinMano(juego);
   }
   return true;

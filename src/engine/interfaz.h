@@ -33,7 +33,9 @@ enum class PanelMesa {
   RepartoAlAzar,    // the button that deals the rest of the manual-deal pile
 };
 
-enum class ResultadoCambioPantalla { Exito, ReinicioNecesario, Fallo };
+// Fallo: the mode cannot be set at all; NoAplicado: it could be, but setting
+// it went wrong.
+enum class ResultadoCambioPantalla { Exito, ReinicioNecesario, Fallo, NoAplicado };
 
 class Interfaz {
  public:

@@ -19,6 +19,8 @@ class InterfazPantalla : public prueba::InterfazGrabadora {
   int AnchoPantallaSistema() override { return ancho; }
   int AltoPantallaSistema() override { return alto; }
   int PuntosPorPulgada() override { return ppp; }
+  ResultadoCambioPantalla cambio = ResultadoCambioPantalla::Fallo;
+  ResultadoCambioPantalla CambiaResolucion800x600() override { return cambio; }
 };
 
 class Arranque : public ::testing::Test {
@@ -95,6 +97,37 @@ TEST_F(Arranque, PantallaPequenaAceptadaSigueConElAvisoDeFallo) {
   EXPECT_EQ(ui.mensajes[1].titulo, "Cambio de resolución de pantalla");
   EXPECT_EQ(ui.mensajes[1].texto, "No se puede cambiar la resolución de la pantalla.");
   EXPECT_GE(ui.Posicion("CargaMesa"), 0);
+}
+
+TEST_F(Arranque, CadaResultadoDelCambioDePantallaTieneSuAvisoYSigue) {
+  const struct {
+    ResultadoCambioPantalla resultado;
+    const char* texto;
+  } casos[] = {
+      {ResultadoCambioPantalla::Exito, "Se ha cambiado con éxito la resolución de la pantalla a 800x600."},
+      {ResultadoCambioPantalla::ReinicioNecesario,
+       "Necesita reiniciar el equipo para que los cambios tengan efecto."},
+      {ResultadoCambioPantalla::Fallo, "No se puede cambiar la resolución de la pantalla."},
+      {ResultadoCambioPantalla::NoAplicado,
+       "No se ha podido realizar el cambio de resolución de la pantalla. Inténtelo de forma manual."},
+  };
+  for (const auto& c : casos) {
+    InterfazPantalla pantalla;
+    pantalla.ancho = 640;
+    pantalla.alto = 480;
+    pantalla.respuestas = {-1};
+    pantalla.cambio = c.resultado;
+    Juego otro{pantalla, reloj};
+    otro.CarpetaPrograma = juego.CarpetaPrograma;
+    otro.CarpetaWindows = juego.CarpetaWindows;
+    ASSERT_TRUE(Main(otro)) << c.texto;
+    ASSERT_GE(pantalla.mensajes.size(), 2u) << c.texto;
+    EXPECT_EQ(pantalla.mensajes[1].titulo, "Cambio de resolución de pantalla");
+    EXPECT_EQ(pantalla.mensajes[1].texto, c.texto);
+    EXPECT_EQ(pantalla.mensajes[1].lineas, 2);
+    EXPECT_EQ(pantalla.mensajes[1].tipo, 1);
+    EXPECT_GE(pantalla.Posicion("CargaMesa"), 0) << "start-up goes on: " << c.texto;
+  }
 }
 
 TEST_F(Arranque, ManoPendienteSinPartidaSeRedibujaPeroNoSeJuega) {
