@@ -41,7 +41,10 @@ void DisponeMesa(VentanaMesa& mesa, int anchoPantalla, int altoPantalla) {
 
   d.AnchoPantalla = static_cast<int16_t>(std::max(anchoPantalla, 800));
   d.AltoMesa = static_cast<int16_t>(std::max(altoPantalla, 600));
-  ColocaPanel(*mesa.Pic_Botonera, d.AnchoPantalla - AnchoBotonera, 0, AnchoBotonera, d.AltoMesa);
+  // On a screen narrower than the layout the bar stays inside the screen, over
+  // the table's right edge, so that its buttons, exit included, can be reached.
+  const int bordeBotonera = std::min<int>(anchoPantalla, d.AnchoPantalla);
+  ColocaPanel(*mesa.Pic_Botonera, bordeBotonera - AnchoBotonera, 0, AnchoBotonera, d.AltoMesa);
   d.AnchoMesa = static_cast<int16_t>(d.AnchoPantalla - AnchoBotonera);
   d.CentroMesaX = Mitad(d.AnchoMesa);
   d.CentroMesaY = Mitad(d.AltoMesa);
