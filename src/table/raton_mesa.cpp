@@ -50,7 +50,9 @@ void DibujaFichaCogida(VentanaMesa& mesa, int x, int y) {
     PintaCara(dibujo, 2, 2, f[CampoPalo1], 17);
     PintaCara(dibujo, 2, 23, f[CampoPalo2], 17);
   }
-  if (f[CampoEstado] == FichaJugada || in.EstadoArrastre == FichaJugada) dibujo.Lienzo().invertPixels();
+  // A reordered slot is marked played during its drag; its own state is kept aside.
+  const int16_t estado = in.ArrastrandoOrden ? in.EstadoArrastre : f[CampoEstado];
+  if (estado == FichaJugada) dibujo.Lienzo().invertPixels();
   dibujo.update();
 }
 
