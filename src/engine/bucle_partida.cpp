@@ -10,6 +10,7 @@
 #include "engine/pausa.h"
 #include "engine/reparto.h"
 #include "engine/sonidos_cursores.h"
+#include "net/cola_recibidos.h"
 #include "net/mensaje_jugada.h"
 #include "platform/texto_utf8.h"
 #include "player/eleccion.h"
@@ -196,10 +197,10 @@ bool AceptaJugadaRed(Juego& juego, const JugadaRed& recibida) {
 
 void TomaJugadaRed(Juego& juego) {
   auto& red = juego.red;
-  while (red.EsperandoRed && red.ColaRecibidos.compare(0, 2, CodigoJugadaRed) == 0) {
-    const std::string carga = red.ColaRecibidos.substr(2, LargoJugadaRed);
-    red.ColaRecibidos.erase(0, 2 + LargoJugadaRed);
-    const auto recibida = DecodificaJugadaRed(carga);
+  while (red.EsperandoRed) {
+    const auto carga = TomaDeCola(red.ColaRecibidos, CodigoJugadaRed);
+    if (!carga) return;
+    const auto recibida = DecodificaJugadaRed(*carga);
     if (recibida && AceptaJugadaRed(juego, *recibida)) red.EsperandoRed = Falso;
   }
 }

@@ -40,10 +40,11 @@ void OcultaBotonContinuar(Juego& juego);
 // False when the match was ended during the choice of end.
 bool TomaFichaHumana(Juego& juego);
 
-// Network move intake: takes the moves (code 06) at the head of ColaRecibidos
-// while EsperandoRed is set. A move of this number that the mover can make
-// here ends the wait (its end corrected when the sender numbers the ends the
-// other way); any other move is dropped; another code stays for its consumer.
+// Network move intake: takes the moves (code 06) from ColaRecibidos while
+// EsperandoRed is set. A move of this number that the mover can make here
+// ends the wait (its end corrected when the sender numbers the ends the other
+// way); any other move is dropped, and so is an item of another code, which
+// cannot be valid in the middle of a hand.
 void TomaJugadaRed(Juego& juego);
 
 // Sends the move just made to the other machines: the administrator to every

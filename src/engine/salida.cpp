@@ -5,6 +5,7 @@
 
 #include "engine/fichas.h"
 #include "engine/sonidos_cursores.h"
+#include "net/cola_recibidos.h"
 #include "platform/texto_utf8.h"
 #include "render/geometria_cadena.h"
 
@@ -43,10 +44,9 @@ int EsperaDecisionRed(Juego& juego, int jugador) {
                                 "decidir si las acepta o las rechaza. Permanezca a la espera." +
                                 SaltoLinea,
                             5);
-    if (red.ColaRecibidos.size() >= 3 && red.ColaRecibidos.compare(0, 2, "05") == 0) {
-      decision = red.ColaRecibidos[2] != '0' ? 1 : 0;
+    if (const auto tomada = TomaDecisionCincoDobles(red.ColaRecibidos)) {
+      decision = *tomada;
       red.EsperandoRed = Falso;
-      red.ColaRecibidos.erase(0, 3);
       break;
     }
     juego.ui->ProcesaEventos();

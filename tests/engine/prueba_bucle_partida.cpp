@@ -183,7 +183,8 @@ TEST_F(BuclePartida, JugadasRecibidasPorLaRed) {
       {"0607552", false, 0, 0, 0, ""},           // his tile, but it fits no end
       {"0607342", false, 0, 0, 0, ""},           // not a tile of his
       {"06x71620607162", true, 1, 6, 2, ""},     // garbage is dropped
-      {"0510607162", false, 0, 0, 0, "0510607162"},  // another code waits for its consumer
+      {"0510607162", true, 1, 6, 2, ""},         // a late decision of the deal is dropped
+      {"013020", false, 0, 0, 0, ""},            // so are opener and set-up items
       {"0607", false, 0, 0, 0, ""},
   };
   for (const auto& caso : casos) {

@@ -273,12 +273,32 @@ TEST_F(SalidaMano, CincoDoblesEnRed) {
   // A remote seat's decision arrives in the queue and is relayed to the others.
   salida.aCliente.clear();
   c.ControlJugador[2] = 3;
-  ui.acciones.push_back([&] { juego.red.ColaRecibidos = "060000105011"; });
-  ui.acciones.push_back([&] { juego.red.ColaRecibidos = "050"; });
+  ui.acciones.push_back([&] { juego.red.ColaRecibidos += "0600001"; });
+  ui.acciones.push_back([&] { juego.red.ColaRecibidos += "050"; });
   EXPECT_EQ(AplicaCincoDobles(juego), DecisionCincoDobles::Jugar);
+  EXPECT_TRUE(ui.acciones.empty());
   EXPECT_EQ(juego.red.EsperandoRed, Falso);
   ASSERT_EQ(salida.aCliente.size(), 2u);
   EXPECT_EQ(salida.aCliente[0].second, "QVR34050");
+
+  // Only "1" and "0" decide; anything else that arrives meanwhile is dropped,
+  // so it cannot hold the wait for ever.
+  const struct {
+    const char* llegada;
+    DecisionCincoDobles decision;
+  } llegadas[] = {{"057", DecisionCincoDobles::Repetir},
+                  {"0130201", DecisionCincoDobles::Jugar},
+                  {"0607162", DecisionCincoDobles::Repetir}};
+  for (const auto& caso : llegadas) {
+    juego.red.ColaRecibidos.clear();
+    ui.acciones.push_back([&] { juego.red.ColaRecibidos += caso.llegada; });
+    ui.acciones.push_back([&] {
+      EXPECT_EQ(juego.red.ColaRecibidos, "") << caso.llegada;
+      juego.red.ColaRecibidos += caso.decision == DecisionCincoDobles::Repetir ? "051" : "050";
+    });
+    EXPECT_EQ(AplicaCincoDobles(juego), caso.decision) << caso.llegada;
+    EXPECT_TRUE(ui.acciones.empty()) << caso.llegada;
+  }
 
   // A client's own player refuses: only the administrator hears of it.
   c.ModoRed = 2;
