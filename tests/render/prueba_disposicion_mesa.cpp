@@ -69,6 +69,18 @@ TEST_F(DisposicionMesa, PantallaMayorBajaLoDeAbajoYPantallaMenorSeTomaComo800x60
   EXPECT_EQ(d.AnchoMesa, 710);
 }
 
+// After a display switch that failed the screen stays narrower than the
+// layout: the bar, with its exit button, must still be on the screen.
+TEST_F(DisposicionMesa, EnPantallaEstrechaLaBarraQuedaDentro) {
+  DisponeMesa(mesa(), 640, 480);
+  const QRect barra = mesa().Pic_Botonera->geometry();
+  EXPECT_EQ(barra.right(), 639);
+  const QRect salida = mesa().Pic_Boton[8]->geometry().translated(barra.topLeft());
+  EXPECT_TRUE(QRect(0, 0, 640, 480).contains(salida));
+  DisponeMesa(mesa(), 800, 600);
+  EXPECT_EQ(mesa().Pic_Botonera->x(), 710);
+}
+
 TEST_F(DisposicionMesa, LaBarraTieneMarcoYLuz) {
   const QImage& barra = mesa().Pic_Botonera->Lienzo();
   const QRgb marco = ColorBgr(0x2040E0), luz = ColorBgr(0x6080E0);
