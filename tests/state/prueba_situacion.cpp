@@ -475,3 +475,40 @@ TEST_F(ArchivosDeEstado, ConfiguracionInicialSegunElArchivo) {
 
 }  // namespace
 }  // namespace quirvano::prueba
+
+namespace quirvano::prueba {
+namespace {
+
+// The exit between two hands keeps the result of the hand just ended.
+TEST_F(SituacionDePartidas, EntreDosManosSeConservaElResultado) {
+  std::string guardado;
+  Anotacion resultado;
+  ui.accionPorDefecto = [&] {
+    if (guardado.empty() && p.PartidaEnCurso && !p.ManoEnCurso && p.NumMano == 1 && p.GanadorMano != 0) {
+      ASSERT_TRUE(GuardaConfiguracion(juego));
+      guardado = LeeBytes("QUIRV34.INI");
+      resultado = p.Anotaciones[1];
+    }
+    AccionHabitual();
+  };
+  c.TantosPartida = 50;
+  ComienzaPartida(juego);
+  ASSERT_FALSE(guardado.empty());
+
+  std::ofstream(carpeta / "QUIRV34.INI", std::ios::binary) << guardado;
+  InterfazGrabadora otraUi;
+  Juego otro{otraUi, reloj};
+  otro.RutaDatos = juego.RutaDatos;
+  CargaConfiguracion(otro);
+  EXPECT_TRUE(otraUi.mensajes.empty());
+  EXPECT_TRUE(otro.partida.PartidaEnCurso);
+  EXPECT_FALSE(otro.partida.ManoEnCurso);
+  EXPECT_EQ(otro.partida.NumMano, 1);
+  EXPECT_EQ(otro.partida.Anotaciones[1].Sale, resultado.Sale);
+  EXPECT_EQ(otro.partida.Anotaciones[1].PuntosNosotros + otro.partida.Anotaciones[1].PuntosEllos,
+            resultado.PuntosNosotros + resultado.PuntosEllos);
+  EXPECT_GT(resultado.PuntosNosotros + resultado.PuntosEllos, 0);
+}
+
+}  // namespace
+}  // namespace quirvano::prueba
