@@ -6,6 +6,7 @@
 
 #include "engine/bucle_partida.h"
 #include "engine/pausa.h"
+#include "dialogs/ventana_normas.h"
 #include "engine/sonidos_cursores.h"
 #include "state/archivos_estado.h"
 #include "records/ventana_estadisticas.h"
@@ -85,12 +86,15 @@ bool Sugerencia(VentanaMesa& mesa) {
   return true;
 }
 
-// The modal window of a bar button. The players-and-preferences, rules and
+// The modal window of a bar button. The players-and-preferences and
 // network-messages windows are not part of the game yet: their buttons give
 // their sound and carry out the requests, and open nothing.
 void AbreVentanaDeBoton(VentanaMesa& mesa, int indice) {
   Juego& juego = mesa.juego();
   switch (indice) {
+    case 3:
+      AbreNormas(juego, &mesa);
+      break;
     case 5:
       AbreEstadisticas(juego, &mesa);
       break;

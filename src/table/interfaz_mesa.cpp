@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "dialogs/ventana_normas.h"
 #include "platform/cp1252.h"
 #include "platform/pantalla.h"
 #include "render/dibujo_fichas.h"
@@ -194,6 +195,12 @@ void InterfazMesa::MuestraPanel(PanelMesa panel, bool visible) {
 
 void InterfazMesa::DibujaMarcador() {
   if (mesa_ != nullptr) quirvano::DibujaMarcador(*juego_, *mesa_->Pic_Boton[6]);
+}
+
+// Only the rules window shows spins; it is a child of the table while open.
+void InterfazMesa::DibujaSpin(int16_t indice, double valor) {
+  if (mesa_ == nullptr) return;
+  if (auto* normas = mesa_->findChild<VentanaNormas*>()) normas->RedibujaSpin(indice, valor);
 }
 
 void InterfazMesa::RestauraMesa() {

@@ -48,6 +48,7 @@ class InterfazMesa final : public Interfaz {
   void LimpiaMesa() override;
   void MuestraPanel(PanelMesa panel, bool visible) override;
   void DibujaMarcador() override;
+  void DibujaSpin(int16_t indice, double valor) override;
   void RestauraMesa() override;
   void DibujaFichasJugador(int16_t jugador) override;
   void DibujaNombres() override;
