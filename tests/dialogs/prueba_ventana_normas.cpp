@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
 #include "dialogs/ventana_normas.h"
 #include "platform/panel_imagen.h"
 #include "state/valores_iniciales.h"
 #include "support/interfaz_grabadora.h"
 #include "support/reloj_falso.h"
+#include "table/botonera.h"
+#include "table/mesa_de_prueba.h"
+#include "table/ventana_mesa.h"
 
 namespace quirvano {
 namespace {
@@ -81,6 +86,35 @@ TEST_F(VentanaNormasPrueba, ElClienteNoTecleaNiPulsaFlechas) {
   ASSERT_EQ(ui.mensajes.size(), 1u);
   EXPECT_EQ(ui.mensajes[0].titulo, "Juego en Red");
   EXPECT_EQ(juego.cfg.TantosPartida, 5);
+}
+
+TEST(VentanaNormasEnLaMesa, SeAbreConElBotonTresYSuSpinSigueALasFichas) {
+  prueba::MesaDePrueba m;
+  m.juego.cfg.NumJugadores = 3;
+  m.juego.cfg.RemanentesMonton = 7;
+  FijaLimitesSpin(m.juego);
+  bool abierta = false;
+  QTimer::singleShot(0, [&] {
+    auto* ventana = m.mesa().findChild<VentanaNormas*>();
+    ASSERT_NE(ventana, nullptr);
+    abierta = ventana->isVisible() && m.juego.partida.DialogoAbierto;
+    EXPECT_EQ(ventana->Tex_Spin[50]->text(), " 7");
+    // More tiles per player leave fewer in the boneyard: spin 50 follows.
+    ventana->Tex_Spin[49]->setText("9");
+    ventana->TexSpinPierdeFoco(49);
+    EXPECT_EQ(m.juego.cfg.RemanentesMonton, 1);
+    EXPECT_EQ(ventana->Tex_Spin[50]->text(), " 1");
+    // Back to 7 before leaving, so the exit requests no new match.
+    ventana->Tex_Spin[49]->setText("7");
+    QTest::mouseClick(ventana->Pic_BotSalir, Qt::LeftButton, {}, QPoint(20, 20));
+  });
+  PulsaBoton(m.mesa(), 3);
+  EXPECT_TRUE(abierta);
+  EXPECT_EQ(m.juego.cfg.FichasPorJugador, 7);
+  EXPECT_EQ(m.juego.cfg.RemanentesMonton, 1) << "lo rebajado se queda";
+  EXPECT_FALSE(m.juego.partida.PeticionNuevaPartida);
+  EXPECT_FALSE(m.juego.partida.DialogoAbierto);
+  EXPECT_EQ(m.mesa().findChild<VentanaNormas*>(), nullptr) << "la ventana se cierra y se libera";
 }
 
 }  // namespace
