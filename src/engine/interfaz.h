@@ -112,6 +112,8 @@ class Interfaz {
   // The recorder's switch shows its "on" face.
   virtual void EnciendeGrabadora() {}
   virtual void VaciaListaGrabadora() {}
+  // Drops the list's rows of move numJugada and of every later move.
+  virtual void RecortaListaGrabadora(int16_t /*numJugada*/) {}
   virtual void MuestraTextoAnalisis(const std::string& /*texto*/) {}
 };
 

@@ -9,17 +9,21 @@ namespace quirvano {
 
 namespace {
 
-// The recorder switched on at the present move.
-void EnciendeGrabadoraEnFinal(Juego& juego) {
+// Until the recorder's own controls exist, the take-back restores the game
+// at once where the last move was taken back (what the recorder's restore
+// does there): the moves after it are dropped, the recorder stays off, and
+// the hand is played on from this position, with a new match and the exit
+// still open to the player.
+void RestauraEnPosicion(Juego& juego) {
   auto& p = juego.partida;
-  juego.ui->EnciendeGrabadora();
-  juego.ui->ReproduceSonido(0, SonidoPulsar);
-  juego.ui->MuestraPanel(PanelMesa::ListaGrabadora, true);
-  if (juego.cfg.PausaEntreJugadas) MuestraBotonContinuar(juego, 1);
+  p.ModoRetroceso = Falso;
+  juego.ui->RecortaListaGrabadora(p.NumJugada);
+  if (p.NumJugada < 2) juego.ui->MuestraPanel(PanelMesa::ListaGrabadora, false);
   p.LimiteGrabadora = p.NumJugada;
-  p.ApagandoGrabadora = Falso;
-  juego.ui->ReproduceSonido(0, SonidoSoltar);
-  p.GrabadoraEncendida = Cierto;
+  p.GrabadoraEncendida = Falso;
+  const int16_t j = p.JugadorTurno;
+  if (j >= 1 && j <= 4 && juego.cfg.ControlJugador[j] == 2 && !juego.cfg.PausaEntreJugadas)
+    OcultaBotonContinuar(juego);
 }
 
 bool EsRobo(const Partida& p, int numero) {
@@ -62,8 +66,9 @@ void DeshaceFinalMano(Juego& juego) {
   p.ModoRetroceso = Cierto;
   for (int16_t j = 1; j <= 4; ++j) juego.ui->DibujaFichasJugador(j);
   AvanzaTurno(juego);
-  EnciendeGrabadoraEnFinal(juego);
+  p.LimiteGrabadora = p.NumJugada;
   RetrocedeUnaJugada(juego);
+  RestauraEnPosicion(juego);
   RetrocedeTurno(juego);
 }
 

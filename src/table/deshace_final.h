@@ -1,7 +1,6 @@
 #pragma once
-// Taking a hand end back after Cancelar: the hand runs again with the
-// recorder on and the last move undone, so the user can step through the
-// hand or play that move again.
+// Taking a hand end back after Cancelar: the hand runs again with the last
+// move undone, so the user can play that move again.
 
 #include "juego.h"
 

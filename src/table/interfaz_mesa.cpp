@@ -319,6 +319,13 @@ void InterfazMesa::VaciaListaGrabadora() {
   if (mesa_ != nullptr) mesa_->Lis_Grabadora->clear();
 }
 
+void InterfazMesa::RecortaListaGrabadora(int16_t numJugada) {
+  if (mesa_ == nullptr) return;
+  QListWidget& lista = *mesa_->Lis_Grabadora;
+  const int filas = numJugada < 1 ? 0 : numJugada - 1;
+  while (lista.count() > filas) delete lista.takeItem(lista.count() - 1);
+}
+
 void InterfazMesa::MuestraTextoAnalisis(const std::string& texto) {
   if (mesa_ == nullptr) return;
   QString q = QString::fromStdString(texto);

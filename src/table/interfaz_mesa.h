@@ -72,6 +72,7 @@ class InterfazMesa final : public Interfaz {
 
   void AnotaJugada(int16_t numJugada) override;
   void VaciaListaGrabadora() override;
+  void RecortaListaGrabadora(int16_t numJugada) override;
   void MuestraTextoAnalisis(const std::string& texto) override;
 
  private:

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -232,38 +233,47 @@ TEST_F(BuclePartida, EnvioDeLaJugada) {
   juego.red.salida = nullptr;
 }
 
-// Seat 4 is a person who clicks his first playable tile, answers Cancelar at
-// the first hand end, switches the recorder off to replay the move, and then
-// plays the match out.
+// Seat 4 is a person who clicks his first playable tile and answers Cancelar
+// at the first hand end.
 class PartidaHumana : public BuclePartida {
  protected:
-  int clics = 0, flechas = 0, apagados = 0;
+  int clics = 0, flechas = 0;
+  // Moves laid after the take-back, and whether the recorder was ever on then.
+  int jugadasTrasCancelar = -1;
+  bool grabadoraTrasCancelar = false;
+  std::function<void()> trasCancelar;
 
-  void ApagaGrabadora() {
-    ++apagados;
-    while (p.NumJugada < p.LimiteGrabadora) {
-      AplicaJugadaGrabada(juego, AplicarJugada);
-      const Jugada& r = p.Jugadas[p.NumJugada];
-      const int e = r[6];
-      if (e == 1 || e == 2) {
-        p.DireccionExtremo[e] = r[23];
-        p.ExtremoX[e] = r[26];
-        p.ExtremoY[e] = r[27];
-      }
-      if (e == 8) ++p.NumJugada;
-      else AvanzaTurno(juego);
-    }
-    p.GrabadoraEncendida = Falso;
-    if (p.NumJugada == p.LimiteGrabadora && p.ModoRetroceso) OcultaBotonContinuar(juego);
+  void SetUp() override {
+    BuclePartida::SetUp();
+    for (int j = 1; j <= 4; ++j) c.EstadoJugador[j] = 1;
+    c.ControlJugador[4] = 1;
+    c.FichasVisibles[4] = 2;
+    c.TantosPartida = 10;
+    ui.grabar = true;
+    ui.accionPorDefecto = [this] { Accion(); };
+    ui.respuestas = {0};  // Cancelar at the first hand end
+    reloj.Avanza(424242);
+  }
+
+  bool Cancelado() const {
+    for (const auto& m : ui.mensajes)
+      if ((m.titulo == "Final de este juego" || m.titulo == "C i e r r e") && m.respuesta == 0) return true;
+    return false;
   }
 
   void Accion() {
+    if (Cancelado()) {
+      grabadoraTrasCancelar = grabadoraTrasCancelar || p.GrabadoraEncendida;
+      if (jugadasTrasCancelar < 0) {
+        jugadasTrasCancelar = ui.jugadas;
+        if (trasCancelar) return trasCancelar();
+      }
+    }
     if (p.EsperandoExtremo) {
       ++flechas;
       return PulsaFlecha(juego, 1);
     }
-    if (p.GrabadoraEncendida) return ApagaGrabadora();
-    if (p.EsperandoUsuario && p.ManoEnCurso && p.JugadorTurno == 4 && !p.ModoRetroceso) {
+    if (p.EsperandoUsuario && p.ManoEnCurso && p.JugadorTurno == 4) {
       for (int16_t h = 1; h <= p.HuecosMano[4]; ++h) {
         p.HuecoHallado = h;
         if (EsFichaJugable(juego)) {
@@ -274,36 +284,61 @@ class PartidaHumana : public BuclePartida {
     }
     PulsaContinuar(juego);
   }
+
+  // The hand-end boxes, and the index of the one answered Cancelar.
+  std::vector<MensajeMostrado> FinalesDeMano(int& cancelado) const {
+    std::vector<MensajeMostrado> finales;
+    cancelado = -1;
+    for (const auto& m : ui.mensajes) {
+      if (m.titulo != "Final de este juego" && m.titulo != "C i e r r e") continue;
+      if (m.respuesta == 0) cancelado = static_cast<int>(finales.size());
+      finales.push_back(m);
+    }
+    return finales;
+  }
 };
 
 TEST_F(PartidaHumana, PartidaGuionadaConCancelarAlFinalDeUnaMano) {
-  for (int j = 1; j <= 4; ++j) c.EstadoJugador[j] = 1;
-  c.ControlJugador[4] = 1;
-  c.FichasVisibles[4] = 2;
-  c.TantosPartida = 10;
-  ui.grabar = true;
-  ui.accionPorDefecto = [this] { Accion(); };
-  ui.respuestas = {0};  // Cancelar at the first hand end
-  reloj.Avanza(424242);
+  int fila = -1;
   ComienzaPartida(juego);
   EXPECT_TRUE(ui.faltas.empty()) << ui.faltas.front();
   EXPECT_FALSE(p.PartidaEnCurso);
   EXPECT_GT(clics, 5);
-  EXPECT_EQ(apagados, 1);
-  EXPECT_EQ(ui.Cuenta("EnciendeGrabadora"), 1);
-  EXPECT_EQ(ui.Cuenta("RetiraFicha"), 1);
   EXPECT_EQ(flechas, ui.Cuenta("MuestraFlechasExtremo"));
-  // The hand end taken back was shown again.
-  int finales = 0, cancelados = 0;
-  for (const auto& m : ui.mensajes) {
-    if (m.titulo != "Final de este juego" && m.titulo != "C i e r r e") continue;
-    ++finales;
-    cancelados += m.respuesta == 0;
-  }
-  EXPECT_EQ(cancelados, 1);
-  EXPECT_GE(finales, 3);
-  // Manual seat 4 got the "automático" caption on its turns.
+  // The last move was taken off the table and out of the move list, and the
+  // player went on from there with the recorder off: the move was laid again
+  // and the hand ended once more with its box, answered this time.
+  EXPECT_EQ(ui.Cuenta("RetiraFicha"), 1);
+  EXPECT_EQ(ui.Cuenta("RecortaListaGrabadora"), 1);
+  EXPECT_EQ(ui.Cuenta("EnciendeGrabadora"), 0);
+  EXPECT_FALSE(grabadoraTrasCancelar) << "Continuar, a new match and the exit refuse while it is on";
+  EXPECT_FALSE(p.ModoRetroceso);
+  EXPECT_GT(ui.jugadas, jugadasTrasCancelar);
+  const auto finales = FinalesDeMano(fila);
+  ASSERT_GE(fila, 0);
+  ASSERT_GT(finales.size(), static_cast<std::size_t>(fila + 1));
+  EXPECT_NE(finales[fila + 1].respuesta, 0);
+  // Seat 4 got the "automático" caption on its turns.
   EXPECT_GT(ui.Cuenta("MuestraBotonContinuar Jugador4|automático"), 0);
+  int finalesPartida = 0;
+  for (const auto& m : ui.mensajes) finalesPartida += m.titulo == "Final de Partida";
+  EXPECT_EQ(finalesPartida, 1);
+}
+
+TEST_F(PartidaHumana, TrasCancelarSePuedeEmpezarOtraPartida) {
+  // The first wait after the take-back: the new-match button.
+  trasCancelar = [this] { ComienzaPartida(juego); };
+  ComienzaPartida(juego);
+  EXPECT_TRUE(ui.faltas.empty()) << ui.faltas.front();
+  EXPECT_FALSE(grabadoraTrasCancelar);
+  int comienzos = 0, finales = 0;
+  for (const auto& m : ui.mensajes) {
+    comienzos += m.titulo == "Comienza la Partida";
+    finales += m.titulo == "Final de Partida";
+  }
+  EXPECT_EQ(comienzos, 2);
+  EXPECT_EQ(finales, 1);
+  EXPECT_EQ(p.BuclesActivos, 0);
 }
 
 // Turns that stopped for Continuar with its normal face and "Juega".

@@ -107,6 +107,9 @@ void InterfazGrabadora::AnotaJugada(int16_t numJugada) {
 }
 void InterfazGrabadora::EnciendeGrabadora() { Anota("EnciendeGrabadora"); }
 void InterfazGrabadora::VaciaListaGrabadora() { Anota("VaciaListaGrabadora"); }
+void InterfazGrabadora::RecortaListaGrabadora(int16_t numJugada) {
+  Anota("RecortaListaGrabadora " + N(numJugada));
+}
 void InterfazGrabadora::MuestraTextoAnalisis(const std::string&) {
   Anota("MuestraTextoAnalisis");
 }

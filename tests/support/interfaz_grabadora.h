@@ -83,6 +83,7 @@ class InterfazGrabadora : public Interfaz {
   void AnotaJugada(int16_t numJugada) override;
   void EnciendeGrabadora() override;
   void VaciaListaGrabadora() override;
+  void RecortaListaGrabadora(int16_t numJugada) override;
   void MuestraTextoAnalisis(const std::string& texto) override;
 
   // How many notifications start with this text.
