@@ -1,0 +1,60 @@
+// The holder rules: who keeps the last mixed tile of the suit put up, and
+// which leaders lack the suits an option puts up or covers.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "player/partida_tardia.h"
+
+namespace quirvano {
+namespace {
+
+class ReglasPoseedor : public prueba::PartidaTardia {
+ protected:
+  std::vector<int16_t> Codigos(int fila) const { return PartidaTardia::Codigos(fila, 423, 428); }
+};
+
+// 3-2 leaves 5-2, the last mixed 2, with the opponents' leader (seat 1,
+// one tile). The partner leads the side and lacks both 2 and 3; seat 1
+// lacks 3 too, but 3-2 lets go of the last mixed 3.
+TEST_F(ReglasPoseedor, FichaFirmeYFallosDelCompaneroQueLidera) {
+  struct Caso {
+    int16_t nivel;
+    int16_t firme123, dueno216, fallo125, lider212, tapado128;
+    std::vector<int16_t> codigos;
+  };
+  const Caso casos[] = {
+      {75, 0, 0, 0, 0, 0, {}},
+      {76, -60, 1, -20, 2, 60, {423, 425}},
+      {90, -60, 1, -20, 2, 60, {423, 425}},
+      // The danger rule scores 5-2 going out: no firm-tile rule, and the
+      // partner's void is not remarked on beside it.
+      {91, 0, 0, -20, 2, 60, {}},
+  };
+  for (const auto& k : casos) {
+    SCOPED_TRACE(k.nivel);
+    SetUp();
+    Prepara(k.nivel);
+    EXPECT_EQ(juego.con.ManoPareja, 2);
+    EXPECT_EQ(juego.con.ManoContraria, 1);
+    EXPECT_EQ(juego.con.ManoActual, 1);
+    const int i = Fila(3, 2);
+    ASSERT_NE(i, 0);
+    const auto& v = juego.con.ValoracionOpciones[i];
+    EXPECT_EQ(v[123], k.firme123);
+    EXPECT_EQ(v[216], k.dueno216);
+    EXPECT_EQ(v[125], k.fallo125);
+    EXPECT_EQ(v[126], 0);
+    EXPECT_EQ(v[212], k.lider212);
+    EXPECT_EQ(v[128], k.tapado128);
+    EXPECT_EQ(Codigos(i), k.codigos);
+    // 5-5 puts up 5, which the partner may still hold.
+    const int d = Fila(5, 5);
+    ASSERT_NE(d, 0);
+    for (int c : {123, 125, 126, 128, 212, 216}) EXPECT_EQ(juego.con.ValoracionOpciones[d][c], 0) << c;
+  }
+}
+
+}  // namespace
+}  // namespace quirvano
