@@ -45,7 +45,7 @@ class PartidaTardia : public MesaPrueba {
     Juega(4, 4, 3);  // ends 5 and 3
     Juega(1, 5, 6);
     Juega(2, 6, 3);
-    Juega(3, 3, 5);  // ends 5 and 3
+    Juega(3, 3, 5, false);  // ends 5 and 3; his only 3
     p.JugadorTurno = 4;
     juego.cfg.NivelJugador[4] = nivel;
     TutorActivo(4);
