@@ -202,6 +202,16 @@ bool ReparteMano(Juego& juego, bool repiteSalida) {
     LimpiaPartida(juego);
     return false;
   }
+  if (c.JuegoEnRed && c.ModoRed == 2) {
+    // A client's hands come from the administrator, and that intake is not
+    // built: the match is not played at all rather than with empty hands.
+    juego.ui->MuestraMensaje("Partida en red",
+                             "Todavía no se pueden recibir las fichas del Administrador, así que "
+                             "esta partida en modo  Cliente  no se puede jugar.",
+                             2, 1, 0);
+    LimpiaPartida(juego);
+    return false;
+  }
   ++p.NumMano;
   for (;;) {
     p.Azar = static_cast<int16_t>(juego.azar.Rnd() * 100.0f);
@@ -216,15 +226,12 @@ bool ReparteMano(Juego& juego, bool repiteSalida) {
     VaciaManosYMonton(juego);
     CalculaPosicionesManos(juego);
 
-    const bool esCliente = c.JuegoEnRed && c.ModoRed == 2;
-    if (!esCliente) {
-      if (c.SistemaReparto == 1) {
-        const int manual = RepartoManual(juego);
-        if (manual < 0) return false;
-        if (manual == 0) continue;
-      } else {
-        RepartoAleatorio(juego);
-      }
+    if (c.SistemaReparto == 1) {
+      const int manual = RepartoManual(juego);
+      if (manual < 0) return false;
+      if (manual == 0) continue;
+    } else {
+      RepartoAleatorio(juego);
     }
 
     HallaFichaSalida(juego);
