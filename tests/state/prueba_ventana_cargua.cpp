@@ -1,0 +1,345 @@
+// The saved-games window driven as a player does: typing a name, clicking the
+// list and the picture buttons, answering the game's own message box. Each
+// test has a data folder of its own.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "platform/panel_imagen.h"
+#include "state/archivos_estado.h"
+#include "state/situacion.h"
+#include "state/valores_iniciales.h"
+#include "state/ventana_cargua.h"
+#include "support/interfaz_grabadora.h"
+#include "support/reloj_falso.h"
+#include "toolkit/mensajes.h"
+
+namespace quirvano::prueba {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const AvisoExiste =
+    "  Ya  existe  un  archivo  con  ese  nombre.   Pulse  el  botón        Guardar para "
+    "sobreescribirlo  o  indique otro nombre para       archivar el juego actual.";
+const char* const InstruccionArchivar =
+    " Indique  el  nombre  con  el  que  desea  archivar  el  juego       actual.";
+
+std::string Lee(const fs::path& ruta) {
+  std::ifstream archivo(ruta, std::ios::binary);
+  std::stringstream contenido;
+  contenido << archivo.rdbuf();
+  return contenido.str();
+}
+
+// The three controls a player uses, found as the window names them.
+QLineEdit* Nombre(VentanaCargua& v) { return v.findChild<QLineEdit*>(QStringLiteral("Tex_CarGua")); }
+QListWidget* Lista(VentanaCargua& v) { return v.findChild<QListWidget*>(QStringLiteral("Lis_CarGua")); }
+QString Mensaje(VentanaCargua& v) { return v.findChild<QLabel*>(QStringLiteral("Tex_Mensaje"))->text(); }
+
+void Pulsa(QWidget& ventana, const char* boton) {
+  auto* panel = ventana.findChild<PanelImagen*>(QString::fromLatin1(boton));
+  ASSERT_NE(panel, nullptr) << boton;
+  QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(24, 24));
+}
+
+void Escribe(VentanaCargua& v, const QString& texto) {
+  Nombre(v)->clear();
+  QTest::keyClicks(Nombre(v), texto);
+}
+
+QStringList Nombres(VentanaCargua& v) {
+  QStringList nombres;
+  for (int i = 0; i < Lista(v)->count(); ++i) nombres << Lista(v)->item(i)->text();
+  return nombres;
+}
+
+QPoint CentroDe(VentanaCargua& v, const QString& nombre) {
+  const auto items = Lista(v)->findItems(nombre, Qt::MatchExactly);
+  if (items.isEmpty()) {
+    ADD_FAILURE() << "la lista no tiene " << nombre.toStdString();
+    return {};
+  }
+  return Lista(v)->visualItemRect(items.front()).center();
+}
+
+void Clic(VentanaCargua& v, const QString& nombre) {
+  QTest::mouseClick(Lista(v)->viewport(), Qt::LeftButton, {}, CentroDe(v, nombre));
+}
+// A double click as the mouse sends it: a click, then the second press.
+void DobleClic(VentanaCargua& v, const QString& nombre) {
+  const QPoint punto = CentroDe(v, nombre);
+  QTest::mouseClick(Lista(v)->viewport(), Qt::LeftButton, {}, punto);
+  QTest::mouseDClick(Lista(v)->viewport(), Qt::LeftButton, {}, punto);
+}
+
+struct Cuadro {
+  std::string titulo, texto;
+  int veces = 0;
+};
+
+// The next message box the game shows is read and closed with its exit button.
+void ContestaCuadro(Cuadro& cuadro) {
+  QTimer::singleShot(0, [&cuadro] {
+    auto* abierto = qobject_cast<CuadroMensaje*>(QApplication::activeModalWidget());
+    if (abierto == nullptr) {
+      ADD_FAILURE() << "no se abrió ningún cuadro";
+      return;
+    }
+    ++cuadro.veces;
+    cuadro.titulo = abierto->findChild<QLabel*>(QStringLiteral("Tex_Titulo"))->text().toStdString();
+    cuadro.texto = abierto->findChild<QLabel*>(QStringLiteral("Tex_Mensaje"))->text().toStdString();
+    Pulsa(*abierto, "Pic_BotSalir");
+  });
+}
+
+class VentanaCargua_ : public ::testing::Test {
+ protected:
+  InterfazGrabadora ui;
+  RelojFalso reloj;
+  Juego juego{ui, reloj};
+  fs::path carpeta;
+  QTimer vigilante;
+
+  void SetUp() override {
+    AsignaValoresIniciales(juego);
+    InicializaTablas(juego);
+    juego.cfg.Sonido = Falso;
+    carpeta = fs::temp_directory_path() / ("quirvano_cargua_" + std::to_string(::getpid()));
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta);
+    juego.RutaDatos = carpeta.string() + "/";
+    // A window left open by a failing test closes instead of hanging the run.
+    vigilante.setSingleShot(true);
+    vigilante.setInterval(5000);
+    QObject::connect(&vigilante, &QTimer::timeout, [] {
+      ADD_FAILURE() << "una ventana se quedó abierta";
+      while (QWidget* abierta = QApplication::activeModalWidget()) abierta->close();
+    });
+    vigilante.start();
+  }
+  void TearDown() override {
+    std::error_code error;
+    fs::remove_all(carpeta, error);
+  }
+
+  struct Resultado {
+    bool cargado;        // what AbreCargua answered
+    bool sigueAbierta;   // the window was still open when the player was done
+  };
+
+  // Opens the window in `modo`, lets the player do `accion` in it and, when
+  // the window is still open afterwards, leaves it with Salir.
+  Resultado Abre(int16_t modo, const std::function<void(VentanaCargua&)>& accion) {
+    bool sigueAbierta = false;
+    QTimer::singleShot(0, [&] {
+      auto* v = qobject_cast<VentanaCargua*>(QApplication::activeModalWidget());
+      if (v == nullptr) {
+        ADD_FAILURE() << "la ventana no se abrió";
+        return;
+      }
+      accion(*v);
+      sigueAbierta = v->isVisible();
+      if (sigueAbierta) Pulsa(*v, "Pic_BotSalir");
+    });
+    const bool cargado = AbreCargua(juego, nullptr, modo);
+    return {cargado, sigueAbierta};
+  }
+
+  // Saves the current game under `nombre` through the window.
+  void Guarda(const QString& nombre) {
+    const auto r = Abre(CarguaGuardar, [&](VentanaCargua& v) {
+      Escribe(v, nombre);
+      QTest::keyClick(Nombre(v), Qt::Key_Return);
+    });
+    EXPECT_FALSE(r.sigueAbierta) << "guardar " << nombre.toStdString();
+  }
+
+  std::string Linea1() {
+    CodificaSituacion(juego);
+    return juego.situacion.LineaSituacion;
+  }
+
+  // Line 1 of a state file of the data folder.
+  std::string Linea1De(const std::string& archivo) {
+    LineasSituacion lineas;
+    EXPECT_TRUE(SeparaArchivoEstado(Lee(carpeta / archivo), lineas)) << archivo;
+    return lineas.LineaSituacion;
+  }
+};
+
+TEST_F(VentanaCargua_, GuardaPorNombreYLoMuestraEnLaLista) {
+  Guarda("  Partida uno  ");
+  Guarda(QString(70, 'a'));
+  EXPECT_TRUE(fs::is_regular_file(carpeta / "Partida uno.man")) << "the name is trimmed";
+  EXPECT_TRUE(fs::is_regular_file(carpeta / (std::string(64, 'a') + ".man"))) << "cut to 64";
+  EXPECT_EQ(Linea1De("Partida uno.man"), Linea1());
+
+  const auto r = Abre(CarguaCargar, [&](VentanaCargua& v) {
+    EXPECT_EQ(Nombres(v), QStringList({"Partida uno", QString(64, 'a')}));
+    // An empty or unknown name leaves Cargar without effect: no copy either.
+    Escribe(v, "Otra");
+    Pulsa(v, "Pic_Cargar");
+    EXPECT_TRUE(v.isVisible());
+  });
+  EXPECT_TRUE(r.sigueAbierta);
+  EXPECT_FALSE(r.cargado);
+  EXPECT_FALSE(fs::exists(carpeta / ArchivoPrevioCarga));
+  EXPECT_EQ(ui.Cuenta("RestauraMesa"), 0);
+}
+
+TEST_F(VentanaCargua_, SobreescribirPideDosPulsacionesConElMismoNombre) {
+  Guarda("Uno");
+  const std::string antes = Lee(carpeta / "Uno.man");
+  juego.cfg.NombreJugador[1] = "Ana";
+  const std::string nueva = Linea1();
+
+  const auto r = Abre(CarguaGuardar, [&](VentanaCargua& v) {
+    // A double click in the list stops at the warning, however often.
+    DobleClic(v, "Uno");
+    EXPECT_TRUE(v.AvisoSobreescritura());
+    EXPECT_EQ(Mensaje(v).toStdString(), AvisoExiste);
+    EXPECT_EQ(juego.ResultadoArchivo, Cierto);
+    DobleClic(v, "Uno");
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(Lee(carpeta / "Uno.man"), antes);
+
+    // Any change of the name, even one undone, asks again.
+    QTest::keyClick(Nombre(v), Qt::Key_Backspace);
+    EXPECT_EQ(Mensaje(v).toStdString(), InstruccionArchivar);
+    EXPECT_FALSE(v.AvisoSobreescritura());
+    QTest::keyClicks(Nombre(v), "o");
+    Pulsa(v, "Pic_Guardar");
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_EQ(Lee(carpeta / "Uno.man"), antes);
+    Pulsa(v, "Pic_Guardar");
+  });
+  EXPECT_FALSE(r.sigueAbierta);
+  EXPECT_EQ(juego.ResultadoArchivo, Falso);
+  EXPECT_EQ(Linea1De("Uno.man"), nueva);
+}
+
+TEST_F(VentanaCargua_, CargarDevuelveElJuegoGuardadoYGuardaElAnterior) {
+  juego.cfg.NombreJugador[2] = "Luis";
+  juego.cfg.TantosPartida = 15;
+  const std::string guardada = Linea1();
+  Guarda("Guardada");
+  // The game goes on elsewhere; a damaged file sits beside the good one.
+  juego.cfg.NombreJugador[2] = "Pepe";
+  juego.cfg.TantosPartida = 20;
+  const std::string actual = Linea1();
+  ASSERT_NE(actual, guardada);
+  std::ofstream(carpeta / "Rota.man", std::ios::binary) << "\"no es una partida\"\r\n";
+
+  const auto fallida = Abre(CarguaCargar, [&](VentanaCargua& v) {
+    Clic(v, "Rota");
+    Pulsa(v, "Pic_Cargar");
+  });
+  EXPECT_TRUE(fallida.sigueAbierta) << "a refused file keeps the window open";
+  EXPECT_FALSE(fallida.cargado);
+  ASSERT_EQ(ui.mensajes.size(), 1u);
+  EXPECT_EQ(ui.mensajes[0].titulo, "Carga de un juego");
+  EXPECT_EQ(Linea1(), actual);
+
+  const auto r = Abre(CarguaCargar, [&](VentanaCargua& v) { DobleClic(v, "Guardada"); });
+  EXPECT_TRUE(r.cargado);
+  EXPECT_FALSE(r.sigueAbierta);
+  EXPECT_EQ(Linea1(), guardada);
+  EXPECT_EQ(juego.cfg.NombreJugador[2], "Luis");
+  EXPECT_TRUE(juego.partida.EstadoCargado);
+  EXPECT_EQ(ui.Cuenta("RestauraMesa"), 1);
+  // The game it replaced can be restored from the pre-load copy.
+  EXPECT_EQ(Linea1De(ArchivoPrevioCarga), actual);
+}
+
+TEST_F(VentanaCargua_, BorrarQuitaElJuegoYLaVentanaSigueAbierta) {
+  Guarda("Primera");
+  Guarda("Segunda");
+  const auto r = Abre(CarguaBorrar, [&](VentanaCargua& v) {
+    DobleClic(v, "Primera");
+    EXPECT_TRUE(fs::exists(carpeta / "Primera.man")) << "a double click deletes nothing";
+    Clic(v, "Primera");
+    EXPECT_EQ(Nombre(v)->text(), "Primera");
+    Pulsa(v, "Pic_Borrar");
+    EXPECT_FALSE(fs::exists(carpeta / "Primera.man"));
+    EXPECT_EQ(Nombres(v), QStringList({"Segunda"}));
+    EXPECT_TRUE(Nombre(v)->text().isEmpty());
+    // The emptied name disables Borrar again.
+    Pulsa(v, "Pic_Borrar");
+    EXPECT_TRUE(fs::exists(carpeta / "Segunda.man"));
+  });
+  EXPECT_TRUE(r.sigueAbierta);
+  EXPECT_FALSE(r.cargado);
+}
+
+TEST_F(VentanaCargua_, NombresQueSalenDeLaCarpetaSeRechazan) {
+  // A saved game beside the data folder, which a name could reach.
+  fs::create_directories(carpeta / "dentro");
+  juego.RutaDatos = (carpeta / "dentro").string() + "/";
+  Guarda("Propia");
+  std::ofstream(carpeta / "fuera.man", std::ios::binary) << Lee(carpeta / "dentro" / "Propia.man");
+  fs::create_directories(carpeta / "dentro" / "sub");
+  const std::string actual = Linea1();
+
+  for (const char* nombre : {"../fuera", "..", "sub/x", "..\\fuera", "a\\b"}) {
+    SCOPED_TRACE(nombre);
+    Cuadro cuadro;
+    const auto guardar = Abre(CarguaGuardar, [&](VentanaCargua& v) {
+      Escribe(v, QString::fromUtf8(nombre));
+      ContestaCuadro(cuadro);
+      QTest::keyClick(Nombre(v), Qt::Key_Return);
+    });
+    EXPECT_TRUE(guardar.sigueAbierta);
+    EXPECT_EQ(cuadro.veces, 1);
+    EXPECT_EQ(cuadro.titulo, "Nombre no válido");
+    EXPECT_FALSE(cuadro.texto.empty());
+
+    for (const int16_t modo : {CarguaCargar, CarguaBorrar}) {
+      const auto r = Abre(modo, [&](VentanaCargua& v) {
+        Escribe(v, QString::fromUtf8(nombre));
+        QTest::keyClick(Nombre(v), Qt::Key_Return);
+        Pulsa(v, modo == CarguaCargar ? "Pic_Cargar" : "Pic_Borrar");
+      });
+      EXPECT_TRUE(r.sigueAbierta);
+      EXPECT_FALSE(r.cargado);
+    }
+  }
+  EXPECT_TRUE(fs::exists(carpeta / "fuera.man"));
+  EXPECT_EQ(Lee(carpeta / "fuera.man"), Lee(carpeta / "dentro" / "Propia.man"));
+  EXPECT_TRUE(fs::is_empty(carpeta / "dentro" / "sub"));
+  EXPECT_EQ(Linea1(), actual);
+  EXPECT_EQ(ui.Cuenta("RestauraMesa"), 0);
+}
+
+TEST_F(VentanaCargua_, UnGuardadoFallidoLoDiceYNoCierra) {
+  // The data folder has become a plain file: nothing can be written in it.
+  fs::remove_all(carpeta);
+  std::ofstream(carpeta, std::ios::binary) << "no soy una carpeta";
+  Cuadro cuadro;
+  const auto r = Abre(CarguaGuardar, [&](VentanaCargua& v) {
+    Escribe(v, "Nueva");
+    ContestaCuadro(cuadro);
+    Pulsa(v, "Pic_Guardar");
+    EXPECT_TRUE(v.isVisible());
+  });
+  EXPECT_TRUE(r.sigueAbierta) << "a failed save is never taken for a saved game";
+  EXPECT_EQ(cuadro.veces, 1);
+  EXPECT_EQ(cuadro.titulo, "Guardar el juego actual");
+  EXPECT_NE(cuadro.texto.find("no está guardado"), std::string::npos) << cuadro.texto;
+  EXPECT_TRUE(fs::is_regular_file(carpeta));
+}
+
+}  // namespace
+}  // namespace quirvano::prueba
