@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <vector>
 
 #include "player/eleccion.h"
@@ -15,15 +16,21 @@ namespace quirvano::prueba {
 class PartidaTardia : public MesaPrueba {
  protected:
   // Seat 2 opens; seat 1 passes on 0 and 1, then on 0 and 3, so his last
-  // tile can only be 5-2. Seat 4 ends on turn with 5-5, 3-2 and 6-6 on
-  // ends 5 and 3, five 2s and three 5s laid.
+  // tile can only be 5-2. Seat 4 ends on turn on ends 5 and 3, five 2s and
+  // three 5s laid, by default with 5-5, 3-2 and 6-6 while seats 2 and 3
+  // share 5-0, 1-0, 5-1 and 0-0.
   void Prepara(int16_t nivel) {
+    Prepara(nivel, {{5, 0}, {1, 0}}, {{5, 1}, {0, 0}}, {{5, 5}, {3, 2}, {6, 6}});
+  }
+
+  void Prepara(int16_t nivel, std::initializer_list<Par> mano2, std::initializer_list<Par> mano3,
+               std::initializer_list<Par> mano4) {
     auto& p = juego.partida;
     p.JugadorSalida = 2;
     DaMano(1, {{5, 2}});
-    DaMano(2, {{5, 0}, {1, 0}});
-    DaMano(3, {{5, 1}, {0, 0}});
-    DaMano(4, {{5, 5}, {3, 2}, {6, 6}});
+    DaMano(2, mano2);
+    DaMano(3, mano3);
+    DaMano(4, mano4);
     Juega(2, 2, 2);
     Juega(3, 2, 0);  // ends 0 and 2
     Juega(4, 2, 1);  // ends 0 and 1

@@ -60,5 +60,29 @@ TEST_F(PalosSenalados, SenalesPropiasYEntradaDelRival) {
   EXPECT_EQ(Codigos(doble), std::vector<int16_t>{});
 }
 
+// With 5-0 in hand, 1-0 can only be with the partner or seat 3: 5-0 puts
+// up 0 and lets the partner open the side's 1 before anybody covers 0.
+TEST_F(PalosSenalados, EntradaDelCompaneroEnUnPaloPropio) {
+  Prepara(100, {{1, 0}, {0, 0}}, {{5, 1}}, {{5, 5}, {3, 2}, {6, 6}, {5, 0}});
+  const auto& con = juego.con;
+  // 5-5 and 5-0 sure, half the chances at 5-1: 2.5 x 100 / 4 = 62.5 goes to 62.
+  EXPECT_EQ(con.FuerzaPalo[5], 62);
+  EXPECT_EQ(con.FuerzaPalo[1], 25);
+  const int i = Fila(5, 0);
+  ASSERT_NE(i, 0);
+  const auto& v = con.ValoracionOpciones[i];
+  // 2 is no entry (2-0 is laid); 1 gives a quarter of 25, rounded.
+  EXPECT_EQ(v[140], 6);
+  EXPECT_EQ(v[223], 1);
+  EXPECT_EQ(v[224], 99);
+  EXPECT_EQ(v[225], 0);
+  // 5 is the opponents' suit, but he holds two of the four 5s out: no term.
+  EXPECT_EQ(v[135], 0);
+  // 5-2 cannot join 0 to open 5.
+  EXPECT_EQ(v[142], 0);
+  EXPECT_EQ(v[133], 0);
+  EXPECT_EQ(Codigos(i), std::vector<int16_t>{440});
+}
+
 }  // namespace
 }  // namespace quirvano

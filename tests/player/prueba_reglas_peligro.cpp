@@ -57,5 +57,22 @@ TEST_F(ReglasPeligro, ElSiguienteSaleConElPaloPuestoDeCaraOTapado) {
   }
 }
 
+// With 5-0 in hand instead of the partner's, covering the 5 the next seat
+// needs takes his way out: the mixed tile earns what the double loses.
+TEST_F(ReglasPeligro, TaparElPaloDeLaUltimaFichaDelSiguiente) {
+  Prepara(91, {{1, 0}, {0, 0}}, {{5, 1}}, {{5, 5}, {3, 2}, {6, 6}, {5, 0}});
+  const int mixta = Fila(5, 0), doble = Fila(5, 5);
+  ASSERT_NE(mixta, 0);
+  ASSERT_NE(doble, 0);
+  const auto& m = juego.con.ValoracionOpciones[mixta];
+  EXPECT_EQ(m[118], 600);
+  EXPECT_EQ(m[217], 1);
+  // 0 is no suit of 5-2, and the partner may still cover it.
+  EXPECT_EQ(m[113], 0);
+  EXPECT_EQ(m[219], 0);
+  EXPECT_EQ(Codigos(mixta), std::vector<int16_t>{418});
+  EXPECT_EQ(juego.con.ValoracionOpciones[doble][118], -600);
+}
+
 }  // namespace
 }  // namespace quirvano

@@ -56,5 +56,29 @@ TEST_F(ReglasPoseedor, FichaFirmeYFallosDelCompaneroQueLidera) {
   }
 }
 
+// 5-0 puts up 0, which the opponents' leader (the next seat) lacks, like
+// the 3 at the other end; the last mixed 0 left, 1-0, may be with either
+// seat of the partnership that holds it.
+TEST_F(ReglasPoseedor, ElLiderContrarioFallaAmbosExtremos) {
+  for (int16_t nivel : {75, 76}) {
+    SCOPED_TRACE(nivel);
+    SetUp();
+    Prepara(nivel, {{1, 0}, {0, 0}}, {{5, 1}}, {{5, 5}, {3, 2}, {6, 6}, {5, 0}});
+    const int i = Fila(5, 0);
+    ASSERT_NE(i, 0);
+    const auto& v = juego.con.ValoracionOpciones[i];
+    const bool dispara = nivel > 75;
+    EXPECT_EQ(v[126], dispara ? 120 : 0);
+    EXPECT_EQ(v[125], 0);
+    EXPECT_EQ(v[212], dispara ? 1 : 0);
+    // No sure holder of 1-0: no score, but two possible holders to name.
+    EXPECT_EQ(v[123], 0);
+    EXPECT_EQ(v[216], 0);
+    // The next seat does not lack 5, the suit 5-0 covers.
+    EXPECT_EQ(v[128], 0);
+    EXPECT_EQ(Codigos(i), dispara ? (std::vector<int16_t>{423, 426}) : std::vector<int16_t>{});
+  }
+}
+
 }  // namespace
 }  // namespace quirvano
