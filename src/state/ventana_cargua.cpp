@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 
 #include "engine/sonidos_cursores.h"
 #include "platform/panel_imagen.h"
@@ -20,6 +22,8 @@
 namespace quirvano {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int Ancho = 400, Alto = 340;
 constexpr int LadoBoton = 48, FilaCaras = 49;
@@ -51,7 +55,23 @@ void PreparaEtiqueta(QLabel* etiqueta, const QFont& fuente, uint32_t color) {
   etiqueta->setPalette(paleta);
 }
 
-std::string Archivo(const std::string& nombre) { return nombre + ExtensionJuegoGuardado; }
+// The list shows the saved games whatever the case of their extension, so a
+// name stands for the file the folder holds: "x.MAN" is loaded, overwritten
+// and deleted as itself, never doubled by a new "x.man".
+std::string Archivo(const Juego& juego, const std::string& nombre) {
+  const std::string exacto = nombre + ExtensionJuegoGuardado;
+  if (ArchivoLegible(juego, exacto)) return exacto;
+  const auto igualSinCaso = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+  std::error_code error;
+  for (fs::directory_iterator it(juego.RutaDatos, error), fin; !error && it != fin; it.increment(error)) {
+    const std::string archivo = it->path().filename().string();
+    if (archivo.size() == exacto.size() && archivo.compare(0, nombre.size(), nombre) == 0 &&
+        std::equal(exacto.begin() + static_cast<std::ptrdiff_t>(nombre.size()), exacto.end(),
+                   archivo.begin() + static_cast<std::ptrdiff_t>(nombre.size()), igualSinCaso))
+      return archivo;
+  }
+  return exacto;
+}
 
 }  // namespace
 
@@ -161,7 +181,7 @@ void VentanaCargua::CambiaNombre() {
   }
   std::string motivo;
   const bool existe = !nombre_.empty() && NombreJuegoValido(nombre_, motivo) &&
-                      ArchivoLegible(juego_, Archivo(nombre_));
+                      ArchivoLegible(juego_, Archivo(juego_, nombre_));
   Habilita(modo_ == CarguaCargar ? Cargar : Borrar, existe);
 }
 
@@ -188,7 +208,7 @@ void VentanaCargua::Carga() {
   // The game being replaced is kept, so that it can be restored; a copy that
   // could not be written must not leave an older one to be restored instead.
   if (!GuardaSituacion(juego_, ArchivoPrevioCarga)) BorraArchivoEstado(juego_, ArchivoPrevioCarga);
-  CargaSituacion(juego_, Archivo(nombre_));
+  CargaSituacion(juego_, Archivo(juego_, nombre_));
   if (juego_.ResultadoArchivo) accept();
 }
 
@@ -198,13 +218,13 @@ void VentanaCargua::GuardaMano() {
     Avisa("Nombre no válido", motivo);
     return;
   }
-  if (ArchivoLegible(juego_, Archivo(nombre_)) && !aviso_) {
+  if (ArchivoLegible(juego_, Archivo(juego_, nombre_)) && !aviso_) {
     mensaje_->setText(QString::fromUtf8(AvisoExiste));
     aviso_ = true;
     juego_.ResultadoArchivo = Cierto;
     return;
   }
-  if (!GuardaSituacion(juego_, Archivo(nombre_))) {
+  if (!GuardaSituacion(juego_, Archivo(juego_, nombre_))) {
     Avisa("Guardar el juego actual",
           "No se ha podido guardar el juego " + nombre_ + ". El juego no está guardado.");
     return;
@@ -216,7 +236,7 @@ void VentanaCargua::GuardaMano() {
 void VentanaCargua::Borra() {
   std::string motivo;
   if (nombre_.empty() || !NombreJuegoValido(nombre_, motivo)) return;
-  if (!BorraArchivoEstado(juego_, Archivo(nombre_))) return;
+  if (!BorraArchivoEstado(juego_, Archivo(juego_, nombre_))) return;
   RellenaLista();
   texto_->clear();
 }

@@ -264,6 +264,41 @@ TEST_F(VentanaCargua_, CargarDevuelveElJuegoGuardadoYGuardaElAnterior) {
   EXPECT_EQ(Linea1De(ArchivoPrevioCarga), actual);
 }
 
+TEST_F(VentanaCargua_, LaExtensionEnMayusculasSeCargaSobreescribeYBorra) {
+  // A game kept from a system that wrote the extension in capitals.
+  juego.cfg.NombreJugador[1] = "Ana";
+  const std::string vieja = Linea1();
+  Guarda("Vieja");
+  fs::rename(carpeta / "Vieja.man", carpeta / "Vieja.MAN");
+  juego.cfg.NombreJugador[1] = "Eva";
+  const std::string actual = Linea1();
+
+  const auto cargar = Abre(CarguaCargar, [&](VentanaCargua& v) {
+    EXPECT_EQ(Nombres(v), QStringList({"Vieja"}));
+    DobleClic(v, "Vieja");
+  });
+  EXPECT_TRUE(cargar.cargado);
+  EXPECT_EQ(Linea1(), vieja);
+
+  juego.cfg.NombreJugador[1] = "Eva";
+  const auto guardar = Abre(CarguaGuardar, [&](VentanaCargua& v) {
+    Escribe(v, "Vieja");
+    Pulsa(v, "Pic_Guardar");
+    EXPECT_TRUE(v.AvisoSobreescritura()) << "the game is there, whatever the case";
+    Pulsa(v, "Pic_Guardar");
+  });
+  EXPECT_FALSE(guardar.sigueAbierta);
+  EXPECT_EQ(Linea1De("Vieja.MAN"), actual);
+  EXPECT_FALSE(fs::exists(carpeta / "Vieja.man")) << "no second copy beside it";
+
+  Abre(CarguaBorrar, [&](VentanaCargua& v) {
+    Clic(v, "Vieja");
+    Pulsa(v, "Pic_Borrar");
+    EXPECT_TRUE(Nombres(v).isEmpty());
+  });
+  EXPECT_FALSE(fs::exists(carpeta / "Vieja.MAN"));
+}
+
 TEST_F(VentanaCargua_, BorrarQuitaElJuegoYLaVentanaSigueAbierta) {
   Guarda("Primera");
   Guarda("Segunda");
