@@ -17,6 +17,7 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/mesa_partida.h"
 #include "platform/panel_imagen.h"
 #include "state/archivos_estado.h"
 #include "state/situacion.h"
@@ -105,6 +106,29 @@ void ContestaCuadro(Cuadro& cuadro) {
   });
 }
 
+struct Resultado {
+  bool cargado;        // what AbreCargua answered
+  bool sigueAbierta;   // the window was still open when the player was done
+};
+
+// Opens the window in `modo`, lets the player do `accion` in it and, when
+// the window is still open afterwards, leaves it with Salir.
+Resultado AbreYHaz(Juego& juego, int16_t modo, const std::function<void(VentanaCargua&)>& accion) {
+  bool sigueAbierta = false;
+  QTimer::singleShot(0, [&] {
+    auto* v = qobject_cast<VentanaCargua*>(QApplication::activeModalWidget());
+    if (v == nullptr) {
+      ADD_FAILURE() << "la ventana no se abrió";
+      return;
+    }
+    accion(*v);
+    sigueAbierta = v->isVisible();
+    if (sigueAbierta) Pulsa(*v, "Pic_BotSalir");
+  });
+  const bool cargado = AbreCargua(juego, nullptr, modo);
+  return {cargado, sigueAbierta};
+}
+
 class VentanaCargua_ : public ::testing::Test {
  protected:
   InterfazGrabadora ui;
@@ -135,27 +159,8 @@ class VentanaCargua_ : public ::testing::Test {
     fs::remove_all(carpeta, error);
   }
 
-  struct Resultado {
-    bool cargado;        // what AbreCargua answered
-    bool sigueAbierta;   // the window was still open when the player was done
-  };
-
-  // Opens the window in `modo`, lets the player do `accion` in it and, when
-  // the window is still open afterwards, leaves it with Salir.
   Resultado Abre(int16_t modo, const std::function<void(VentanaCargua&)>& accion) {
-    bool sigueAbierta = false;
-    QTimer::singleShot(0, [&] {
-      auto* v = qobject_cast<VentanaCargua*>(QApplication::activeModalWidget());
-      if (v == nullptr) {
-        ADD_FAILURE() << "la ventana no se abrió";
-        return;
-      }
-      accion(*v);
-      sigueAbierta = v->isVisible();
-      if (sigueAbierta) Pulsa(*v, "Pic_BotSalir");
-    });
-    const bool cargado = AbreCargua(juego, nullptr, modo);
-    return {cargado, sigueAbierta};
+    return AbreYHaz(juego, modo, accion);
   }
 
   // Saves the current game under `nombre` through the window.
@@ -374,6 +379,52 @@ TEST_F(VentanaCargua_, UnGuardadoFallidoLoDiceYNoCierra) {
   EXPECT_EQ(cuadro.titulo, "Guardar el juego actual");
   EXPECT_NE(cuadro.texto.find("no está guardado"), std::string::npos) << cuadro.texto;
   EXPECT_TRUE(fs::is_regular_file(carpeta));
+}
+
+// A game saved in the middle of a hand of a real match comes back with its
+// hands and moves, after the match has gone on to its end.
+class CarguaEnUnaMano : public MesaPartida {};
+
+TEST_F(CarguaEnUnaMano, LaManoGuardadaVuelveIgual) {
+  std::string guardada;
+  Partida enMano;
+  ui.accionPorDefecto = [&] {
+    if (guardada.empty() && p.ManoEnCurso && p.NumJugada == 6) {
+      CodificaSituacion(juego);
+      guardada = juego.situacion.LineaSituacion;
+      enMano = p;
+      const auto r = AbreYHaz(juego, CarguaGuardar, [](VentanaCargua& v) {
+        Escribe(v, "Mitad");
+        Pulsa(v, "Pic_Guardar");
+      });
+      EXPECT_FALSE(r.sigueAbierta);
+    }
+    AccionHabitual();
+  };
+  c.Sonido = Falso;
+  c.TantosPartida = 5;
+  ComienzaPartida(juego);
+  ASSERT_FALSE(guardada.empty());
+  ASSERT_FALSE(p.PartidaEnCurso);
+  ui.accionPorDefecto = nullptr;
+
+  const auto r = AbreYHaz(juego, CarguaCargar, [](VentanaCargua& v) {
+    Escribe(v, "Mitad");
+    QTest::keyClick(Nombre(v), Qt::Key_Return);
+  });
+  EXPECT_TRUE(r.cargado);
+  CodificaSituacion(juego);
+  EXPECT_EQ(juego.situacion.LineaSituacion, guardada);
+  EXPECT_TRUE(p.ManoEnCurso);
+  EXPECT_EQ(p.NumJugada, 6);
+  EXPECT_EQ(p.FichasJugador, enMano.FichasJugador);
+  EXPECT_EQ(p.HuecosMano, enMano.HuecosMano);
+  EXPECT_EQ(p.Extremos, enMano.Extremos);
+  for (int m = 1; m < 6; ++m) {
+    Jugada esperada = enMano.Jugadas[m];
+    esperada[28] = 0;
+    EXPECT_EQ(p.Jugadas[m], esperada) << "jugada " << m;
+  }
 }
 
 }  // namespace
