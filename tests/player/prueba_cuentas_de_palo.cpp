@@ -30,5 +30,14 @@ TEST_F(CuentasDePalo, SoltarLaUltimaMixtaDelPaloTapado) {
   }
 }
 
+// Without partners the seat on turn always leads his side: the full cost.
+TEST_F(CuentasDePalo, EnIndividualSoltarLaUltimaMixtaCuestaMas) {
+  juego.cfg.ModoJuego = 2;
+  Prepara(51);
+  const int i = Fila(3, 2);
+  ASSERT_NE(i, 0);
+  EXPECT_EQ(juego.con.ValoracionOpciones[i][175], -150);
+}
+
 }  // namespace
 }  // namespace quirvano

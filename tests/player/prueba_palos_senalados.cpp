@@ -84,5 +84,28 @@ TEST_F(PalosSenalados, EntradaDelCompaneroEnUnPaloPropio) {
   EXPECT_EQ(Codigos(i), std::vector<int16_t>{440});
 }
 
+// Without partners each seat signals alone: of seat 4's preferred suits, 3
+// was put up once only and is no opening suit; 2, the opening suit, counts.
+// The next seat put up his 5 once and likes 2 not at all: no signal, so
+// nothing for him to open; and no partner to let in.
+TEST_F(PalosSenalados, EnIndividualCadaJugadorSenalaSolo) {
+  juego.cfg.ModoJuego = 2;
+  Prepara(100, {{1, 0}, {0, 0}}, {{5, 1}}, {{5, 5}, {3, 2}, {6, 6}, {5, 0}});
+  const auto& con = juego.con;
+  const int mixta = Fila(3, 2), cinco = Fila(5, 0);
+  ASSERT_NE(mixta, 0);
+  ASSERT_NE(cinco, 0);
+  const auto& m = con.ValoracionOpciones[mixta];
+  EXPECT_EQ(m[226], 99);
+  EXPECT_EQ(m[227], 2);
+  EXPECT_EQ(m[228], 99);
+  EXPECT_EQ(m[229], 99);
+  EXPECT_EQ(m[133], 12);
+  EXPECT_EQ(m[142], 0);
+  const auto& c = con.ValoracionOpciones[cinco];
+  EXPECT_EQ(c[140], 0);
+  EXPECT_EQ(c[223], 0);
+}
+
 }  // namespace
 }  // namespace quirvano

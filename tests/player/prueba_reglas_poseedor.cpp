@@ -80,5 +80,24 @@ TEST_F(ReglasPoseedor, ElLiderContrarioFallaAmbosExtremos) {
   }
 }
 
+// Without partners the seat opposite is one more rival: no rule looks at
+// a leading partner, and the opponents' leader is the rival with fewest
+// tiles, the next seat here.
+TEST_F(ReglasPoseedor, EnIndividualSoloCuentaElRivalConMenosFichas) {
+  juego.cfg.ModoJuego = 2;
+  Prepara(100, {{1, 0}, {0, 0}}, {{5, 1}}, {{5, 5}, {3, 2}, {6, 6}, {5, 0}});
+  EXPECT_EQ(juego.con.OrdenRivales[1], 1);
+  const int mixta = Fila(3, 2), cinco = Fila(5, 0);
+  ASSERT_NE(mixta, 0);
+  ASSERT_NE(cinco, 0);
+  const auto& m = juego.con.ValoracionOpciones[mixta];
+  EXPECT_EQ(m[125], 0);
+  EXPECT_EQ(m[128], 0);
+  EXPECT_EQ(m[212], 0);
+  const auto& c = juego.con.ValoracionOpciones[cinco];
+  EXPECT_EQ(c[126], 120);
+  EXPECT_EQ(c[212], 1);
+}
+
 }  // namespace
 }  // namespace quirvano
