@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "player/partida_tardia.h"
 
 namespace quirvano {
@@ -37,6 +39,77 @@ TEST_F(CuentasDePalo, EnIndividualSoltarLaUltimaMixtaCuestaMas) {
   const int i = Fila(3, 2);
   ASSERT_NE(i, 0);
   EXPECT_EQ(juego.con.ValoracionOpciones[i][175], -150);
+}
+
+// An early hand dealt in full: five 3s laid by move 8, ends 5 and 3, and
+// seat 4 on turn with 3-3, alone or beside 6-3. His partner holds fewer
+// tiles and leads the side.
+class DobleDePaloCasiAcabado : public prueba::PartidaTardia {
+ protected:
+  void Reparte(bool conTresSeis, int16_t nivel, int16_t caracter) {
+    auto& p = juego.partida;
+    p.JugadorSalida = 1;
+    DaMano(1, {{3, 2}, {2, 4}, {0, 0}, {2, 0}, {4, 0}, {5, 0}, {6, 0}});
+    DaMano(2, {{3, 1}, {4, 3}, {2, 1}, {4, 1}, {5, 1}, {5, 2}, {6, 2}});
+    if (conTresSeis) {
+      DaMano(3, {{1, 0}, {3, 5}, {5, 4}, {6, 4}, {5, 5}, {6, 5}, {6, 1}});
+      DaMano(4, {{0, 3}, {3, 3}, {6, 3}, {6, 6}, {1, 1}, {2, 2}, {4, 4}});
+    } else {
+      DaMano(3, {{1, 0}, {3, 5}, {5, 4}, {6, 4}, {5, 5}, {6, 5}, {6, 3}});
+      DaMano(4, {{0, 3}, {3, 3}, {6, 1}, {6, 6}, {1, 1}, {2, 2}, {4, 4}});
+    }
+    Juega(1, 3, 2);  // ends 2 and 3
+    Juega(2, 3, 1);
+    Juega(3, 1, 0);
+    Juega(4, 0, 3);
+    Juega(1, 2, 4);
+    Juega(2, 4, 3);
+    Juega(3, 3, 5);  // ends 5 and 3
+    p.JugadorTurno = 4;
+    juego.cfg.NivelJugador[4] = nivel;
+    juego.cfg.CaracterJugador[4] = caracter;
+    TutorActivo(4);
+    EligeJugada(juego);
+  }
+};
+
+TEST_F(DobleDePaloCasiAcabado, ElDobleEsLaUnicaFichaDeSuPalo) {
+  struct Caso {
+    int16_t nivel, caracter, esperado;
+  };
+  // Nine tenths of 130, 100 and 90: the partner leads.
+  const Caso casos[] = {{60, 1, 0}, {61, 1, 117}, {61, 2, 90}, {100, 3, 81}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(testing::Message() << k.nivel << " " << k.caracter);
+    SetUp();
+    Reparte(false, k.nivel, k.caracter);
+    EXPECT_EQ(juego.partida.NumJugada, 8);
+    EXPECT_EQ(juego.con.PaloEnMesa[3], 5);
+    EXPECT_EQ(juego.con.ManoPareja, 2);
+    const int i = Fila(3, 3);
+    ASSERT_NE(i, 0);
+    const auto& v = juego.con.ValoracionOpciones[i];
+    EXPECT_EQ(v[170], k.esperado);
+    EXPECT_EQ(v[172], 0);
+    EXPECT_EQ(Codigos(i, 456, 471), k.esperado != 0 ? std::vector<int16_t>{457} : std::vector<int16_t>{});
+  }
+}
+
+// With 6-3 as well the double costs; two options only, so no remark.
+TEST_F(DobleDePaloCasiAcabado, ElDobleConOtraFichaDeSuPalo) {
+  for (int16_t nivel : {55, 56}) {
+    SCOPED_TRACE(nivel);
+    SetUp();
+    Reparte(true, nivel, 2);
+    EXPECT_EQ(juego.con.NumOpciones, 2);
+    const int i = Fila(3, 3);
+    ASSERT_NE(i, 0);
+    const auto& v = juego.con.ValoracionOpciones[i];
+    EXPECT_EQ(v[172], nivel > 55 ? -200 : 0);
+    EXPECT_EQ(v[170], 0);
+    EXPECT_EQ(v[214], 0);
+    EXPECT_EQ(Codigos(i, 456, 471), std::vector<int16_t>{});
+  }
 }
 
 }  // namespace
