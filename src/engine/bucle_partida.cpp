@@ -253,6 +253,26 @@ void EnviaJugada(Juego& juego) {
 
 namespace {
 
+// An opening that cannot be laid would leave an empty table that nobody can
+// ever play on: the opener lays the tile the rules make him open with when
+// he holds it, otherwise his first tile.
+bool SalidaDeReserva(Juego& juego) {
+  auto& p = juego.partida;
+  const auto& c = juego.cfg;
+  const int j = p.JugadorTurno;
+  if (p.NumJugada != 1 || !EsJugador(j)) return false;
+  int hueco = 0;
+  if (p.NumMano == 1 && c.PrimeraMano == 1 && c.TurnoSalida != 2)
+    hueco = HuecoEnMano(juego, j, p.FichaSalidaA, p.FichaSalidaB);
+  for (int h = 1; hueco == 0 && h <= std::min<int>(p.HuecosMano[j], MaxHuecos); ++h)
+    if (p.FichasJugador[j][h][CampoEstado] == EnMano) hueco = h;
+  if (hueco == 0) return false;
+  p.PaloUnion = p.FichasJugador[j][hueco][CampoPalo1];
+  p.PaloLibre = p.FichasJugador[j][hueco][CampoPalo2];
+  p.ExtremoJugada = 1;
+  return PoneFicha(juego);
+}
+
 // Automatic draws while the seat on turn cannot play and the boneyard holds
 // more than must stay in it; each draw is a move of its own.
 void RobosAutomaticos(Juego& juego) {
@@ -324,7 +344,7 @@ void BuclePartida(Juego& juego) {
     if (EsperaRemota(juego) && !EsperaJugadaRed(juego)) return;
 
     juego.ui->MuestraPanel(PanelMesa::TextoTurno, false);
-    if (!PoneFicha(juego)) {
+    if (!PoneFicha(juego) && !SalidaDeReserva(juego)) {
       // A move that does not fit the table is not made: the seat passes.
       p.PaloUnion = p.PaloLibre = p.ExtremoJugada = Ninguno;
       PoneFicha(juego);

@@ -11,6 +11,7 @@
 
 #include "engine/final_mano.h"
 #include "engine/mesa_partida.h"
+#include "engine/reparto.h"
 #include "engine/sonidos_cursores.h"
 #include "player/eleccion.h"
 #include "table/aplica_jugada.h"
@@ -231,6 +232,31 @@ TEST_F(BuclePartida, EnvioDeLaJugada) {
   ASSERT_EQ(salida.alAdministrador.size(), 1u);
   EXPECT_EQ(salida.alAdministrador[0], "QVR340604361");
   juego.red.salida = nullptr;
+}
+
+TEST_F(BuclePartida, UnaSalidaImposibleNoDejaLaManoSinFin) {
+  // A first hand that must open with a tile the opener does not hold (a
+  // stale opening tile): the opener lays a tile of his own instead.
+  p.PartidaEnCurso = Cierto;
+  c.PrimeraMano = 1;
+  c.TurnoSalida = 1;
+  reloj.Avanza(777);
+  ASSERT_TRUE(ReparteMano(juego));
+  const int16_t abridor = p.JugadorSalida;
+  const int16_t otro = static_cast<int16_t>(abridor % 4 + 1);
+  p.FichaSalidaA = p.FichasJugador[otro][1][1];
+  p.FichaSalidaB = p.FichasJugador[otro][1][2];
+  int llamadas = 0;
+  ui.accionPorDefecto = [&] {
+    if (++llamadas > 2000) p.PartidaEnCurso = Falso;  // a hand that never ends
+    AccionHabitual();
+  };
+  c.TantosPartida = 1;
+  JuegaPartida(juego);
+  EXPECT_LE(llamadas, 2000);
+  int finales = 0;
+  for (const auto& m : ui.mensajes) finales += m.titulo == "Final de Partida";
+  EXPECT_EQ(finales, 1);
 }
 
 // Seat 4 is a person who clicks his first playable tile and answers Cancelar
