@@ -51,6 +51,13 @@ CopiaNormas TomaCopiaNormas(const Configuracion& c) {
 
 bool EsClienteRed(const Configuracion& cfg) { return cfg.JuegoEnRed && cfg.ModoRed == 2; }
 
+void InformaClienteRed(Juego& juego) {
+  Informa(juego, "Juego en Red",
+          "Si va a jugar en red, este selector solo puede modificarlo el Administrador  de  la "
+          "partida  y  Usted tiene seleccionado el modo Cliente.",
+          3, 5100);
+}
+
 int16_t* AjusteSelectorNormas(Configuracion& c, int indice) {
   switch (indice) {
     case 6: return &c.CincoDobles;
@@ -72,10 +79,7 @@ bool AutorizaSelectorNormas(Juego& juego, int indice) {
   const auto& p = juego.partida;
   if (AjusteSelectorNormas(juego.cfg, indice) == nullptr) return false;
   if (EsClienteRed(c)) {
-    Informa(juego, "Juego en Red",
-            "Si va a jugar en red, este selector solo puede modificarlo el Administrador  de  la "
-            "partida  y  Usted tiene seleccionado el modo Cliente.",
-            3, 5100);
+    InformaClienteRed(juego);
     return false;
   }
   switch (indice) {

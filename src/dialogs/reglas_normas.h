@@ -23,6 +23,9 @@ CopiaNormas TomaCopiaNormas(const Configuracion& cfg);
 // The machine is a network client: it sees the rules and changes none.
 bool EsClienteRed(const Configuracion& cfg);
 
+// The box that refuses a client any change of the rules.
+void InformaClienteRed(Juego& juego);
+
 // The setting a rules selector stands for, or null for any other index.
 int16_t* AjusteSelectorNormas(Configuracion& cfg, int indice);
 

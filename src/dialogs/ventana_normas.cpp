@@ -194,11 +194,7 @@ void VentanaNormas::MueveSobreSpin(int indice, int x, int y) {
 
 void VentanaNormas::PulsaSpinNormas(int16_t indice, int y) {
   if (EsClienteRed(juego_.cfg)) {
-    juego_.RespuestaMensaje = juego_.ui->MuestraMensaje(
-        "Juego en Red",
-        "Si va a jugar en red, este selector solo puede modificarlo el Administrador  de  la "
-        "partida  y  Usted tiene seleccionado el modo Cliente.",
-        3, 1, 5100);
+    InformaClienteRed(juego_);
     return;
   }
   if (juego_.CursorActual != CursorMano) return;
