@@ -170,6 +170,29 @@ TEST_F(FinalDeMano, EmpateEnParejas) {
   }
 }
 
+// A repeated tie keeps its opener under every opening rule when the tie
+// rule says the same player opens, the winners' rules included.
+TEST_F(FinalDeMano, EmpateRepetidoSaleElMismoConCualquierTurnoDeSalida) {
+  for (const int16_t turno : {1, 3, 4}) {
+    SetUp();
+    c.GanadorEmpate = 1;
+    c.SalidaEmpate = 1;
+    c.TurnoSalida = turno;
+    p.JugadorSalida = 3;
+    p.NumMano = 2;
+    DaMano(1, {{6, 5}});
+    DaMano(3, {{3, 0}});
+    DaMano(2, {{6, 6}});
+    DaMano(4, {{1, 1}});
+    p.Extremos = {0, 2, 2};
+    p.JugadorTurno = 2;
+    ASSERT_EQ(Termina(), FinMano::Sigue) << turno;
+    EXPECT_EQ(p.NumMano, 2) << turno;
+    EXPECT_EQ(p.JugadorSalida, 3) << turno;
+    TearDown();
+  }
+}
+
 // A tile without blanks worth that many pips.
 Par Ficha(int16_t puntos) {
   switch (puntos) {
