@@ -71,6 +71,34 @@ class DobleDePaloCasiAcabado : public prueba::PartidaTardia {
     TutorActivo(4);
     EligeJugada(juego);
   }
+
+  // Four 3s laid and seat 3, who lacks them, passes on ends 3 and 3; seat
+  // 4 holds 3-3 and 3-6, and 3-5 too unless seat 1 has it.
+  void ReparteCuatro(bool conTresCinco, int16_t caracter) {
+    auto& p = juego.partida;
+    p.JugadorSalida = 1;
+    if (conTresCinco) {
+      DaMano(1, {{3, 2}, {2, 4}, {0, 0}, {2, 0}, {4, 0}, {5, 0}, {6, 0}});
+      DaMano(4, {{0, 3}, {3, 3}, {3, 5}, {3, 6}, {6, 6}, {1, 1}, {2, 2}});
+    } else {
+      DaMano(1, {{3, 2}, {2, 4}, {0, 0}, {2, 0}, {4, 0}, {5, 0}, {3, 5}});
+      DaMano(4, {{0, 3}, {3, 3}, {6, 0}, {3, 6}, {6, 6}, {1, 1}, {2, 2}});
+    }
+    DaMano(2, {{3, 1}, {4, 3}, {2, 1}, {4, 1}, {5, 1}, {6, 1}, {5, 2}});
+    DaMano(3, {{1, 0}, {6, 2}, {4, 4}, {5, 4}, {6, 4}, {5, 5}, {6, 5}});
+    Juega(1, 3, 2);
+    Juega(2, 3, 1);
+    Juega(3, 1, 0);
+    Juega(4, 0, 3);
+    Juega(1, 2, 4);
+    Juega(2, 4, 3);  // ends 3 and 3
+    Pasa(3);
+    p.JugadorTurno = 4;
+    juego.cfg.NivelJugador[4] = 100;
+    juego.cfg.CaracterJugador[4] = caracter;
+    TutorActivo(4);
+    EligeJugada(juego);
+  }
 };
 
 TEST_F(DobleDePaloCasiAcabado, ElDobleEsLaUnicaFichaDeSuPalo) {
@@ -109,6 +137,29 @@ TEST_F(DobleDePaloCasiAcabado, ElDobleConOtraFichaDeSuPalo) {
     EXPECT_EQ(v[170], 0);
     EXPECT_EQ(v[214], 0);
     EXPECT_EQ(Codigos(i, 456, 471), std::vector<int16_t>{});
+  }
+}
+
+// After the double seat 4 holds every 3 still out, or all but 3-5.
+TEST_F(DobleDePaloCasiAcabado, ElDobleConCuatroDeSuPaloEnLaMesa) {
+  struct Caso {
+    bool conTresCinco;
+    int16_t caracter, todos156, casi157, codigo;
+  };
+  // Nine tenths of 600, 550 and 500: the partner leads.
+  const Caso casos[] = {{true, 2, 600, 0, 456}, {false, 1, 0, 540, 457}, {false, 2, 0, 495, 457},
+                        {false, 3, 0, 450, 457}};
+  for (const auto& k : casos) {
+    SCOPED_TRACE(testing::Message() << k.conTresCinco << " " << k.caracter);
+    SetUp();
+    ReparteCuatro(k.conTresCinco, k.caracter);
+    EXPECT_EQ(juego.con.PaloEnMesa[3], 4);
+    const int i = Fila(3, 3);
+    ASSERT_NE(i, 0);
+    const auto& v = juego.con.ValoracionOpciones[i];
+    EXPECT_EQ(v[156], k.todos156);
+    EXPECT_EQ(v[157], k.casi157);
+    EXPECT_EQ(Codigos(i, 456, 471), std::vector<int16_t>{k.codigo});
   }
 }
 
