@@ -1,4 +1,5 @@
 #include "records/informe_estadisticas.h"
+#include "toolkit/colores.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,11 +12,6 @@ namespace quirvano {
 
 namespace {
 
-constexpr uint32_t Negro = 0x000000;
-constexpr uint32_t Azul = 0xFF0000;
-constexpr uint32_t Rojo = 0x0000FF;
-constexpr uint32_t Verde = 0x008000;
-constexpr uint32_t Magenta = 0xFF00FF;
 constexpr uint32_t Gris = 0x808080;
 constexpr uint32_t GrisClaro = 0xEAEAEA;
 constexpr int AnchoCelda = 7;  // one character of the fixed-pitch font

@@ -1,4 +1,5 @@
 #include "records/informe_marcador.h"
+#include "toolkit/colores.h"
 
 #include <algorithm>
 #include <array>
@@ -10,11 +11,6 @@
 namespace quirvano {
 
 namespace {
-
-constexpr uint32_t Negro = 0x000000;
-constexpr uint32_t Azul = 0xFF0000;
-constexpr uint32_t Rojo = 0x0000FF;
-constexpr uint32_t Verde = 0x008000;
 
 std::string Derecha3(int valor) {
   char texto[16];

@@ -1,4 +1,5 @@
 #include "render/indicadores.h"
+#include "toolkit/colores.h"
 
 #include <QLabel>
 #include <algorithm>
@@ -16,18 +17,12 @@ namespace quirvano {
 
 namespace {
 
-constexpr uint32_t Amarillo = 0x00FFFF;
-constexpr uint32_t GrisPanel = 0xC0C0C0;
-constexpr uint32_t GrisSombra = 0x808080;
-constexpr uint32_t Blanco = 0xFFFFFF;
-constexpr uint32_t Negro = 0x000000;
 constexpr int CeldaPaso = 263;
 constexpr int MaxHuecos = 21;
 
 const char* const NombrePanelEspera = "Pic_Info";
 const char* const PropiedadAnalisis = "analisisAntesDeElegirSalida";
 const char* const PropiedadCajaSalida = "cajaEleccionSalida";
-
 
 // Whole seconds since the wait began; never negative.
 int SegundosDeEspera(Juego& juego) {

@@ -1,4 +1,5 @@
 #include "render/marcador.h"
+#include "toolkit/colores.h"
 
 #include <cmath>
 
@@ -9,9 +10,6 @@
 namespace quirvano {
 
 namespace {
-
-constexpr uint32_t Negro = 0x000000;
-constexpr uint32_t Azul = 0xFF0000;
 
 // Text whose middle falls on x.
 void EscribeCentrado(PanelImagen& boton, int centro, int y, const QString& texto,

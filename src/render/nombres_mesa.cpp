@@ -1,4 +1,5 @@
 #include "render/nombres_mesa.h"
+#include "toolkit/colores.h"
 
 #include <cmath>
 
@@ -9,8 +10,6 @@ namespace quirvano {
 
 namespace {
 
-constexpr uint32_t Negro = 0x000000;
-constexpr uint32_t Amarillo = 0x00FFFF;
 constexpr int LargoNombre = 9;
 
 int Redondea(double valor) { return static_cast<int>(std::nearbyint(valor)); }

@@ -1,4 +1,5 @@
 #include "toolkit/potenciometro.h"
+#include "toolkit/colores.h"
 
 #include <algorithm>
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int AnchoMando = 13, AltoMando = 19;
 constexpr int MandoY = 17;
-constexpr uint32_t Rojo = 0x0000FF;
 
 }  // namespace
 
