@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
   juego.CarpetaPrograma = quirvano::CarpetaPrograma();
   juego.CarpetaWindows = quirvano::CarpetaUsuario();
 
-  if (!quirvano::Main(juego) || interfaz.SalidaPedida()) return 0;
-  return QApplication::exec();
+  const int codigo =
+      !quirvano::Main(juego) || interfaz.SalidaPedida() ? 0 : QApplication::exec();
+  quirvano::AseguraFinDelProceso(codigo);
+  return codigo;
 }

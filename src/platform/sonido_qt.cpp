@@ -8,7 +8,9 @@
 #include <QUrl>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
+#include <thread>
 
 #include "catalogo_recursos.h"
 
@@ -127,6 +129,14 @@ std::vector<const QSoundEffect*> Altavoz::Efectos() {
   QMetaObject::invokeMethod(reproductor_, [reproductor, &lista] { lista = reproductor->Efectos(); },
                             Qt::BlockingQueuedConnection);
   return lista;
+}
+
+void AseguraFinDelProceso(int codigo) {
+  std::thread([codigo] {
+    std::this_thread::sleep_for(std::chrono::seconds(5));
+    std::fflush(nullptr);
+    std::_Exit(codigo);
+  }).detach();
 }
 
 }  // namespace quirvano

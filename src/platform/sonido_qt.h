@@ -56,4 +56,11 @@ class Altavoz {
   Reproductor* reproductor_;
 };
 
+// Qt's sound backend has been seen to hang now and then while the
+// application object is torn down (with no sound server to talk to). Called
+// once the program's work is over (settings written, events done), this
+// ends the process with `codigo` should the teardown not finish in 5 s, so
+// closing the game never leaves it running.
+void AseguraFinDelProceso(int codigo);
+
 }  // namespace quirvano

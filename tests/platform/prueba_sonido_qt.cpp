@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QSoundEffect>
@@ -31,6 +33,21 @@ TEST(Altavoz, CadaSonidoTieneSuEfectoEnElHiloDeSonido) {
   for (const recursos::Sonido& sonido : recursos::Sonidos)
     esperadas.insert("qrc" + std::string(sonido.Ruta));
   EXPECT_EQ(fuentes, esperadas);
+}
+
+// A teardown that never ends must not keep the process alive: the guard ends
+// it with the program's own exit code.
+TEST(Altavoz, UnCierreColgadoTerminaConSuCodigo) {
+  const pid_t hijo = ::fork();
+  ASSERT_GE(hijo, 0);
+  if (hijo == 0) {
+    AseguraFinDelProceso(7);
+    for (;;) ::pause();
+  }
+  int estado = 0;
+  ASSERT_EQ(::waitpid(hijo, &estado, 0), hijo);
+  ASSERT_TRUE(WIFEXITED(estado));
+  EXPECT_EQ(WEXITSTATUS(estado), 7);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/pantalla.h"
+#include "platform/sonido_qt.h"
 #include "recursos.h"
 #include "toolkit/fuentes.h"
 
@@ -16,5 +17,7 @@ int main(int argc, char** argv) {
   quirvano::InicializaRecursos();
   quirvano::PreparaFuentes();
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int resultado = RUN_ALL_TESTS();
+  quirvano::AseguraFinDelProceso(resultado);
+  return resultado;
 }
