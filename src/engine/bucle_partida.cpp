@@ -415,6 +415,11 @@ void JuegaPartida(Juego& juego) {
 
 void ReanudaPartidaSinMano(Juego& juego) {
   auto& p = juego.partida;
+  // Left while the winning hand's result was up: the match is over already.
+  if (TerminaSiHayGanador(juego)) {
+    GuardaFinPartida(juego);
+    return;
+  }
   {
     RecorridoPartida recorrido(p);
     // The deal counts the hand again.

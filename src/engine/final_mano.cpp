@@ -227,6 +227,13 @@ void TerminaPartida(Juego& juego) {
 
 }  // namespace
 
+bool TerminaSiHayGanador(Juego& juego) {
+  SumaTantos(juego);
+  if (!HayGanadorPartida(juego)) return false;
+  TerminaPartida(juego);
+  return true;
+}
+
 int16_t HallaDecenas(int puntos) {
   if (puntos <= 0) return 0;
   return static_cast<int16_t>((puntos - 1) / 10 + 1);

@@ -34,6 +34,11 @@ enum class FinMano {
 // The whole end of a hand for the seat on turn, who made the last move.
 FinMano TerminaMano(Juego& juego);
 
+// A match resumed between two hands whose last hand already reached the
+// target is not played on: its winners are announced, the history question is
+// asked and the match ends. True when that happened.
+bool TerminaSiHayGanador(Juego& juego);
+
 // Clears the match from the table and ends it; the turn loop's way out.
 void LimpiaPartida(Juego& juego);
 

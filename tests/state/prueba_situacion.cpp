@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
 #include <string>
 
+#include "engine/arranque.h"
 #include "engine/mesa_partida.h"
 #include "platform/cp1252.h"
 #include "platform/texto_utf8.h"
@@ -508,6 +510,47 @@ TEST_F(SituacionDePartidas, EntreDosManosSeConservaElResultado) {
   EXPECT_EQ(otro.partida.Anotaciones[1].PuntosNosotros + otro.partida.Anotaciones[1].PuntosEllos,
             resultado.PuntosNosotros + resultado.PuntosEllos);
   EXPECT_GT(resultado.PuntosNosotros + resultado.PuntosEllos, 0);
+}
+
+}  // namespace
+}  // namespace quirvano::prueba
+
+namespace quirvano::prueba {
+namespace {
+
+// Left while the result of the match's winning hand was up, the match is not
+// played on at the next start: its winners are announced and the history
+// question is asked, and the record written.
+TEST_F(SituacionDePartidas, LaPartidaYaGanadaSeCierraAlReanudarla) {
+  std::string guardado;
+  ui.accionPorDefecto = [&] {
+    if (p.PartidaEnCurso && !p.ManoEnCurso && p.GanadorMano != 0) {
+      ASSERT_TRUE(GuardaConfiguracion(juego));
+      guardado = LeeBytes("QUIRV34.INI");
+    }
+    AccionHabitual();
+  };
+  c.TantosPartida = 50;
+  ComienzaPartida(juego);
+  ASSERT_FALSE(guardado.empty());
+  std::filesystem::remove(carpeta / "QUIRV34.HIS");
+  std::filesystem::create_directories(carpeta / "usuario");
+  std::ofstream(carpeta / "QUIRV34.INI", std::ios::binary) << guardado;
+
+  InterfazGrabadora otraUi;
+  Juego otro{otraUi, reloj};
+  otro.CarpetaPrograma = carpeta.string();
+  otro.CarpetaWindows = (carpeta / "usuario").string() + "/";
+  ASSERT_TRUE(Main(otro));
+
+  std::vector<std::string> titulos;
+  for (const auto& m : otraUi.mensajes) titulos.push_back(m.titulo);
+  EXPECT_NE(std::find(titulos.begin(), titulos.end(), "Final de Partida"), titulos.end());
+  EXPECT_NE(std::find(titulos.begin(), titulos.end(), "Histórico de partidas jugadas"), titulos.end());
+  EXPECT_EQ(std::find(titulos.begin(), titulos.end(), "Final de este juego"), titulos.end())
+      << "no further hand is played";
+  EXPECT_EQ(std::filesystem::file_size(carpeta / "QUIRV34.HIS"), 63u);
+  EXPECT_FALSE(otro.partida.PartidaEnCurso);
 }
 
 }  // namespace
