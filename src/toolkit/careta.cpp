@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 #include "engine/pausa.h"
@@ -26,7 +27,7 @@ class VentanaCareta : public PanelImagen {
       : PanelImagen(nullptr) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(AnchoCareta, AltoCareta);
-    Copia(0, 0, AnchoCareta, AltoCareta, Hojas().Careta, 0, 0);
+    Copia(0, 0, AnchoCareta, AltoCareta, ImagenCareta(), 0, 0);
   }
 
  protected:
@@ -57,8 +58,13 @@ void Careta::Muestra(Juego& juego) {
          espera.elapsed() < 1000)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
   ventana_->Refresca();
+  // The sheets are read while the splash is up, inside its pause, so the
+  // table does not wait for them afterwards.
+  const int64_t inicio = juego.reloj->Milisegundos();
+  Hojas();
+  const int64_t leidas = juego.reloj->Milisegundos() - inicio;
   juego.cfg.Velocidad = 50;
-  HacePausa(juego, 1500);
+  HacePausa(juego, static_cast<int>(std::max<int64_t>(0, 1500 - leidas)));
   ventana_->cargada = true;
 }
 

@@ -18,7 +18,6 @@ HojasSprites CargaHojas() {
   hojas.BmpBoton = Carga(":/sprites/bmpboton.png");
   hojas.BmpContr = Carga(":/sprites/bmpcontr.png");
   hojas.Mesa = Carga(":/sprites/mesa.png");
-  hojas.Careta = Carga(":/sprites/careta.png");
   return hojas;
 }
 
@@ -28,5 +27,7 @@ const HojasSprites& Hojas() {
   static const HojasSprites hojas = CargaHojas();
   return hojas;
 }
+
+QImage ImagenCareta() { return Carga(":/sprites/careta.png"); }
 
 }  // namespace quirvano

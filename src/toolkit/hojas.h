@@ -15,9 +15,11 @@ struct HojasSprites {
   QImage BmpBoton;  // 48 x 48 button faces
   QImage BmpContr;  // parts of the custom controls
   QImage Mesa;      // the 640 x 512 table picture
-  QImage Careta;    // the splash
 };
 
 const HojasSprites& Hojas();
+
+// The splash picture alone, so the splash can show before the sheets are read.
+QImage ImagenCareta();
 
 }  // namespace quirvano
