@@ -35,10 +35,7 @@ class Movimiento : public ::testing::Test {
   void EmpiezaMano(int16_t salida) { prueba::EmpiezaCadena(juego, salida); }
 
   void PonMano(int16_t jugador, std::initializer_list<std::pair<int16_t, int16_t>> fichas) {
-    int16_t h = 0;
-    for (const auto& f : fichas) p.FichasJugador[jugador][++h] = {0, f.first, f.second, EnMano};
-    p.HuecosMano[jugador] = h;
-    p.FichasEnMano[jugador] = h;
+    prueba::PonMano(juego, jugador, fichas);
   }
 
   bool Juega(int16_t jugador, int16_t palo1, int16_t palo2, int16_t extremo) {

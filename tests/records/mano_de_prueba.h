@@ -46,10 +46,7 @@ struct ManoDePrueba {
   }
 
   void PonMano(int16_t jugador, std::initializer_list<std::pair<int16_t, int16_t>> fichas) {
-    int16_t h = 0;
-    for (const auto& f : fichas) p.FichasJugador[jugador][++h] = {0, f.first, f.second, EnMano};
-    p.HuecosMano[jugador] = h;
-    p.FichasEnMano[jugador] = h;
+    prueba::PonMano(juego, jugador, fichas);
   }
 
   // A move made by the engine; 9 as the end is a pass. The turn moves on.

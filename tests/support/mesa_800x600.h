@@ -1,6 +1,9 @@
 #pragma once
 // What the start-up layout leaves on an 800 x 600 screen, for tests of the
-// game logic that read the table's extents, and a fresh hand's chain.
+// game logic that read the table's extents, a fresh hand's chain, and hands.
+
+#include <initializer_list>
+#include <utility>
 
 #include "juego.h"
 #include "render/geometria_cadena.h"
@@ -24,6 +27,16 @@ inline void EmpiezaCadena(Juego& juego, int16_t salida) {
   p.Jugadas.assign(11, Jugada{});
   p.NumJugada = 1;
   IniciaGeometriaCadena(juego);
+}
+
+// Seat `jugador` holds exactly these tiles, in this order, from slot 1.
+inline void PonMano(Juego& juego, int16_t jugador,
+                    std::initializer_list<std::pair<int16_t, int16_t>> fichas) {
+  auto& p = juego.partida;
+  int16_t h = 0;
+  for (const auto& f : fichas) p.FichasJugador[jugador][++h] = {0, f.first, f.second, EnMano};
+  p.HuecosMano[jugador] = h;
+  p.FichasEnMano[jugador] = h;
 }
 
 }  // namespace quirvano::prueba
