@@ -7,6 +7,7 @@
 #include "engine/bucle_partida.h"
 #include "engine/pausa.h"
 #include "dialogs/ventana_normas.h"
+#include "dialogs/ventana_personal.h"
 #include "engine/sonidos_cursores.h"
 #include "state/archivos_estado.h"
 #include "records/ventana_estadisticas.h"
@@ -86,12 +87,15 @@ bool Sugerencia(VentanaMesa& mesa) {
   return true;
 }
 
-// The modal window of a bar button. The players-and-preferences and
-// network-messages windows are not part of the game yet: their buttons give
-// their sound and carry out the requests, and open nothing.
+// The modal window of a bar button. The network-messages window is not part
+// of the game yet: its button gives its sound and carries out the requests,
+// and opens nothing.
 void AbreVentanaDeBoton(VentanaMesa& mesa, int indice) {
   Juego& juego = mesa.juego();
   switch (indice) {
+    case 2:
+      AbrePersonal(juego, &mesa);
+      break;
     case 3:
       AbreNormas(juego, &mesa);
       break;
