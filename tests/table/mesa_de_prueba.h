@@ -2,8 +2,10 @@
 // The table window as the start-up leaves it, on the 800 x 600 test screen,
 // with a fake clock and the sound off.
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QRect>
+#include <QTimer>
 
 #include "juego.h"
 #include "render/fondo_mesa.h"
@@ -23,6 +25,14 @@ struct MesaDePrueba {
     ui.DisponeMesa();
     ui.DisponeAnalisis();
     ui.PreparaFondoMesa();
+  }
+  // Leaving by the exit button tells the application to quit, after which
+  // every nested event loop, the message boxes' among them, returns at once.
+  // A whole run of the application's loop clears that for the next test.
+  ~MesaDePrueba() {
+    if (!ui.SalidaPedida()) return;
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
   }
   VentanaMesa& mesa() { return *ui.Mesa(); }
 
