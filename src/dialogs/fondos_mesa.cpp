@@ -22,6 +22,25 @@ void Rechaza(Juego& juego, const std::string& texto) {
   juego.RespuestaMensaje = juego.ui->MuestraMensaje("Fondo de la mesa", texto, 3, 1, 0);
 }
 
+std::string EnMinusculas(std::string texto) {
+  std::transform(texto.begin(), texto.end(), texto.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return texto;
+}
+
+// The name as the folder writes it: the player may type it in other case,
+// as the game always allowed.
+std::string EnLaCarpeta(const fs::path& carpeta, const std::string& nombre) {
+  std::error_code error;
+  if (fs::exists(carpeta / nombre, error)) return nombre;
+  const std::string buscado = EnMinusculas(nombre);
+  for (const auto& entrada : fs::directory_iterator(carpeta, error)) {
+    const std::string propio = entrada.path().filename().string();
+    if (EnMinusculas(propio) == buscado) return propio;
+  }
+  return nombre;
+}
+
 // The picture named, read from the data folder and nowhere else. Null after
 // telling the user why it cannot be used.
 QImage LeeImagenDeDatos(Juego& juego, const std::string& nombre) {
@@ -33,7 +52,7 @@ QImage LeeImagenDeDatos(Juego& juego, const std::string& nombre) {
   }
   std::error_code error;
   const fs::path carpeta = fs::canonical(fs::path(juego.RutaDatos), error);
-  const fs::path archivo = error ? fs::path() : fs::canonical(carpeta / nombre, error);
+  const fs::path archivo = error ? fs::path() : fs::canonical(carpeta / EnLaCarpeta(carpeta, nombre), error);
   if (error || !fs::is_regular_file(archivo, error)) {
     Rechaza(juego, "No se encuentra la imagen " + nombre + " en la carpeta de datos del juego.");
     return {};
@@ -68,9 +87,7 @@ std::vector<QPoint> PosicionesFondo(const Disposicion& d, bool cuatro, int w, in
 
 void CargaFondoMesa(Juego& juego, VentanaMesa* mesa, const std::string& texto) {
   const std::string nombre = Recorta(texto);
-  std::string clase = nombre.substr(0, 5);
-  std::transform(clase.begin(), clase.end(), clase.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const std::string clase = EnMinusculas(nombre.substr(0, 5));
   if (clase != "qvbg1" && clase != "qvbg4") return;
   const QImage imagen = LeeImagenDeDatos(juego, nombre);
   if (imagen.isNull() || mesa == nullptr) return;

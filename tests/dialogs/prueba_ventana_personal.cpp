@@ -1,0 +1,483 @@
+// The players-and-preferences window driven as a player does: presses on
+// the knobs and lamps, drags of the sliders, typing in the boxes, the exit
+// button; then the settings file written as the program's exit writes it.
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "dialogs/ventana_personal.h"
+#include "platform/cp1252.h"
+#include "platform/panel_imagen.h"
+#include "state/archivos_estado.h"
+#include "state/valores_iniciales.h"
+#include "support/interfaz_grabadora.h"
+#include "support/reloj_falso.h"
+#include "table/botonera.h"
+#include "table/mesa_de_prueba.h"
+#include "table/ventana_mesa.h"
+
+namespace quirvano {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Caja {
+  const char* titulo;
+  int16_t lineas, tipo, ayuda;
+  const char* texto;
+};
+
+const char* const TextoCliente =
+    "Si va a jugar en red, este selector solo puede modificarlo el Administrador  de  la partida  "
+    "y  Usted tiene seleccionado el modo Cliente.";
+const Caja M1Selector{"Juego en Red", 3, 1, 5100, TextoCliente};
+const Caja M1Buleano{"Juego en Red", 3, 1, 2126, TextoCliente};
+const Caja M2{"Juego en Red", 3, 1, 2113,
+              "Si va a jugar en red como  Administrador  de la partida, este jugador no puede estar "
+              "desactivado, ya que es el que está asignado al Administrador de la partida."};
+const Caja M3{"Juego en Red", 3, 1, 2115,
+              "Si está jugando en red, este selector no se puede modificar ya que  sólo  estarán   "
+              "Visibles   las  fichas  del  jugador  Sur   y permanecerán Ocultas las de los "
+              "restantes jugadores."};
+const Caja M4{"Selecciones incompatibles", 5, 2, 2115,
+              "Si elige 'Ocultas' en 'Fichas del jugador' no podrá seguir con el  'Tipo de juego'  "
+              "de este jugador seleccionado a 'Manual'. Si pulsa el botón Aceptar se actualizará el  "
+              "'Tipo de juego' a 'Automático'. Si  pulsa  el  botón  Cancelar  no  se  modificará "
+              "ningún valor."};
+const Caja M5{"Selecciones incompatibles", 5, 2, 2114,
+              "Para que pueda pasar a  'Manual'  el 'Tipo de juego' de este jugador, las  'Fichas  "
+              "del  jugador'  deben estar  'Visibles'.  Si pulsa el botón Aceptar se seleccionará "
+              "dicho valor de forma automática.   Si  pulsa  el  botón  Cancelar  no  se  "
+              "modificará ningún valor."};
+const Caja M6{"Selección improcedente", 3, 1, 2119,
+              "No puede cambiar el Sentido del juego durante el desarrollo de una mano.   Cuando "
+              "finalice la mano actual podrá realizar dicho cambio."};
+const Caja M7{"Ventana de Análisis", 3, 1, 2129,
+              "La ventana  de  Análisis sólo se muestra  en pantalla cuando es  una  partida  a  "
+              "Parejas,  y  Usted  tiene  seleccionado  el Modo de juego Individual en la ventana "
+              "Normas de juego."};
+
+void EsperaCaja(const prueba::MensajeMostrado& m, const Caja& c) {
+  EXPECT_EQ(m.titulo, c.titulo);
+  EXPECT_EQ(m.texto, c.texto);
+  EXPECT_EQ(m.lineas, c.lineas);
+  EXPECT_EQ(m.tipo, c.tipo);
+  EXPECT_EQ(m.ayuda, c.ayuda);
+}
+
+void PulsaMando(PanelImagen* selector) { QTest::mouseClick(selector, Qt::LeftButton, {}, QPoint(10, 20)); }
+void PulsaBuleano(PanelImagen* buleano) { QTest::mouseClick(buleano, Qt::LeftButton, {}, QPoint(60, 10)); }
+void Sal(VentanaPersonal& v) { QTest::mouseClick(v.Pic_BotSalir, Qt::LeftButton, {}, QPoint(20, 20)); }
+void Escribe(QLineEdit* caja, const QString& texto) {
+  caja->clear();
+  QTest::keyClicks(caja, texto);
+}
+
+class VentanaPersonalPrueba : public testing::Test {
+ protected:
+  void SetUp() override {
+    AsignaValoresIniciales(juego);
+    InicializaTablas(juego);
+    juego.cfg.Sonido = Falso;
+    carpeta = fs::temp_directory_path() / ("ventana_personal_" + std::to_string(::getpid()) + "_" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta);
+    juego.RutaDatos = carpeta.string() + "/";
+  }
+  void TearDown() override { fs::remove_all(carpeta); }
+  // Columns desde .. desde + largo - 1 of the settings file's first line,
+  // written as the program's exit writes it.
+  std::string ColumnasGuardadas(int desde, int largo) {
+    EXPECT_TRUE(GuardaConfiguracion(juego));
+    std::ifstream archivo(carpeta / ArchivoConfiguracion, std::ios::binary);
+    std::stringstream bytes;
+    bytes << archivo.rdbuf();
+    // The line opens with its quote, so column n is byte n.
+    return Cp1252AUtf8(bytes.str().substr(static_cast<std::size_t>(desde), static_cast<std::size_t>(largo)));
+  }
+  void EnRed(int16_t modo) {
+    juego.cfg.JuegoEnRed = Cierto;
+    juego.cfg.ModoRed = modo;
+  }
+  prueba::InterfazGrabadora ui;
+  prueba::RelojFalso reloj;
+  Juego juego{ui, reloj};
+  Configuracion& c = juego.cfg;
+  fs::path carpeta;
+};
+
+TEST_F(VentanaPersonalPrueba, UnSoloJugadorActivoNoDejaSalir) {
+  VentanaPersonal v(juego, nullptr);
+  v.show();
+  for (const int i : {11, 12, 13}) PulsaMando(v.Pic_Selector[static_cast<std::size_t>(i)]);
+  EXPECT_EQ(c.EstadoJugador, (std::array<int16_t, 5>{0, 2, 2, 2, 1}));
+  // An inactive seat shows only its name and its state.
+  EXPECT_TRUE(v.Txt_Nombre[1]->isVisible());
+  EXPECT_TRUE(v.Pic_Selector[11]->isVisible());
+  for (const int i : {21, 25, 31}) EXPECT_FALSE(v.Pic_Selector[static_cast<std::size_t>(i)]->isVisible()) << i;
+  EXPECT_FALSE(v.Pic_Potenciometro[35]->isVisible());
+
+  Sal(v);
+  ASSERT_EQ(ui.mensajes.size(), 1u);
+  EXPECT_EQ(ui.mensajes[0].titulo, "Número de Jugadores");
+  EXPECT_EQ(ui.mensajes[0].ayuda, 2113);
+  EXPECT_TRUE(v.isVisible());
+  EXPECT_NE(v.result(), QDialog::Accepted);
+
+  PulsaMando(v.Pic_Selector[12]);
+  Sal(v);
+  EXPECT_FALSE(v.isVisible());
+  EXPECT_EQ(c.NumJugadores, 2);
+  EXPECT_TRUE(juego.partida.PeticionNuevaPartida);
+}
+
+TEST_F(VentanaPersonalPrueba, SinElTerceroYConNombreNuevo) {
+  VentanaPersonal v(juego, nullptr);
+  v.show();
+  PulsaMando(v.Pic_Selector[13]);
+  Escribe(v.Txt_Nombre[1], QStringLiteral("ana MARIA"));
+  EXPECT_EQ(v.Txt_Nombre[1]->text(), QStringLiteral("Ana Maria"));
+  EXPECT_EQ(v.Txt_Nombre[1]->cursorPosition(), 9) << "el cursor sigue donde se escribe";
+  Escribe(v.Txt_Nombre[2], QStringLiteral(" luis "));
+  EXPECT_EQ(v.Txt_Nombre[2]->text(), QStringLiteral("Luis "));
+  Sal(v);
+  EXPECT_TRUE(ui.mensajes.empty());
+  EXPECT_EQ(v.result(), QDialog::Accepted);
+  EXPECT_EQ(c.NombreJugador[2], "Luis") << "la salida quita los blancos del final";
+  EXPECT_EQ(ColumnasGuardadas(173, 1), "3");
+  EXPECT_EQ(ColumnasGuardadas(174, 2), "07");
+  EXPECT_EQ(ColumnasGuardadas(178, 2), "07");
+  EXPECT_EQ(ColumnasGuardadas(153, 1), "2");
+  EXPECT_EQ(ColumnasGuardadas(1, 9), "Ana Maria");
+}
+
+TEST_F(VentanaPersonalPrueba, LaDireccionDelAdministradorSeGuardaSinBlancos) {
+  VentanaPersonal v(juego, nullptr);
+  v.show();
+  EXPECT_FALSE(v.Pic_Selector[1]->isVisible()) << "sin red solo se ve 'Jugar en red'";
+  EXPECT_FALSE(v.Txt_IPAdmin->isVisible());
+  PulsaBuleano(v.Pic_Buleano[43]);
+  EXPECT_TRUE(c.JuegoEnRed);
+  EXPECT_FALSE(c.MostrarAnalisis) << "la red apaga la ventana de análisis";
+  ASSERT_TRUE(v.Txt_IPAdmin->isVisible());
+  EXPECT_TRUE(v.Pic_Selector[1]->isVisible());
+  Escribe(v.Txt_IPAdmin, QStringLiteral("1 92.168.1.10"));
+  Sal(v);
+  ASSERT_EQ(ui.mensajes.size(), 1u);
+  EXPECT_EQ(ui.mensajes[0].titulo, "Jugar en red");
+  EXPECT_EQ(v.result(), QDialog::Accepted);
+  EXPECT_TRUE(juego.partida.PeticionJuegoRed);
+  EXPECT_EQ(c.DireccionIP[4], "192.168.1.10");
+  EXPECT_EQ(ColumnasGuardadas(3 * 31 + 17, 15), "192.168.1.10   ");
+}
+
+TEST_F(VentanaPersonalPrueba, UnaDireccionInvalidaDejaLaVentanaAbierta) {
+  EnRed(2);
+  c.DireccionIP[4] = "10.0.0.1";
+  VentanaPersonal v(juego, nullptr);
+  v.show();
+  for (const char* mala : {"", "1.2.3", "1.2.3.4.5", "1..2.3", "256.1.1.1", "0001.1.1.1", "a.b.c.d"}) {
+    ui.mensajes.clear();
+    Escribe(v.Txt_IPAdmin, QString::fromUtf8(mala));
+    Sal(v);
+    ASSERT_FALSE(ui.mensajes.empty()) << mala;
+    EXPECT_EQ(ui.mensajes.back().titulo, "Dirección IP") << mala;
+    EXPECT_TRUE(v.isVisible()) << mala;
+  }
+  for (const char* buena : {"0.0.0.0", "255.255.255.255"}) {
+    VentanaPersonal otra(juego, nullptr);
+    otra.show();
+    Escribe(otra.Txt_IPAdmin, QString::fromUtf8(buena));
+    Sal(otra);
+    EXPECT_EQ(otra.result(), QDialog::Accepted) << buena;
+    EXPECT_EQ(c.DireccionIP[4], buena);
+  }
+}
+
+TEST_F(VentanaPersonalPrueba, LosCamposDeRedDelAdministradorYDelCliente) {
+  EnRed(1);
+  c.ControlJugador[1] = 3;
+  c.DireccionIP[1] = "10.0.0.5";
+  {
+    VentanaPersonal v(juego, nullptr);
+    v.show();
+    ASSERT_TRUE(v.Txt_IPCliente[1]->isVisible());
+    EXPECT_EQ(v.Txt_IPCliente[1]->text(), QStringLiteral("10.0.0.5"));
+    EXPECT_EQ(v.Txt_IPCliente[1]->palette().color(QPalette::Text), QColor(Qt::red));
+    EXPECT_FALSE(v.Txt_IPCliente[1]->isReadOnly());
+    EXPECT_FALSE(v.Pic_Potenciometro[35]->isVisible());
+    // The own seat in network play: name, state and control only.
+    EXPECT_TRUE(v.Pic_Selector[28]->isVisible());
+    EXPECT_FALSE(v.Pic_Selector[24]->isVisible());
+    EXPECT_FALSE(v.Pic_Selector[34]->isVisible());
+    EXPECT_FALSE(v.Pic_Potenciometro[38]->isVisible());
+    std::string local = c.DireccionIP[4];
+    EXPECT_TRUE(ValidaDireccionIP(local)) << "el administrador guarda su propia dirección";
+    // The host's own seat always plays.
+    PulsaMando(v.Pic_Selector[14]);
+    ASSERT_EQ(ui.mensajes.size(), 1u);
+    EsperaCaja(ui.mensajes[0], M2);
+    EXPECT_EQ(c.EstadoJugador[4], 1);
+    // On the host seats 1 to 3 alternate Automático and Remoto.
+    PulsaMando(v.Pic_Selector[25]);
+    EXPECT_EQ(c.ControlJugador[1], 2);
+    PulsaMando(v.Pic_Selector[25]);
+    EXPECT_EQ(c.ControlJugador[1], 3);
+  }
+  c.ModoRed = 2;
+  c.ControlJugador[1] = 3;
+  ui.mensajes.clear();
+  VentanaPersonal v(juego, nullptr);
+  v.show();
+  EXPECT_FALSE(v.Txt_IPCliente[1]->isVisible()) << "el cliente no tiene asientos remotos";
+  EXPECT_EQ(c.ControlJugador[1], 2);
+  EXPECT_TRUE(v.Txt_IPAdmin->isVisible());
+}
+
+TEST_F(VentanaPersonalPrueba, LoQueElClienteNoPuedeCambiar) {
+  EnRed(2);
+  c.MostrarAnalisis = Falso;
+  VentanaPersonal v(juego, nullptr);
+  v.show();
+  const Configuracion antes = c;
+  for (const int i : {3, 5, 11, 25, 31}) {
+    ui.mensajes.clear();
+    PulsaMando(v.Pic_Selector[static_cast<std::size_t>(i)]);
+    ASSERT_EQ(ui.mensajes.size(), 1u) << i;
+    EsperaCaja(ui.mensajes[0], M1Selector);
+  }
+  ui.mensajes.clear();
+  PulsaBuleano(v.Pic_Buleano[42]);
+  ASSERT_EQ(ui.mensajes.size(), 1u);
+  EsperaCaja(ui.mensajes[0], M1Buleano);
+  ui.mensajes.clear();
+  PulsaMando(v.Pic_Selector[21]);
+  ASSERT_EQ(ui.mensajes.size(), 1u);
+  EsperaCaja(ui.mensajes[0], M3);
+  EXPECT_EQ(c.SentidoJuego, antes.SentidoJuego);
+  EXPECT_EQ(c.ModoListaJugadas, antes.ModoListaJugadas);
+  EXPECT_EQ(c.EstadoJugador, antes.EstadoJugador);
+  EXPECT_EQ(c.CaracterJugador, antes.CaracterJugador);
+  EXPECT_EQ(c.FichasVisibles, antes.FichasVisibles);
+  EXPECT_EQ(c.PausaEntreJugadas, antes.PausaEntreJugadas);
+  // What a client may change.
+  ui.mensajes.clear();
+  PulsaMando(v.Pic_Selector[2]);
+  PulsaBuleano(v.Pic_Buleano[47]);
+  EXPECT_TRUE(ui.mensajes.empty());
+  EXPECT_NE(c.FichasPuestasVisibles, antes.FichasPuestasVisibles);
+  EXPECT_NE(c.IndicadorPensada, antes.IndicadorPensada);
+}
+
+TEST_F(VentanaPersonalPrueba, ManualSoloConLasFichasVisibles) {
+  VentanaPersonal v(juego, nullptr);
+  v.show();
+  // Seat 4 is Manual with its tiles face up: hiding them asks first.
+  ui.respuestas = {0};
+  PulsaMando(v.Pic_Selector[24]);
+  ASSERT_EQ(ui.mensajes.size(), 1u);
+  EsperaCaja(ui.mensajes[0], M4);
+  EXPECT_EQ(c.FichasVisibles[4], 2) << "No deja las fichas visibles";
+  EXPECT_EQ(c.ControlJugador[4], 1);
+  ui.respuestas = {-1};
+  PulsaMando(v.Pic_Selector[24]);
+  EXPECT_EQ(c.FichasVisibles[4], 1);
+  EXPECT_EQ(c.ControlJugador[4], 2) << "Si pasa el jugador a automático";
+
+  // Seat 1 is Automático with its tiles face down: Manual asks to show them.
+  ui.mensajes.clear();
+  ui.respuestas = {0};
+  PulsaMando(v.Pic_Selector[25]);
+  ASSERT_EQ(ui.mensajes.size(), 1u);
+  EsperaCaja(ui.mensajes[0], M5);
+  EXPECT_EQ(c.ControlJugador[1], 2);
+  EXPECT_EQ(c.FichasVisibles[1], 1);
+  ui.respuestas = {-1};
+  PulsaMando(v.Pic_Selector[25]);
+  EXPECT_EQ(c.ControlJugador[1], 1);
+  EXPECT_EQ(c.FichasVisibles[1], 2);
+  // Outside network play the control never shows Remoto.
+  PulsaMando(v.Pic_Selector[25]);
+  EXPECT_EQ(c.ControlJugador[1], 2);
+  PulsaMando(v.Pic_Selector[26]);
+  PulsaMando(v.Pic_Selector[26]);
+  EXPECT_EQ(c.ControlJugador[2], 2);
+  // A press beside the knob does nothing.
+  QTest::mouseClick(v.Pic_Selector[25], Qt::LeftButton, {}, QPoint(40, 20));
+  EXPECT_EQ(c.ControlJugador[1], 2);
+}
+
+TEST_F(VentanaPersonalPrueba, ElSentidoSoloAntesDeLaSegundaJugada) {
+  VentanaPersonal v(juego, nullptr);
+  v.show();
+  const QRect dibujo(338, 221, 123, 97);
+  const QImage directo = v.Imagen().copy(dibujo);
+  juego.partida.NumJugada = 2;
+  PulsaMando(v.Pic_Selector[3]);
+  ASSERT_EQ(ui.mensajes.size(), 1u);
+  EsperaCaja(ui.mensajes[0], M6);
+  EXPECT_EQ(c.SentidoJuego, 1);
+  juego.partida.NumJugada = 1;
+  PulsaMando(v.Pic_Selector[3]);
+  EXPECT_EQ(c.SentidoJuego, 2);
+  EXPECT_EQ(juego.tablas.SignoSentido, -1);
+  EXPECT_NE(v.Imagen().copy(dibujo), directo) << "el dibujo del sentido cambia";
+}
+
+TEST_F(VentanaPersonalPrueba, LosInterruptores) {
+  c.ModoJuego = 2;
+  c.MostrarAnalisis = Falso;
+  VentanaPersonal v(juego, nullptr);
+  v.show();
+  EXPECT_FALSE(v.Pic_Selector[20]->isVisible());
+  PulsaBuleano(v.Pic_Buleano[44]);
+  EXPECT_TRUE(c.MostrarAnalisis) << "el ajuste queda puesto";
+  ASSERT_EQ(ui.mensajes.size(), 1u);
+  EsperaCaja(ui.mensajes[0], M7);
+  EXPECT_TRUE(v.Pic_Selector[20]->isVisible());
+  const std::string analisis = "MuestraPanel " + std::to_string(static_cast<int>(PanelMesa::Analisis));
+  EXPECT_GE(ui.Cuenta(analisis + " 0"), 1);
+  EXPECT_EQ(ui.Cuenta(analisis + " 1"), 0) << "la ventana de análisis sigue oculta";
+
+  EXPECT_TRUE(v.Pic_Buleano[46]->isVisible());
+  PulsaBuleano(v.Pic_Buleano[42]);
+  EXPECT_FALSE(c.PausaEntreJugadas);
+  EXPECT_FALSE(v.Pic_Buleano[46]->isVisible()) << "'Parar también si pasa' va con la pausa";
+  PulsaBuleano(v.Pic_Buleano[41]);
+  EXPECT_TRUE(c.Sonido);
+  // The whole control is the click area.
+  QTest::mouseClick(v.Pic_Buleano[47], Qt::LeftButton, {}, QPoint(160, 20));
+  EXPECT_FALSE(c.IndicadorPensada);
+}
+
+TEST_F(VentanaPersonalPrueba, LosNivelesSeArrastran) {
+  VentanaPersonal v(juego, nullptr);
+  v.show();
+  PanelImagen* nivel = v.Pic_Potenciometro[35];
+  ASSERT_EQ(c.NivelJugador[1], 50);
+  // The knob of value v spans x v + 8 to v + 20.
+  QTest::mouseMove(nivel, QPoint(5, 5));
+  QTest::mouseMove(nivel, QPoint(64, 25));
+  QTest::mousePress(nivel, Qt::LeftButton, {}, QPoint(64, 25));
+  QTest::mouseMove(nivel, QPoint(74, 25));
+  QTest::mouseRelease(nivel, Qt::LeftButton, {}, QPoint(74, 25));
+  EXPECT_EQ(c.NivelJugador[1], 60);
+  // A press away from the knob drags nothing.
+  QTest::mouseMove(nivel, QPoint(5, 5));
+  QTest::mousePress(nivel, Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseMove(nivel, QPoint(40, 25));
+  QTest::mouseRelease(nivel, Qt::LeftButton, {}, QPoint(40, 25));
+  EXPECT_EQ(c.NivelJugador[1], 60);
+  // The speed stops at 100.
+  PanelImagen* velocidad = v.Pic_Potenciometro[40];
+  QTest::mouseMove(velocidad, QPoint(5, 5));
+  QTest::mouseMove(velocidad, QPoint(64, 25));
+  QTest::mousePress(velocidad, Qt::LeftButton, {}, QPoint(64, 25));
+  QTest::mouseMove(velocidad, QPoint(130, 25));
+  QTest::mouseRelease(velocidad, Qt::LeftButton, {}, QPoint(130, 25));
+  EXPECT_EQ(c.Velocidad, 100);
+}
+
+TEST_F(VentanaPersonalPrueba, ElFondoSoloSeLeeDeLaCarpetaDeDatos) {
+  QImage imagen(20, 10, QImage::Format_RGB32);
+  imagen.fill(Qt::blue);
+  ASSERT_TRUE(imagen.save(QString::fromStdString((carpeta / "qvbg4.png").string())));
+  std::ofstream(carpeta / "qvbg1.png") << "no es una imagen";
+  const fs::path fuera = carpeta.string() + "_fuera.png";
+  ASSERT_TRUE(imagen.save(QString::fromStdString(fuera.string())));
+  fs::create_symlink(fuera, carpeta / "qvbg1_enlace.png");
+
+  VentanaPersonal v(juego, nullptr);
+  v.show();
+  EXPECT_FALSE(v.Tex_Grafico->isVisible());
+  // A "g" typed anywhere, also in a name box, opens the picture box.
+  QTest::keyClick(v.Txt_Nombre[1], Qt::Key_G, Qt::NoModifier);
+  ASSERT_TRUE(v.Tex_Grafico->isVisible());
+  EXPECT_EQ(v.focusWidget(), v.Tex_Grafico);
+  EXPECT_EQ(v.Tex_Grafico->pos(), QPoint(600, 445));
+
+  const struct {
+    const char* texto;
+    const char* aviso;  // null when nothing is said
+  } casos[] = {
+      {"qvbg1/../../fuera.png",
+       "El nombre qvbg1/../../fuera.png no es el de un archivo de la carpeta de datos del juego. "
+       "Escriba solo el nombre de la imagen, sin carpetas."},
+      {"qvbg1_falta.png", "No se encuentra la imagen qvbg1_falta.png en la carpeta de datos del juego."},
+      {"qvbg1.png", "El archivo qvbg1.png no es una imagen que el juego pueda cargar. La mesa conserva su fondo."},
+      {"qvbg1_enlace.png", "La imagen qvbg1_enlace.png no está en la carpeta de datos del juego."},
+      {" QVBG4.png ", nullptr},
+      {"fondo.png", nullptr},
+  };
+  for (const auto& caso : casos) {
+    ui.mensajes.clear();
+    Escribe(v.Tex_Grafico, QString::fromUtf8(caso.texto));
+    QTest::keyClick(v.Tex_Grafico, Qt::Key_Return);
+    if (caso.aviso == nullptr) {
+      EXPECT_TRUE(ui.mensajes.empty()) << caso.texto;
+      continue;
+    }
+    ASSERT_EQ(ui.mensajes.size(), 1u) << caso.texto;
+    EsperaCaja(ui.mensajes[0], {"Fondo de la mesa", 3, 1, 0, caso.aviso});
+  }
+  fs::remove(fuera);
+}
+
+TEST_F(VentanaPersonalPrueba, SinCajaDeCierre) {
+  VentanaPersonal v(juego, nullptr);
+  v.show();
+  QTest::keyClick(&v, Qt::Key_Escape);
+  v.close();
+  EXPECT_TRUE(v.isVisible()) << "solo el botón de salida la cierra";
+  Sal(v);
+  EXPECT_FALSE(v.isVisible());
+}
+
+TEST(VentanaPersonalEnLaMesa, SeAbreConElBotonDosYCambiaLaMesa) {
+  prueba::MesaDePrueba m;
+  const fs::path carpeta = fs::temp_directory_path() / ("mesa_personal_" + std::to_string(::getpid()));
+  fs::create_directories(carpeta);
+  m.juego.RutaDatos = carpeta.string() + "/";
+  QImage imagen(40, 30, QImage::Format_RGB32);
+  imagen.fill(QColor(10, 200, 30));
+  ASSERT_TRUE(imagen.save(QString::fromStdString((carpeta / "qvbg1mio.png").string())));
+  ASSERT_FALSE(m.mesa().Pic_BotFicCol->isHidden());
+  bool abierta = false;
+  QTimer::singleShot(0, [&] {
+    auto* v = m.mesa().findChild<VentanaPersonal*>();
+    ASSERT_NE(v, nullptr);
+    abierta = v->isVisible() && m.juego.partida.DialogoAbierto && m.juego.inter.PersonalAbierto;
+    PulsaBuleano(v->Pic_Buleano[45]);
+    QTest::keyClick(v, Qt::Key_G);
+    Escribe(v->Tex_Grafico, QStringLiteral("qvbg1mio.png"));
+    QTest::keyClick(v->Tex_Grafico, Qt::Key_Return);
+    Sal(*v);
+  });
+  PulsaBoton(m.mesa(), 2);
+  EXPECT_TRUE(abierta);
+  EXPECT_FALSE(m.juego.cfg.MostrarColorear);
+  EXPECT_TRUE(m.mesa().Pic_BotFicCol->isHidden());
+  // The picture sits in the middle of the table and in its clean copy.
+  const auto& d = m.juego.disp;
+  const QPoint centro((d.AnchoMesa - 40) / 2 + 20, (d.AltoMesa - 30) / 2 + 15);
+  EXPECT_EQ(m.mesa().Lienzo().pixel(centro) & 0xFFFFFF, 0x0AC81Eu);
+  EXPECT_EQ(m.mesa().Pic_Marmol.pixel(centro) & 0xFFFFFF, 0x0AC81Eu);
+  EXPECT_FALSE(m.juego.partida.DialogoAbierto);
+  EXPECT_FALSE(m.juego.inter.PersonalAbierto);
+  EXPECT_EQ(m.mesa().findChild<VentanaPersonal*>(), nullptr);
+  fs::remove_all(carpeta);
+}
+
+}  // namespace
+}  // namespace quirvano
