@@ -1,27 +1,56 @@
 #!/usr/bin/env bash
 # Start-up time of the real program under a virtual 800x600 display, seen
 # from outside: how long after launch the splash is on the screen, and how
-# long after the end of the splash's 1.5-second pause the table is. Each run
-# starts the program, polls the window system for its windows, then ends it.
-# Prints the five runs and the median of each figure.
+# long after the end of the splash's 1.5-second pause the table is. Five
+# timed runs after one that warms the caches; prints each run and the medians.
 #
-#   bench/arranque.sh [program]        (default: build/quirvano)
+#   bench/arranque.sh [--sondeo] [program]      (default: build/quirvano)
 #
-# Needs xvfb-run and xdotool. Run by hand, not by CI.
+# By default the times come from bench_ventanas (built next to the program,
+# in <build>/bench/): it launches the program itself, reads the window
+# system's map events and samples the screen every millisecond, so it gives
+# both when each window is mapped and when its picture is drawn. It then
+# times, the same way, Qt's own floor on this machine: a bare window of the
+# splash's size, from a program linked with Qt Widgets only and from one
+# linked also with the Network and Multimedia libraries the game loads.
+#
+# --sondeo times the game the older way instead: polling with xdotool, where
+# every poll is a new process; this reads tens of milliseconds late and is
+# kept only to compare with figures taken that way.
+#
+# Needs xvfb-run, and xdotool for --sondeo. Run by hand, not by CI; other
+# work on the machine shows in the figures.
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
+sondeo=""
+if [ "${1:-}" = "--sondeo" ]; then sondeo=1; shift; fi
 programa="$(realpath "${1:-$raiz/build/quirvano}")"
 [ -x "$programa" ] || { echo "No existe el programa $programa" >&2; exit 1; }
 
 if [ -z "${DISPLAY:-}" ] || [ -z "${ARRANQUE_DENTRO:-}" ]; then
-  ARRANQUE_DENTRO=1 exec xvfb-run -a -s "-screen 0 800x600x24 -noreset" "$0" "$programa"
+  ARRANQUE_DENTRO=1 exec xvfb-run -a -s "-screen 0 800x600x24 -noreset" "$0" ${sondeo:+--sondeo} "$programa"
+fi
+
+XDG_RUNTIME_DIR="$(mktemp -d)"
+chmod 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+
+if [ -z "$sondeo" ]; then
+  medidas="$(dirname "$programa")/bench"
+  [ -x "$medidas/bench_ventanas" ] || { echo "Falta $medidas/bench_ventanas (se construye con el programa)" >&2; exit 1; }
+  echo "== El juego"
+  "$medidas/bench_ventanas" "$programa"
+  for minima in bench_ventana_minima bench_ventana_minima_enlazada; do
+    [ -x "$medidas/$minima" ] || continue
+    echo "== Suelo de Qt: $minima"
+    "$medidas/bench_ventanas" -s "$medidas/$minima"
+  done
+  exit 0
 fi
 
 readonly PAUSA_CARETA=1500
 readonly VUELTAS=5
-XDG_RUNTIME_DIR="$(mktemp -d)"
-chmod 700 "$XDG_RUNTIME_DIR"
-export XDG_RUNTIME_DIR
 
 ahora_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 
@@ -52,4 +81,3 @@ for vuelta in $(seq "$VUELTAS"); do
   echo "vuelta $vuelta: careta a los ${careta[-1]} ms; mesa ${mesa[-1]} ms tras la pausa"
 done
 echo "mediana: careta a los $(mediana "${careta[@]}") ms del arranque; mesa $(mediana "${mesa[@]}") ms tras el final de la pausa"
-rm -rf "$XDG_RUNTIME_DIR"

@@ -1,9 +1,12 @@
-// The entry: the application, its resources and fonts, the sound thread, the
-// game with the table window and the machine's clock, then the start-up and
-// the events.
+// The entry: the application, its resources and fonts, the game with the
+// table window and the machine's clock, then the start-up and the events.
+// Nothing the splash does not need runs before it shows: the sound thread,
+// the sprite sheets and the fonts are readied inside its pause.
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 #include "engine/arranque.h"
 #include "engine/reloj.h"
@@ -19,10 +22,11 @@ int main(int argc, char** argv) {
   quirvano::DesactivaEscaladoPantalla();
   QApplication aplicacion(argc, argv);
   quirvano::InicializaRecursos();
-  // The effects load in their own thread while the splash shows.
-  quirvano::Altavoz::Instancia();
   quirvano::PreparaFuentes();
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icono/quirvano.png")));
+  // Built from the decoded picture: an icon made from a file name asks every
+  // image plugin to identify it, which loads them all and delays the splash.
+  QApplication::setWindowIcon(
+      QIcon(QPixmap::fromImage(QImage(QStringLiteral(":/icono/quirvano.png")))));
 
   quirvano::InterfazMesa interfaz;
   quirvano::RelojSistema reloj;

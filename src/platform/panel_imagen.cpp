@@ -23,7 +23,9 @@ PanelImagen::PanelImagen(QWidget* padre) : QWidget(padre), fondo_(ColorBgr(0xFFF
   setAttribute(Qt::WA_OpaquePaintEvent);
   // The table's pointer follows every move, not only drags.
   setMouseTracking(true);
-  lienzo_ = QImage(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+  // A window starts at 640x480 and is sized at once by its owner; the surface
+  // is made at its real size on first use, not filled twice.
+  lienzo_ = QImage(1, 1, QImage::Format_RGB32);
   lienzo_.fill(fondo_);
 }
 

@@ -1,8 +1,9 @@
 #include "toolkit/careta.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,8 @@
 #include "engine/pausa.h"
 #include "platform/panel_imagen.h"
 #include "platform/pantalla.h"
+#include "platform/sonido_qt.h"
+#include "toolkit/fuentes.h"
 #include "toolkit/hojas.h"
 
 namespace quirvano {
@@ -17,6 +20,16 @@ namespace quirvano {
 namespace {
 constexpr int AnchoCareta = 404;
 constexpr int AltoCareta = 188;
+
+// The first text measured loads the font configuration and each family's
+// font file: done for the table's families, at the sizes it uses most.
+void PreparaLetras() {
+  const QString muestra = QStringLiteral("Puntos 0123456789");
+  for (const QFont& fuente :
+       {FuenteSistema(8.25), FuenteSistema(8.25, true), FuentePixeles(QStringLiteral("Courier New"), 8.25),
+        QApplication::font()})
+    QFontMetrics(fuente).horizontalAdvance(muestra);
+}
 }  // namespace
 
 // A thin fixed border with no title-bar buttons around one picture. It hides
@@ -58,10 +71,14 @@ void Careta::Muestra(Juego& juego) {
          espera.elapsed() < 1000)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
   ventana_->Refresca();
-  // The sheets are read while the splash is up, inside its pause, so the
-  // table does not wait for them afterwards.
+  // What the table needs and the splash does not is readied while the splash
+  // is up, inside its pause, so that neither waits for it: the sound effects
+  // (loaded by the sound thread, which starts only now so as not to compete
+  // with the splash), the sheets, and the fonts the table writes with.
   const int64_t inicio = juego.reloj->Milisegundos();
+  Altavoz::Instancia();
   Hojas();
+  PreparaLetras();
   const int64_t leidas = juego.reloj->Milisegundos() - inicio;
   juego.cfg.Velocidad = 50;
   HacePausa(juego, static_cast<int>(std::max<int64_t>(0, 1500 - leidas)));
