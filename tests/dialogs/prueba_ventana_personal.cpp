@@ -479,5 +479,18 @@ TEST(VentanaPersonalEnLaMesa, SeAbreConElBotonDosYCambiaLaMesa) {
   fs::remove_all(carpeta);
 }
 
+TEST(VentanaPersonalEnLaMesa, UnaTeclaSinPartidaLaAbre) {
+  prueba::MesaDePrueba m;
+  bool abierta = false;
+  QTimer::singleShot(0, [&] {
+    auto* v = m.mesa().findChild<VentanaPersonal*>();
+    ASSERT_NE(v, nullptr);
+    abierta = v->isVisible();
+    Sal(*v);
+  });
+  QTest::keyClick(&m.mesa(), Qt::Key_Space);
+  EXPECT_TRUE(abierta);
+}
+
 }  // namespace
 }  // namespace quirvano

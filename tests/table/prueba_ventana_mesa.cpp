@@ -115,6 +115,8 @@ TEST_F(VentanaMesaPrueba, ContinuarNoHaceNadaSinEsperaOConLaGrabadora) {
 TEST_F(VentanaMesaPrueba, UnaTeclaEsContinuarSalvoLasDeLaVentana) {
   auto& p = juego.partida;
   juego.cfg.PausaEntreJugadas = Falso;
+  // With no match running a key also opens the players window.
+  p.PartidaEnCurso = Cierto;
   p.EsperandoUsuario = Cierto;
   QTest::keyClick(&mesa(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_TRUE(p.EsperandoUsuario);
@@ -139,6 +141,7 @@ TEST_F(VentanaMesaPrueba, UnaTeclaEsContinuarSalvoLasDeLaVentana) {
 TEST_F(VentanaMesaPrueba, QYEscapeMinimizanPeroControlQEsOtraTecla) {
   auto& p = juego.partida;
   juego.cfg.PausaEntreJugadas = Falso;
+  p.PartidaEnCurso = Cierto;
   for (const Qt::Key tecla : {Qt::Key_Q, Qt::Key_Escape}) {
     p.EsperandoUsuario = Cierto;
     mesa().showNormal();
