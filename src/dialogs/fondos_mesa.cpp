@@ -98,6 +98,9 @@ void CargaFondoMesa(Juego& juego, VentanaMesa* mesa, const std::string& texto) {
   QImage& marmol = mesa->Pic_Marmol;
   CopiaBits(marmol, 0, 0, std::min(marmol.width(), lienzo.width()),
             std::min(marmol.height(), lienzo.height()), lienzo, 0, 0, ModoRaster::Copia);
+  // The hand being played comes back over the new background: its tiles
+  // and its chain may not vanish from the player's sight.
+  if (juego.partida.ManoEnCurso) juego.ui->RestauraMesa();
   mesa->Refresca();
 }
 

@@ -20,7 +20,8 @@ std::vector<QPoint> PosicionesFondo(const Disposicion& disp, bool cuatro, int w,
 
 // The text typed in the picture box, Enter pressed. A text that does not
 // begin with "qvbg1" or "qvbg4" (in any case) does nothing. With a table the
-// picture is drawn over the cleared table and becomes its clean background.
+// picture is drawn over the cleared table and becomes its clean background;
+// a hand being played is drawn again over it.
 void CargaFondoMesa(Juego& juego, VentanaMesa* mesa, const std::string& texto);
 
 }  // namespace quirvano

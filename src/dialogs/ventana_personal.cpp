@@ -58,8 +58,8 @@ QImage DibujoSentido(bool directo) {
   pintor.setBrush(Qt::NoBrush);
   // Four arcs between the seats, each ending in an arrow head.
   for (int cuarto = 0; cuarto < 4; ++cuarto) {
-    const double inicio = cuarto * 90.0 + 12;
-    const double barrido = 66;
+    const double inicio = cuarto * 90.0 + 20;
+    const double barrido = 50;
     pintor.drawArc(giro, static_cast<int>(inicio * 16), static_cast<int>(barrido * 16));
     const double punta = (directo ? inicio : inicio + barrido) * M_PI / 180.0;
     const QPointF extremo(centro.x() + 36 * std::cos(punta), centro.y() - 30 * std::sin(punta));
@@ -68,9 +68,9 @@ QImage DibujoSentido(bool directo) {
     const QPointF tangente(-std::sin(punta) * signo, -std::cos(punta) * signo);
     const QPointF normal(-tangente.y(), tangente.x());
     QPainterPath cabeza;
-    cabeza.moveTo(extremo + tangente * 6);
-    cabeza.lineTo(extremo - tangente * 3 + normal * 5);
-    cabeza.lineTo(extremo - tangente * 3 - normal * 5);
+    cabeza.moveTo(extremo + tangente * 5);
+    cabeza.lineTo(extremo - tangente * 4 + normal * 6);
+    cabeza.lineTo(extremo - tangente * 4 - normal * 6);
     cabeza.closeSubpath();
     pintor.fillPath(cabeza, tinta);
   }

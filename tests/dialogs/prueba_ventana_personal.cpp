@@ -15,6 +15,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "dialogs/fondos_mesa.h"
 #include "dialogs/ventana_personal.h"
 #include "platform/cp1252.h"
 #include "platform/panel_imagen.h"
@@ -23,6 +24,7 @@
 #include "support/interfaz_grabadora.h"
 #include "support/reloj_falso.h"
 #include "table/botonera.h"
+#include "render/mesa_repartida.h"
 #include "table/mesa_de_prueba.h"
 #include "table/ventana_mesa.h"
 
@@ -476,6 +478,24 @@ TEST(VentanaPersonalEnLaMesa, SeAbreConElBotonDosYCambiaLaMesa) {
   EXPECT_FALSE(m.juego.partida.DialogoAbierto);
   EXPECT_FALSE(m.juego.inter.PersonalAbierto);
   EXPECT_EQ(m.mesa().findChild<VentanaPersonal*>(), nullptr);
+  fs::remove_all(carpeta);
+}
+
+TEST(VentanaPersonalEnLaMesa, LaManoEnJuegoSigueVisibleSobreElFondoNuevo) {
+  prueba::MesaRepartida m;
+  const fs::path carpeta = fs::temp_directory_path() / ("mano_fondo_" + std::to_string(::getpid()));
+  fs::create_directories(carpeta);
+  m.juego.RutaDatos = carpeta.string() + "/";
+  QImage imagen(60, 40, QImage::Format_RGB32);
+  imagen.fill(QColor(200, 20, 20));
+  ASSERT_TRUE(imagen.save(QString::fromStdString((carpeta / "qvbg1.png").string())));
+  for (int16_t s = 1; s <= 4; ++s) m.juego.ui->DibujaFichasJugador(s);
+  const QRect manoSur(0, m.juego.disp.AltoMesa - 60, m.juego.disp.AnchoMesa, 60);
+  ASSERT_FALSE(m.Limpio(manoSur));
+  CargaFondoMesa(m.juego, &m.mesa(), "qvbg1.png");
+  const QPoint centro(m.juego.disp.AnchoMesa / 2, m.juego.disp.AltoMesa / 2);
+  EXPECT_EQ(m.marmol().pixel(centro) & 0xFFFFFF, 0xC81414u) << "el fondo limpio lleva la imagen";
+  EXPECT_FALSE(m.Limpio(manoSur)) << "las fichas del jugador se ven sobre el fondo nuevo";
   fs::remove_all(carpeta);
 }
 
