@@ -119,6 +119,28 @@ class VentanaPersonalPrueba : public testing::Test {
   fs::path carpeta;
 };
 
+TEST_F(VentanaPersonalPrueba, ElDibujoDeLaVentana) {
+  VentanaPersonal v(juego, nullptr);
+  v.show();
+  const QImage& imagen = v.Imagen();
+  auto color = [&imagen](int x, int y) { return imagen.pixel(x, y) & 0xFFFFFF; };
+  // The purple cross behind the seat panels, each panel raised: white top
+  // and left edges, grey bottom and right ones.
+  EXPECT_EQ(color(17, 190), 0x800080u);
+  EXPECT_EQ(color(782, 349), 0x800080u);
+  EXPECT_EQ(color(243, 507), 0x800080u);
+  for (const auto& [x, y] : {std::pair{19, 192}, {245, 33}, {468, 192}, {245, 351}}) {
+    EXPECT_EQ(color(x + 100, y), 0xFFFFFFu) << x << "," << y;
+    EXPECT_EQ(color(x, y + 100), 0xFFFFFFu) << x << "," << y;
+    EXPECT_EQ(color(x + 100, y + 154), 0x808080u) << x << "," << y;
+    EXPECT_EQ(color(x + 312, y + 100), 0x808080u) << x << "," << y;
+  }
+  EXPECT_EQ(v.Pic_Selector[11]->pos(), QPoint(19 + 157, 192 + 8));
+  EXPECT_EQ(v.Pic_Potenciometro[38]->pos(), QPoint(245 + 16, 351 + 104));
+  EXPECT_EQ(v.Pic_Buleano[41]->pos(), QPoint(592, 470));
+  EXPECT_EQ(v.Pic_BotSalir->pos(), QPoint(737, 529));
+}
+
 TEST_F(VentanaPersonalPrueba, UnSoloJugadorActivoNoDejaSalir) {
   VentanaPersonal v(juego, nullptr);
   v.show();
@@ -189,6 +211,7 @@ TEST_F(VentanaPersonalPrueba, UnaDireccionInvalidaDejaLaVentanaAbierta) {
   c.DireccionIP[4] = "10.0.0.1";
   VentanaPersonal v(juego, nullptr);
   v.show();
+  EXPECT_FALSE(c.MostrarAnalisis) << "abierta en red, la ventana de análisis se apaga";
   for (const char* mala : {"", "1.2.3", "1.2.3.4.5", "1..2.3", "256.1.1.1", "0001.1.1.1", "a.b.c.d"}) {
     ui.mensajes.clear();
     Escribe(v.Txt_IPAdmin, QString::fromUtf8(mala));
