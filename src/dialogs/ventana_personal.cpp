@@ -1,11 +1,12 @@
 #include "dialogs/ventana_personal.h"
 
 #include <QKeyEvent>
-#include <algorithm>
 #include <QNetworkInterface>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "dialogs/fondos_mesa.h"
 #include "dialogs/reglas_normas.h"
@@ -61,7 +62,7 @@ QImage DibujoSentido(bool directo) {
     const double inicio = cuarto * 90.0 + 20;
     const double barrido = 50;
     pintor.drawArc(giro, static_cast<int>(inicio * 16), static_cast<int>(barrido * 16));
-    const double punta = (directo ? inicio : inicio + barrido) * M_PI / 180.0;
+    const double punta = (directo ? inicio : inicio + barrido) * std::numbers::pi / 180.0;
     const QPointF extremo(centro.x() + 36 * std::cos(punta), centro.y() - 30 * std::sin(punta));
     // Clockwise on the screen is the direction of decreasing angle.
     const double signo = directo ? -1.0 : 1.0;
