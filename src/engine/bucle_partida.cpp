@@ -18,6 +18,7 @@
 #include "state/archivos_estado.h"
 #include "table/analisis_visible.h"
 #include "table/aplica_jugada.h"
+#include "table/situa_analisis.h"
 
 namespace quirvano {
 
@@ -478,6 +479,9 @@ void EsperaEleccionExtremo(Juego& juego) {
     juego.ui->ReproduceSonido(0, SonidoFlechas);
     HacePausa(juego, 360);
   }
+  // The analysis window is told a place clear of the arms and arrows now
+  // showing; it goes there when it is next placed, even when placed by hand.
+  if (juego.ui->AnalisisExpandida()) SituaAnalisis(juego);
   while (p.EsperandoExtremo) {
     juego.ui->ProcesaEventos();
     if (!p.PartidaEnCurso) p.EsperandoExtremo = Falso;

@@ -115,6 +115,12 @@ class Interfaz {
   // Drops the list's rows of move numJugada and of every later move.
   virtual void RecortaListaGrabadora(int16_t /*numJugada*/) {}
   virtual void MuestraTextoAnalisis(const std::string& /*texto*/) {}
+  // Whether the arrow of end 1 (Ima_FlechaDer) or 2 (Ima_FlechaIzq) shows now.
+  virtual bool FlechaVisible(int16_t /*extremo*/) { return false; }
+  // Whether the analysis window is open at full size (its minimise button shows).
+  virtual bool AnalisisExpandida() { return false; }
+  // The analysis window, unless minimised, goes to AnaIzq, AnaArriba, AnaAncho, AnaAlto.
+  virtual void ColocaAnalisisGuardada() {}
 };
 
 }  // namespace quirvano

@@ -20,6 +20,7 @@
 #include "render/nombres_mesa.h"
 #include "render/restaura_mesa.h"
 #include "table/reparto_manual.h"
+#include "table/ventana_analisis.h"
 #include "toolkit/cursores.h"
 #include "toolkit/hojas.h"
 #include "toolkit/mensajes.h"
@@ -327,10 +328,19 @@ void InterfazMesa::RecortaListaGrabadora(int16_t numJugada) {
 }
 
 void InterfazMesa::MuestraTextoAnalisis(const std::string& texto) {
-  if (mesa_ == nullptr) return;
-  QString q = QString::fromStdString(texto);
-  q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  mesa_->Tex_Ana->setPlainText(q);
+  if (mesa_ != nullptr) mesa_->Analisis().MuestraTexto(texto);
+}
+
+bool InterfazMesa::FlechaVisible(int16_t extremo) {
+  if (mesa_ == nullptr) return false;
+  const PanelImagen* flecha = extremo == 1 ? mesa_->Ima_FlechaDer : mesa_->Ima_FlechaIzq;
+  return !flecha->isHidden();
+}
+
+bool InterfazMesa::AnalisisExpandida() { return mesa_ != nullptr && mesa_->Analisis().Expandida(); }
+
+void InterfazMesa::ColocaAnalisisGuardada() {
+  if (mesa_ != nullptr) mesa_->Analisis().ColocaGuardada();
 }
 
 }  // namespace quirvano

@@ -74,6 +74,9 @@ class InterfazMesa final : public Interfaz {
   void VaciaListaGrabadora() override;
   void RecortaListaGrabadora(int16_t numJugada) override;
   void MuestraTextoAnalisis(const std::string& texto) override;
+  bool FlechaVisible(int16_t extremo) override;
+  bool AnalisisExpandida() override;
+  void ColocaAnalisisGuardada() override;
 
  private:
   // Counts the events that can change what a wait of the turn loop waits for.

@@ -4,6 +4,8 @@
 #include "engine/pausa.h"
 #include "engine/sonidos_cursores.h"
 #include "player/eleccion.h"
+#include "table/situa_analisis.h"
+#include "table/ventana_analisis.h"
 #include "toolkit/hojas.h"
 #include "toolkit/sonidos.h"
 
@@ -71,6 +73,7 @@ void MuestraSugerencia(VentanaMesa& mesa) {
     mesa.Refresca();
     HacePausa(juego, 190);
   }
+  if (juego.cfg.PosicionAnalisis == 2 && mesa.Analisis().Expandida()) SituaAnalisis(juego);
   p.PideSugerencia = Falso;
 }
 

@@ -8,6 +8,7 @@
 #include "table/botonera.h"
 #include "table/menu_opciones.h"
 #include "table/raton_mesa.h"
+#include "table/ventana_analisis.h"
 #include "toolkit/cursores.h"
 #include "toolkit/fuentes.h"
 #include "toolkit/hojas.h"
@@ -18,8 +19,6 @@ namespace {
 
 // Colours of the analysis window, as 0xBBGGRR.
 constexpr uint32_t ColorAnalisis = 0xC0C0C0;
-constexpr uint32_t ColorTituloAnalisis = 0x800000;
-constexpr uint32_t ColorLetraAnalisis = 0xFFFFFF;
 constexpr uint32_t ColorTextoAnalisis = 0xC00000;
 constexpr uint32_t ColorFondoTextoAnalisis = 0xE7FFFF;
 // Edge handles: top and left light, right and bottom dark.
@@ -153,6 +152,7 @@ VentanaMesa::VentanaMesa(Juego& juego)
   ConectaBotonera(*this);
   ConectaRatonMesa(*this);
   ConectaMenuOpciones(*this);
+  analisis_ = new VentanaAnalisis(*this);
 }
 
 PanelImagen* VentanaMesa::Pic_Pulsador(int indice) const {
@@ -165,37 +165,10 @@ void VentanaMesa::RestauraFondo(int x, int y, int ancho, int alto) {
 }
 
 void VentanaMesa::ColocaAnalisis(int x, int y, int ancho, int alto) {
-  ColocaPanel(*Pic_Analisis, x, y, ancho, alto);
-  // The edge handles follow the window's sides; they are its border.
-  const int w = ancho, h = alto;
-  ColocaPanel(*Pic_TamaAna[1], 0, 0, w - 1, 3);
-  ColocaPanel(*Pic_TamaAna[2], w - 3, 1, 3, h - 2);
-  ColocaPanel(*Pic_TamaAna[3], 2, h - 3, w - 2, 3);
-  ColocaPanel(*Pic_TamaAna[4], 0, 0, 3, h - 2);
-  for (int i = 1; i <= 4; ++i) Pic_TamaAna[static_cast<std::size_t>(i)]->Limpia();
-  DisponeAnalisis();
+  analisis_->Coloca(x, y, ancho, alto);
 }
 
-void VentanaMesa::DisponeAnalisis() {
-  const int w = Pic_Analisis->width();
-  const int h = Pic_Analisis->height();
-  const auto& d = juego_.disp;
-
-  Pic_AnaBotCerrar->move(w - 25, 6);
-  Pic_AnaBotMini->move(w - 46, 6);
-  Pic_AnaBotMaxi->move(w - 46, 6);
-  Pic_AnaBotSitu->move(w - 67, 6);
-  if (Pic_Analisis->x() != d.AnalisisMinX && juego_.cfg.PosicionAnalisis == 1) Pic_AnaBotSitu->show();
-  const int hueco = std::max(1, (w - 264) / 4);
-  for (int i = 0; i < 3; ++i) pulsadores_[static_cast<std::size_t>(i)]->move((i + 1) * hueco + i * 88, h - 28);
-
-  Pic_Analisis->RectanguloLleno(4, 4, w - 12, 19, ColorBgr(ColorTituloAnalisis));
-  Pic_Analisis->EscribeTexto(10, 8, QStringLiteral("Análisis"),
-                             FuentePixeles(QStringLiteral("Arial"), 8.25, true),
-                             ColorBgr(ColorLetraAnalisis));
-  if (w > 8 && h > 58) Tex_Ana->setGeometry(4, 28, w - 8, h - 58);
-  Pic_Analisis->update();
-}
+void VentanaMesa::DisponeAnalisis() { analisis_->Dispone(); }
 
 void VentanaMesa::DibujaBotonContinuar(const std::string& linea1, const std::string& linea2,
                                        int16_t cara, bool grabadoraEncendida) {

@@ -17,6 +17,8 @@
 
 namespace quirvano {
 
+class VentanaAnalisis;
+
 class VentanaMesa : public PanelImagen {
   Q_OBJECT
  public:
@@ -64,6 +66,8 @@ class VentanaMesa : public PanelImagen {
   void ColocaAnalisis(int x, int y, int ancho, int alto);
   // Lays the analysis window out for its present size.
   void DisponeAnalisis();
+  // The analysis window's handlers and state.
+  VentanaAnalisis& Analisis() { return *analisis_; }
   // The Continuar button with its captions, normal (1) or pressed (2) face.
   void DibujaBotonContinuar(const std::string& linea1, const std::string& linea2, int16_t cara,
                             bool grabadoraEncendida);
@@ -87,6 +91,7 @@ class VentanaMesa : public PanelImagen {
   Juego& juego_;
   std::array<PanelImagen*, 5> pulsadores_{};  // 51 to 54
   bool salidaPedida_ = false;
+  VentanaAnalisis* analisis_ = nullptr;
 };
 
 // Moves and sizes a panel; its drawing surface follows at once, also while the

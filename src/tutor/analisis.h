@@ -19,6 +19,11 @@ struct Comentario {
 
 struct Analisis {
   std::string TextoAnalisis;
+  // Where the options and the conclusions headings start, in characters of
+  // the text as it holds them (a line break counts its CR and its LF). Set by
+  // their writers, kept from one analysis to the next.
+  int32_t InicioOpciones = 0;
+  int32_t InicioConclusiones = 0;
   // Routed remarks of the analysis in progress, in the order they were sent.
   std::vector<Comentario> Comentarios;
 };

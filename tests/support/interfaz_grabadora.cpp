@@ -65,6 +65,7 @@ void InterfazGrabadora::MuestraMesa() { Anota("MuestraMesa"); }
 void InterfazGrabadora::LimpiaMesa() { Anota("LimpiaMesa"); }
 void InterfazGrabadora::RestauraMesa() { Anota("RestauraMesa"); }
 void InterfazGrabadora::MuestraPanel(PanelMesa panel, bool visible) {
+  if (panel == PanelMesa::FlechasExtremo) flechasVisibles = visible;
   Anota("MuestraPanel " + N(static_cast<int>(panel)) + " " + N(visible));
 }
 void InterfazGrabadora::DibujaMarcador() { Anota("DibujaMarcador"); }
@@ -110,6 +111,7 @@ void InterfazGrabadora::VaciaListaGrabadora() { Anota("VaciaListaGrabadora"); }
 void InterfazGrabadora::RecortaListaGrabadora(int16_t numJugada) {
   Anota("RecortaListaGrabadora " + N(numJugada));
 }
+void InterfazGrabadora::ColocaAnalisisGuardada() { Anota("ColocaAnalisisGuardada"); }
 void InterfazGrabadora::MuestraTextoAnalisis(const std::string&) {
   Anota("MuestraTextoAnalisis");
 }

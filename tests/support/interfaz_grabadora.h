@@ -85,6 +85,13 @@ class InterfazGrabadora : public Interfaz {
   void VaciaListaGrabadora() override;
   void RecortaListaGrabadora(int16_t numJugada) override;
   void MuestraTextoAnalisis(const std::string& texto) override;
+  // The end arrows show as the last MuestraPanel of them left them; the
+  // analysis window is expanded when a test says so.
+  bool FlechaVisible(int16_t /*extremo*/) override { return flechasVisibles; }
+  bool AnalisisExpandida() override { return analisisExpandida; }
+  void ColocaAnalisisGuardada() override;
+  bool flechasVisibles = false;
+  bool analisisExpandida = false;
 
   // How many notifications start with this text.
   int Cuenta(const std::string& prefijo) const;
