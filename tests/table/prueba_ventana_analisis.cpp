@@ -9,6 +9,7 @@
 #include "support/mesa_800x600.h"
 #include "table/analisis_visible.h"
 #include "table/mesa_de_prueba.h"
+#include "table/sugerencia.h"
 
 namespace quirvano {
 namespace {
@@ -233,6 +234,41 @@ TEST_F(VentanaAnalisisPrueba, UnaVentanaMinimizadaSigueMinimizadaAlMostrarse) {
   ui.MuestraPanel(PanelMesa::Analisis, DebeMostrarAnalisis(juego) != Falso);
   EXPECT_TRUE(ventana().isVisible());
   EXPECT_EQ(ventana().geometry(), QRect(250, 470, 105, 30));
+}
+
+TEST_F(VentanaAnalisisPrueba, LaSugerenciaBuscaSitioALaVentanaExpandidaSiSeColocaSola) {
+  // Seat 1 opened with the 6/6; seat 4, a person, asks for a hint.
+  auto& p = juego.partida;
+  for (int16_t j = 1; j <= 3; ++j) prueba::PonMano(juego, j, {{5, 5}, {4, 1}, {3, 2}, {2, 0}, {1, 1}, {0, 0}});
+  prueba::PonMano(juego, 4, {{6, 3}, {1, 0}, {2, 2}, {4, 3}, {5, 1}, {3, 0}, {4, 4}});
+  CalculaPosicionesManos(juego);
+  prueba::EmpiezaCadena(juego, 1);
+  auto& salida = p.Jugadas[1];
+  salida[0] = 1;
+  salida[4] = salida[5] = 6;
+  salida[6] = 1;
+  salida[19] = Cierto;
+  p.NumJugada = 2;
+  p.Extremos = {0, 6, 6};
+  p.JugadorTurno = 4;
+  juego.cfg.ControlJugador[4] = 1;
+
+  // Placed by hand, or minimised: the stored place stays.
+  juego.cfg.PosicionAnalisis = 1;
+  MuestraSugerencia(mesa());
+  EXPECT_EQ(Guardado(), QRect(20, 20, 320, 240));
+  juego.cfg.PosicionAnalisis = 2;
+  Pulsa(mesa().Pic_AnaBotMini);
+  MuestraSugerencia(mesa());
+  EXPECT_EQ(Guardado(), QRect(20, 20, 320, 240));
+
+  // Expanded and placed automatically: a new place is stored; the window
+  // goes there when it is next shown.
+  Pulsa(mesa().Pic_AnaBotMaxi);
+  MuestraSugerencia(mesa());
+  EXPECT_EQ(Guardado(), QRect(43, 43, 625, 200));
+  EXPECT_EQ(ventana().geometry(), QRect(20, 20, 320, 240));
+  EXPECT_FALSE(p.PideSugerencia);
 }
 
 TEST_F(VentanaAnalisisPrueba, CerrarApagaLaOpcion) {
