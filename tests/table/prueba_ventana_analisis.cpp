@@ -304,6 +304,8 @@ TEST_F(VentanaAnalisisPrueba, LosBotonesDeSeccionLlevanAlTituloDeCadaSeccion) {
   Pulsa(mesa().Pic_Pulsador(52));
   EXPECT_EQ(caja.textCursor().position(), mostrado.indexOf(QStringLiteral("        ====")) - 1);
   EXPECT_EQ(caja.textCursor().block().next().text(), QStringLiteral("        =================="));
+  // Coming up from the end, the box shows the heading at its top.
+  EXPECT_EQ(caja.cursorForPosition(QPoint(2, 2)).blockNumber(), caja.textCursor().blockNumber());
 
   Pulsa(mesa().Pic_Pulsador(53));
   EXPECT_EQ(caja.textCursor().position(), mostrado.lastIndexOf(QStringLiteral("     =====")) - 1);
