@@ -46,6 +46,11 @@ int16_t ControlDelTurno(const Juego& juego) {
   return EsJugador(j) ? juego.cfg.ControlJugador[j] : 0;
 }
 
+// After Cancelar at a hand's end, the recorder is back at the end position.
+bool VueltaAlFinalDeMano(const Partida& p) {
+  return p.ModoRetroceso && !p.GrabadoraEncendida && p.NumJugada == p.LimiteGrabadora;
+}
+
 // Ends every wait of the running match so that it unwinds.
 void DetieneEsperas(Juego& juego) {
   auto& p = juego.partida;
@@ -305,6 +310,13 @@ void BuclePartida(Juego& juego) {
     GuardaTurno(juego);
     juego.ui->ProcesaEventos();
     if (!p.PartidaEnCurso) return;
+    // A click on the recorder's switch queued during the take-back at a
+    // hand's end: the hand is back at its end and ends again, with no draw.
+    if (VueltaAlFinalDeMano(p)) {
+      RetrocedeTurno(juego);
+      if (TerminaMano(juego) == FinMano::Termina) return;
+      continue;
+    }
     p.ModoOrdenarFichas = p.ModoGirarFichas = p.ModoIntercambiarFichas = Falso;
     p.JugadaHumana = Falso;
     p.FaseInicioTurno = Cierto;
@@ -326,7 +338,7 @@ void BuclePartida(Juego& juego) {
     juego.ui->CambiaCursor(ControlCursor::BotonContinuar, CursorNormal);
     if (!p.PartidaEnCurso) return;
 
-    if (p.ModoRetroceso && p.NumJugada == p.LimiteGrabadora) {
+    if (VueltaAlFinalDeMano(p)) {
       RetrocedeTurno(juego);
       if (TerminaMano(juego) == FinMano::Termina) return;
       continue;

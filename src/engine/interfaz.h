@@ -18,7 +18,7 @@ namespace quirvano {
 struct Juego;
 
 // Controls whose pointer the game logic sets.
-enum class ControlCursor { Mesa, BotonContinuar, BotonTutor };
+enum class ControlCursor { Mesa, BotonContinuar, BotonTutor, Grabadora };
 
 // Panels of the table window that the game logic shows or hides.
 enum class PanelMesa {
@@ -59,6 +59,9 @@ class Interfaz {
                                  int16_t lineas, int16_t tipo, int16_t ayuda) = 0;
   // Handles the pending window events, waiting for one when there is none.
   virtual void ProcesaEventos() = 0;
+  // Handles only the events already pending, without waiting for more: the
+  // recorder's automatic runs look at the mouse between their steps.
+  virtual void ProcesaEventosPendientes() { ProcesaEventos(); }
 
   // ---- Toolkit ----
   virtual void ReproduceSonido(int16_t /*asincrono*/, int16_t /*numero*/) {}
@@ -109,8 +112,17 @@ class Interfaz {
 
   // ---- Recorder and analysis ----
   virtual void AnotaJugada(int16_t /*numJugada*/) {}
-  // The recorder's switch shows its "on" face.
-  virtual void EnciendeGrabadora() {}
+  // Copies a rectangle of the recorder's face, at rest or pressed, onto the
+  // same place of its panel, shown at once.
+  virtual void CaraGrabadora(int16_t /*x*/, int16_t /*y*/, int16_t /*ancho*/, int16_t /*alto*/,
+                             bool /*pulsada*/) {}
+  // Selects row fila of the list and scrolls it into view; -1 leaves no row selected.
+  virtual void SeleccionaFilaGrabadora(int16_t /*fila*/) {}
+  // The list's rows and its first visible row.
+  virtual int16_t FilasGrabadora() { return 0; }
+  virtual int16_t FilaSuperiorGrabadora() { return 0; }
+  // The draw of move numJugada, just taken back, flies from the hand to the boneyard.
+  virtual void DevuelveRobo(int16_t /*numJugada*/) {}
   virtual void VaciaListaGrabadora() {}
   // Drops the list's rows of move numJugada and of every later move.
   virtual void RecortaListaGrabadora(int16_t /*numJugada*/) {}

@@ -112,6 +112,11 @@ struct Partida {
   int16_t LimiteGrabadora = 0;
   Flag GrabadoraEncendida = Falso;
   Flag ApagandoGrabadora = Falso;
+  // The recorder's automatic runs back and forward, the list row of the last
+  // move made (-1 none) and the pointer over its panel (21 over an enabled control).
+  Flag RetrocesoAutomatico = Falso, AvanceAutomatico = Falso;
+  int16_t FilaGrabadora = -1;
+  int16_t CursorGrabadora = 0;
   Flag PideSugerencia = Falso;
   Flag ModoOrdenarFichas = Falso, ModoGirarFichas = Falso, ModoIntercambiarFichas = Falso;
   Flag DialogoAbierto = Falso;

@@ -9,6 +9,7 @@
 #include "render/dibujo_fichas.h"
 #include "render/dibujo_manos.h"
 #include "render/fichas_puestas.h"
+#include "render/posiciones_manos.h"
 #include "toolkit/hojas.h"
 
 namespace quirvano {
@@ -157,6 +158,25 @@ void RepiteRobo(VentanaMesa& mesa) {
   OcultaFichaVolando(mesa);
   DibujaFichasJugador(mesa, static_cast<int16_t>(jugador));
   juego.ui->ReproduceSonido(0, SonidoFichaCogida);
+}
+
+void DevuelveRobo(VentanaMesa& mesa, int16_t jugada) {
+  Juego& juego = mesa.juego();
+  auto& d = juego.disp;
+  const auto& p = juego.partida;
+  if (jugada < 1 || jugada >= static_cast<int>(p.Jugadas.size())) return;
+  const Jugada r = p.Jugadas[static_cast<std::size_t>(jugada)];
+  const int16_t jugador = r[0];
+  if (jugador < 1 || jugador > 4) return;
+  SituaFichaMano(juego, jugador, p.HuecoFicha);
+  d.OrigenX = p.PuntoX;
+  d.OrigenY = p.PuntoY;
+  d.DestinoX = r[8];
+  d.DestinoY = r[9];
+  DibujaFichasJugador(mesa, jugador);
+  MueveFichaMonton(mesa, false, false);
+  OcultaFichaVolando(mesa);
+  DibujaMonton(mesa, 0);
 }
 
 void DibujaCuadroFichas(VentanaMesa& mesa, bool conSonido) {

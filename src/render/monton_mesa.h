@@ -20,6 +20,9 @@ void DibujaMonton(VentanaMesa& mesa, int16_t descubiertas);
 void MueveFichaMonton(VentanaMesa& mesa, bool conSonido, bool preparada);
 // Shows the draw of move NumJugada, already applied to the hands.
 void RepiteRobo(VentanaMesa& mesa);
+// Shows the draw of move `jugada` taken back, already undone in the hands:
+// the tile flies face down from its slot (HuecoFicha) back onto the boneyard.
+void DevuelveRobo(VentanaMesa& mesa, int16_t jugada);
 // The manual deal's triangle: row h holds the tiles h-0 to h-h.
 void DibujaCuadroFichas(VentanaMesa& mesa, bool conSonido);
 

@@ -1,6 +1,8 @@
 #pragma once
-// Taking a hand end back after Cancelar: the hand runs again with the last
-// move undone, so the user can play that move again.
+// Taking a hand end back after Cancelar: the hand runs again, the recorder is
+// switched on at the end position and the last move is taken back through it,
+// so the user can look at the hand, replay it from an earlier move, or switch
+// the recorder off to end the hand again.
 
 #include "juego.h"
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "dialogs/ventana_normas.h"
+#include "engine/sonidos_cursores.h"
 #include "platform/cp1252.h"
 #include "platform/pantalla.h"
 #include "render/dibujo_fichas.h"
@@ -19,6 +20,7 @@
 #include "render/monton_mesa.h"
 #include "render/nombres_mesa.h"
 #include "render/restaura_mesa.h"
+#include "table/mandos_grabadora.h"
 #include "table/reparto_manual.h"
 #include "table/ventana_analisis.h"
 #include "toolkit/cursores.h"
@@ -82,6 +84,8 @@ void InterfazMesa::ProcesaEventos() {
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+void InterfazMesa::ProcesaEventosPendientes() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
 void InterfazMesa::ReproduceSonido(int16_t asincrono, int16_t numero) {
   quirvano::ReproduceSonido(*juego_, asincrono, numero);
 }
@@ -100,6 +104,18 @@ void InterfazMesa::CambiaCursor(ControlCursor control, int16_t numero) {
         destino = mesa_->Pic_Boton[4];
         mesa_->CursorBoton[4] = numero;
         break;
+      case ControlCursor::Grabadora: {
+        // The panel's own pointer, over the table's; the table's state stays.
+        PanelImagen& panel = *mesa_->Pic_Grabadora;
+        if (numero == CursorNormal) {
+          panel.unsetCursor();
+        } else {
+          const int16_t actual = juego_->CursorActual;
+          quirvano::CambiaCursor(*juego_, &panel, numero);
+          juego_->CursorActual = actual;
+        }
+        return;
+      }
     }
   }
   quirvano::CambiaCursor(*juego_, destino, numero);
@@ -312,12 +328,45 @@ void InterfazMesa::AnotaJugada(int16_t numJugada) {
   QListWidget& lista = *mesa_->Lis_Grabadora;
   auto* elemento = new QListWidgetItem(QString::fromStdString(fila), &lista);
   elemento->setSizeHint(QSize(lista.viewport()->width(), 14));
+  juego_->partida.FilaGrabadora = static_cast<int16_t>(lista.row(elemento));
   lista.setCurrentItem(elemento);
   lista.scrollToItem(elemento);
 }
 
 void InterfazMesa::VaciaListaGrabadora() {
+  juego_->partida.FilaGrabadora = -1;
   if (mesa_ != nullptr) mesa_->Lis_Grabadora->clear();
+}
+
+void InterfazMesa::CaraGrabadora(int16_t x, int16_t y, int16_t ancho, int16_t alto, bool pulsada) {
+  if (mesa_ == nullptr) return;
+  // The lit panel lies 51 pixels right of the panel at rest in the sheet.
+  mesa_->Pic_Grabadora->Copia(x, y, ancho, alto, Hojas().BmpVario, pulsada ? x + 51 : x, y);
+  mesa_->Pic_Grabadora->Refresca();
+}
+
+void InterfazMesa::SeleccionaFilaGrabadora(int16_t fila) {
+  if (mesa_ == nullptr) return;
+  QListWidget& lista = *mesa_->Lis_Grabadora;
+  if (fila >= 0 && fila < lista.count()) {
+    lista.setCurrentRow(fila);
+    lista.scrollToItem(lista.item(fila));
+  } else {
+    lista.clearSelection();
+  }
+  lista.repaint();
+}
+
+int16_t InterfazMesa::FilasGrabadora() {
+  return mesa_ == nullptr ? 0 : static_cast<int16_t>(mesa_->Lis_Grabadora->count());
+}
+
+int16_t InterfazMesa::FilaSuperiorGrabadora() {
+  return mesa_ == nullptr ? 0 : static_cast<int16_t>(FilaSuperiorLista(*mesa_->Lis_Grabadora));
+}
+
+void InterfazMesa::DevuelveRobo(int16_t numJugada) {
+  if (mesa_ != nullptr) quirvano::DevuelveRobo(*mesa_, numJugada);
 }
 
 void InterfazMesa::RecortaListaGrabadora(int16_t numJugada) {

@@ -33,6 +33,7 @@ class InterfazMesa final : public Interfaz {
   int16_t MuestraMensaje(const std::string& titulo, const std::string& texto, int16_t lineas,
                          int16_t tipo, int16_t ayuda) override;
   void ProcesaEventos() override;
+  void ProcesaEventosPendientes() override;
 
   void ReproduceSonido(int16_t asincrono, int16_t numero) override;
   void CambiaCursor(ControlCursor control, int16_t numero) override;
@@ -71,6 +72,11 @@ class InterfazMesa final : public Interfaz {
   void VaciaSeleccionReparto() override;
 
   void AnotaJugada(int16_t numJugada) override;
+  void CaraGrabadora(int16_t x, int16_t y, int16_t ancho, int16_t alto, bool pulsada) override;
+  void SeleccionaFilaGrabadora(int16_t fila) override;
+  int16_t FilasGrabadora() override;
+  int16_t FilaSuperiorGrabadora() override;
+  void DevuelveRobo(int16_t numJugada) override;
   void VaciaListaGrabadora() override;
   void RecortaListaGrabadora(int16_t numJugada) override;
   void MuestraTextoAnalisis(const std::string& texto) override;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "table/botonera.h"
+#include "table/mandos_grabadora.h"
 #include "table/menu_opciones.h"
 #include "table/raton_mesa.h"
 #include "table/ventana_analisis.h"
@@ -152,6 +153,7 @@ VentanaMesa::VentanaMesa(Juego& juego)
   ConectaBotonera(*this);
   ConectaRatonMesa(*this);
   ConectaMenuOpciones(*this);
+  ConectaGrabadora(*this);
   analisis_ = new VentanaAnalisis(*this);
 }
 

@@ -16,6 +16,7 @@
 #include "engine/pausa.h"
 #include "juego.h"
 #include "state/valores_iniciales.h"
+#include "table/grabadora.h"
 #include "support/interfaz_grabadora.h"
 #include "support/mesa_800x600.h"
 #include "support/reloj_falso.h"
@@ -47,6 +48,12 @@ inline void PulsaFicha(Juego& juego, int16_t hueco) {
 inline void PulsaFlecha(Juego& juego, int16_t extremo) {
   juego.partida.ExtremoJugada = extremo;
   juego.partida.EsperandoExtremo = Falso;
+}
+
+// A press on one of the recorder's controls, at its top-left pixel.
+inline void PulsaMando(Juego& juego, MandoGrabadora mando) {
+  const ZonaMando zona = Zona(mando);
+  PulsaGrabadora(juego, zona.x, zona.y);
 }
 
 // The click on the seat that is to open.

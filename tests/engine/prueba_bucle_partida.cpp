@@ -14,6 +14,7 @@
 #include "engine/reparto.h"
 #include "engine/sonidos_cursores.h"
 #include "player/eleccion.h"
+#include "table/grabadora.h"
 #include "table/aplica_jugada.h"
 
 namespace quirvano::prueba {
@@ -326,18 +327,22 @@ class PartidaHumana : public BuclePartida {
 
 TEST_F(PartidaHumana, PartidaGuionadaConCancelarAlFinalDeUnaMano) {
   int fila = -1;
+  // At the first wait after the take-back the player restores the game there.
+  trasCancelar = [this] { PulsaMando(juego, MandoGrabadora::Restaurar); };
   ComienzaPartida(juego);
   EXPECT_TRUE(ui.faltas.empty()) << ui.faltas.front();
   EXPECT_FALSE(p.PartidaEnCurso);
   EXPECT_GT(clics, 5);
   EXPECT_EQ(flechas, ui.Cuenta("MuestraFlechasExtremo"));
-  // The last move was taken off the table and out of the move list, and the
-  // player went on from there with the recorder off: the move was laid again
-  // and the hand ended once more with its box, answered this time.
+  // The last move was taken off the table by the recorder, switched on at the
+  // hand's end; the restore dropped its row and switched the recorder off, and
+  // the player went on from there: the move was laid again and the hand ended
+  // once more with its box, answered this time.
   EXPECT_EQ(ui.Cuenta("RetiraFicha"), 1);
   EXPECT_EQ(ui.Cuenta("RecortaListaGrabadora"), 1);
-  EXPECT_EQ(ui.Cuenta("EnciendeGrabadora"), 0);
-  EXPECT_FALSE(grabadoraTrasCancelar) << "Continuar, a new match and the exit refuse while it is on";
+  EXPECT_EQ(ui.Cuenta("CaraGrabadora 6 6 42 13 pulsada"), 1);
+  EXPECT_TRUE(grabadoraTrasCancelar);
+  EXPECT_FALSE(p.GrabadoraEncendida);
   EXPECT_FALSE(p.ModoRetroceso);
   EXPECT_GT(ui.jugadas, jugadasTrasCancelar);
   const auto finales = FinalesDeMano(fila);
@@ -351,12 +356,38 @@ TEST_F(PartidaHumana, PartidaGuionadaConCancelarAlFinalDeUnaMano) {
   EXPECT_EQ(finalesPartida, 1);
 }
 
-TEST_F(PartidaHumana, TrasCancelarSePuedeEmpezarOtraPartida) {
-  // The first wait after the take-back: the new-match button.
-  trasCancelar = [this] { ComienzaPartida(juego); };
+TEST_F(PartidaHumana, TrasCancelarApagarLaGrabadoraTerminaLaManoOtraVez) {
+  // The first wait after the take-back: the recorder's switch, which brings
+  // the hand back to its end, where it ends again with its box (answered Si);
+  // at the next wait after that, the new-match button.
+  bool apagada = false;
+  int fila = -1;
+  trasCancelar = [this, &apagada] {
+    PulsaMando(juego, MandoGrabadora::Encender);
+    apagada = !p.GrabadoraEncendida;
+    ui.acciones.push_back([this] { ComienzaPartida(juego); });
+  };
   ComienzaPartida(juego);
   EXPECT_TRUE(ui.faltas.empty()) << ui.faltas.front();
-  EXPECT_FALSE(grabadoraTrasCancelar);
+  EXPECT_TRUE(apagada);
+  const auto finales = FinalesDeMano(fila);
+  ASSERT_GE(fila, 0);
+  ASSERT_GT(finales.size(), static_cast<std::size_t>(fila + 1));
+  EXPECT_EQ(finales[fila + 1].titulo, finales[fila].titulo) << "the same hand ended again";
+  EXPECT_EQ(finales[fila + 1].texto, finales[fila].texto);
+  EXPECT_EQ(ui.Cuenta("RetiraFicha"), 1);
+  EXPECT_EQ(ui.Cuenta("RecortaListaGrabadora"), 0);
+}
+
+TEST_F(PartidaHumana, TrasCancelarYRestaurarSePuedeEmpezarOtraPartida) {
+  // The first wait after the take-back: a restore there, then the new-match button.
+  trasCancelar = [this] {
+    PulsaMando(juego, MandoGrabadora::Restaurar);
+    ComienzaPartida(juego);
+  };
+  ComienzaPartida(juego);
+  EXPECT_TRUE(ui.faltas.empty()) << ui.faltas.front();
+  EXPECT_TRUE(grabadoraTrasCancelar);
   int comienzos = 0, finales = 0;
   for (const auto& m : ui.mensajes) {
     comienzos += m.titulo == "Comienza la Partida";

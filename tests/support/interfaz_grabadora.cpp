@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "juego.h"
@@ -41,6 +42,11 @@ void InterfazGrabadora::ProcesaEventos() {
     ADD_FAILURE() << "a wait ran out of script";
     throw std::runtime_error("espera sin guion");
   }
+}
+
+void InterfazGrabadora::ProcesaEventosPendientes() {
+  if (acciones.empty() && !accionPorDefecto) return;
+  ProcesaEventos();
 }
 
 void InterfazGrabadora::ReproduceSonido(int16_t asincrono, int16_t numero) {
@@ -105,11 +111,36 @@ void InterfazGrabadora::VaciaSeleccionReparto() { Anota("VaciaSeleccionReparto")
 void InterfazGrabadora::RetiraFicha(int16_t numJugada) { Anota("RetiraFicha " + N(numJugada)); }
 void InterfazGrabadora::AnotaJugada(int16_t numJugada) {
   Anota("AnotaJugada " + N(numJugada));
+  ++filasLista;
+  if (juego_ != nullptr) juego_->partida.FilaGrabadora = static_cast<int16_t>(filasLista - 1);
+  MuestraFila(static_cast<int16_t>(filasLista - 1));
 }
-void InterfazGrabadora::EnciendeGrabadora() { Anota("EnciendeGrabadora"); }
-void InterfazGrabadora::VaciaListaGrabadora() { Anota("VaciaListaGrabadora"); }
+void InterfazGrabadora::CaraGrabadora(int16_t x, int16_t y, int16_t ancho, int16_t alto,
+                                      bool pulsada) {
+  Anota("CaraGrabadora " + N(x) + " " + N(y) + " " + N(ancho) + " " + N(alto) + (pulsada ? " pulsada" : " reposo"));
+}
+void InterfazGrabadora::SeleccionaFilaGrabadora(int16_t fila) {
+  Anota("SeleccionaFilaGrabadora " + N(fila));
+  MuestraFila(fila >= 0 && fila < filasLista ? fila : int16_t{-1});
+}
+void InterfazGrabadora::DevuelveRobo(int16_t numJugada) { Anota("DevuelveRobo " + N(numJugada)); }
+void InterfazGrabadora::MuestraFila(int16_t fila) {
+  filaSeleccionada = fila;
+  if (fila < 0) return;
+  if (fila < filaSuperiorLista) filaSuperiorLista = fila;
+  if (fila > filaSuperiorLista + 4) filaSuperiorLista = static_cast<int16_t>(fila - 4);
+}
+void InterfazGrabadora::VaciaListaGrabadora() {
+  Anota("VaciaListaGrabadora");
+  filasLista = filaSuperiorLista = 0;
+  filaSeleccionada = -1;
+  if (juego_ != nullptr) juego_->partida.FilaGrabadora = -1;
+}
 void InterfazGrabadora::RecortaListaGrabadora(int16_t numJugada) {
   Anota("RecortaListaGrabadora " + N(numJugada));
+  filasLista = static_cast<int16_t>(std::min<int>(filasLista, std::max(0, numJugada - 1)));
+  if (filaSeleccionada >= filasLista) filaSeleccionada = -1;
+  filaSuperiorLista = static_cast<int16_t>(std::max(0, std::min<int>(filaSuperiorLista, filasLista - 5)));
 }
 void InterfazGrabadora::ColocaAnalisisGuardada() { Anota("ColocaAnalisisGuardada"); }
 void InterfazGrabadora::MuestraTextoAnalisis(const std::string&) {

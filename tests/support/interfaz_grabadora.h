@@ -37,6 +37,9 @@ class InterfazGrabadora : public Interfaz {
   std::vector<MensajeMostrado> mensajes;
   std::vector<std::string> registro;  // every notification, by name and arguments
   std::vector<int16_t> sonidos;
+  // The recorder's list as a list box of five visible rows keeps it: its
+  // rows, the selected one (-1 none) and the first visible one.
+  int16_t filasLista = 0, filaSeleccionada = -1, filaSuperiorLista = 0;
   int llamadasEventos = 0;
   // Off for long runs of whole matches, where the log would only cost time.
   bool grabar = true;
@@ -45,6 +48,8 @@ class InterfazGrabadora : public Interfaz {
   int16_t MuestraMensaje(const std::string& titulo, const std::string& texto, int16_t lineas,
                          int16_t tipo, int16_t ayuda) override;
   void ProcesaEventos() override;
+  // Runs the next scripted action too, so a test can click during a run.
+  void ProcesaEventosPendientes() override;
 
   void ReproduceSonido(int16_t asincrono, int16_t numero) override;
   void CambiaCursor(ControlCursor control, int16_t numero) override;
@@ -81,7 +86,11 @@ class InterfazGrabadora : public Interfaz {
   void VaciaSeleccionReparto() override;
   void RetiraFicha(int16_t numJugada) override;
   void AnotaJugada(int16_t numJugada) override;
-  void EnciendeGrabadora() override;
+  void CaraGrabadora(int16_t x, int16_t y, int16_t ancho, int16_t alto, bool pulsada) override;
+  void SeleccionaFilaGrabadora(int16_t fila) override;
+  int16_t FilasGrabadora() override { return filasLista; }
+  int16_t FilaSuperiorGrabadora() override { return filaSuperiorLista; }
+  void DevuelveRobo(int16_t numJugada) override;
   void VaciaListaGrabadora() override;
   void RecortaListaGrabadora(int16_t numJugada) override;
   void MuestraTextoAnalisis(const std::string& texto) override;
@@ -103,6 +112,7 @@ class InterfazGrabadora : public Interfaz {
   Juego* juego_ = nullptr;
 
  private:
+  void MuestraFila(int16_t fila);
   void Anota(std::string linea) {
     if (grabar) registro.push_back(std::move(linea));
   }
