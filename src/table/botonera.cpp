@@ -12,6 +12,7 @@
 #include "state/archivos_estado.h"
 #include "records/ventana_estadisticas.h"
 #include "records/ventana_marcador.h"
+#include "table/grabadora.h"
 #include "table/reparto_manual.h"
 #include "table/sugerencia.h"
 #include "toolkit/cursores.h"
@@ -146,11 +147,6 @@ bool Sale(VentanaMesa& mesa) {
              "Elija el jugador que va a salir este juego antes de poder abandonar el programa.", 2, 1);
     return false;
   }
-  if (p.GrabadoraEncendida) {
-    Pregunta(juego, titulo,
-             "Tiene que apagar la Grabadora de jugadas antes de poder abandonar el programa.", 2, 1);
-    return false;
-  }
   juego.RespuestaMensaje = Cierto;
   if (p.PartidaEnCurso) {
     if (juego.cfg.JuegoEnRed)
@@ -164,6 +160,9 @@ bool Sale(VentanaMesa& mesa) {
   if (!juego.RespuestaMensaje) return true;
   // The match goes on later; the hand that was being dealt by hand is dealt again.
   if (p.RepartoEnCurso) AbandonaRepartoManual(juego);
+  // The recorder never holds the player in: the match is kept where it
+  // really stands, not at the move on show.
+  DejaGrabadoraParaSalir(juego);
   if (!juego.cfg.JuegoEnRed) GuardaConfiguracion(juego);
   // Nothing the match writes while it unwinds may replace what was just kept.
   juego.ProgramaTerminado = Cierto;

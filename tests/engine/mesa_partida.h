@@ -50,10 +50,10 @@ inline void PulsaFlecha(Juego& juego, int16_t extremo) {
   juego.partida.EsperandoExtremo = Falso;
 }
 
-// A press on one of the recorder's controls, at its top-left pixel.
+// A press in the middle of one of the recorder's controls.
 inline void PulsaMando(Juego& juego, MandoGrabadora mando) {
   const ZonaMando zona = Zona(mando);
-  PulsaGrabadora(juego, zona.x, zona.y);
+  PulsaGrabadora(juego, zona.x + zona.anchoClic / 2, zona.y + AltoMando / 2);
 }
 
 // The click on the seat that is to open.
