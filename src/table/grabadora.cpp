@@ -43,6 +43,8 @@ const Jugada* AvanzaDatos(Juego& juego) {
   auto& p = juego.partida;
   const Jugada* r = Registro(juego, p.NumJugada);
   if (r == nullptr) return nullptr;
+  // The opening shows its joining pip at end 2 too, as when it was laid.
+  if (p.NumJugada == 1 && EsFicha(*r)) p.Extremos[2] = (*r)[4];
   AplicaJugadaGrabada(juego, AplicarJugada);
   const int16_t e = (*r)[6];
   if (EsFicha(*r)) p.DireccionExtremo[e] = (*r)[23];

@@ -70,8 +70,11 @@ TEST_F(Grabadora, AtrasHastaLaSalidaYAdelanteDejaLaMesaComoEstaba) {
     PulsaMando(juego, MandoGrabadora::Encender);
     ASSERT_TRUE(p.GrabadoraEncendida);
     EXPECT_EQ(p.LimiteGrabadora, 31);
+    // The position after the opening, seen on the way back.
+    decltype(Foto(p)) trasLaSalida;
     while (p.NumJugada > 1) {
       const int16_t n = p.NumJugada;
+      if (n == 2) trasLaSalida = Foto(p);
       PulsaMando(juego, MandoGrabadora::Retroceder);
       ASSERT_LT(p.NumJugada, n);
     }
@@ -87,6 +90,8 @@ TEST_F(Grabadora, AtrasHastaLaSalidaYAdelanteDejaLaMesaComoEstaba) {
     EXPECT_FALSE(Habilitado(MandoGrabadora::RetrocesoAuto));
     EXPECT_TRUE(Habilitado(MandoGrabadora::Restaurar));
     EXPECT_GT(ui.Cuenta("DevuelveRobo"), 4) << "undone draws fly back to the boneyard";
+    PulsaMando(juego, MandoGrabadora::Avanzar);
+    EXPECT_EQ(Foto(p), trasLaSalida) << "both ends show the opening tile again";
     while (p.NumJugada < 30) PulsaMando(juego, MandoGrabadora::Avanzar);
     EXPECT_TRUE(Habilitado(MandoGrabadora::Avanzar));
     PulsaMando(juego, MandoGrabadora::Avanzar);
