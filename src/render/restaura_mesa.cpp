@@ -6,6 +6,7 @@
 #include "render/fichas_puestas.h"
 #include "render/monton_mesa.h"
 #include "table/analisis_visible.h"
+#include "table/ventana_analisis.h"
 
 namespace quirvano {
 
@@ -31,7 +32,8 @@ void RestauraMesa(VentanaMesa& mesa, Interfaz& ui) {
   mesa.Pic_Grabadora->setVisible(p.NumJugada > 1 && !cfg.JuegoEnRed);
   mesa.Lis_Grabadora->setVisible(p.NumJugada > 1 && cfg.ModoListaJugadas == 1);
   mesa.Pic_Analisis->setVisible(DebeMostrarAnalisis(juego) != Falso);
-  mesa.ColocaAnalisis(cfg.AnaIzq, cfg.AnaArriba, cfg.AnaAncho, cfg.AnaAlto);
+  // A minimised window stays minimised where the player left it.
+  mesa.Analisis().ColocaGuardada();
   ui.DibujaMarcador();
   RefrescaMesa(mesa);
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/bucle_partida.h"
 #include "engine/fichas.h"
 #include "engine/pausa.h"
@@ -215,7 +217,8 @@ class MesaPartida : public ::testing::Test {
     c.IndicadorPensada = Falso;
     for (int j = 1; j <= 4; ++j) c.ControlJugador[j] = 2;
     carpeta = std::filesystem::temp_directory_path() /
-              ("quirvano_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("quirvano_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(carpeta);
     std::filesystem::create_directories(carpeta);
     juego.RutaDatos = carpeta.string() + "/";

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/bucle_partida.h"
 #include "table/mesa_de_prueba.h"
 
@@ -22,7 +24,7 @@ namespace fs = std::filesystem;
 TEST(PartidaEnMesa, UnaPartidaEnteraLlegaASuFinConSusMensajes) {
   prueba::MesaDePrueba m;
   auto& juego = m.juego;
-  const fs::path carpeta = fs::temp_directory_path() / "quirvano_partida_en_mesa";
+  const fs::path carpeta = fs::temp_directory_path() / ("quirvano_partida_en_mesa_" + std::to_string(::getpid()));
   fs::remove_all(carpeta);
   fs::create_directories(carpeta);
   juego.RutaDatos = carpeta.string() + "/";

@@ -234,6 +234,11 @@ TEST_F(VentanaAnalisisPrueba, UnaVentanaMinimizadaSigueMinimizadaAlMostrarse) {
   ui.MuestraPanel(PanelMesa::Analisis, DebeMostrarAnalisis(juego) != Falso);
   EXPECT_TRUE(ventana().isVisible());
   EXPECT_EQ(ventana().geometry(), QRect(250, 470, 105, 30));
+
+  // So does the table redrawn after a load.
+  ui.RestauraMesa();
+  EXPECT_EQ(ventana().geometry(), QRect(250, 470, 105, 30));
+  EXPECT_FALSE(mesa().Pic_AnaBotMaxi->isHidden());
 }
 
 TEST_F(VentanaAnalisisPrueba, LaSugerenciaBuscaSitioALaVentanaExpandidaSiSeColocaSola) {
