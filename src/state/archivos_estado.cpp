@@ -193,7 +193,7 @@ void CargaConfiguracion(Juego& juego) {
         std::string("El fichero de inicialización QUIRV34.INI está dañado y no se puede leer.") +
             SaltoLinea + "Se guarda aparte como QUIRV34.INI" + SufijoIlegible +
             " y el juego empieza con los valores iniciales.",
-        3, 1, 0);
+        4, 1, 0);
     if (!fallo) EscribeConfiguracionInicial(juego);
     return;
   }

@@ -448,6 +448,8 @@ TEST_F(ArchivosDeEstado, ConfiguracionInicialSegunElArchivo) {
     CargaConfiguracion(otro);
     ASSERT_EQ(otraUi.mensajes.size(), 1u);
     EXPECT_EQ(otraUi.mensajes[0].titulo, "Error en la carga de datos iniciales");
+    // Its text wraps to four lines in the box; with three the last was cut.
+    EXPECT_EQ(otraUi.mensajes[0].lineas, 4);
     EXPECT_EQ(LeeBytes("QUIRV34.INI.ilegible"), bueno.substr(0, 500));
     EXPECT_FALSE(otro.partida.PartidaEnCurso);
     EXPECT_EQ(otro.cfg.Velocidad, 50);
