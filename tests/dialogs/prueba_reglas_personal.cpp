@@ -10,6 +10,7 @@
 #include "dialogs/reglas_personal.h"
 #include "state/archivos_estado.h"
 #include "state/valores_iniciales.h"
+#include "support/caja_esperada.h"
 #include "support/interfaz_grabadora.h"
 #include "support/reloj_falso.h"
 
@@ -18,11 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Caja {
-  const char* titulo;
-  int16_t lineas, tipo, ayuda;
-  const char* texto;
-};
+using prueba::Caja;
+using prueba::EsperaCaja;
 
 const Caja E1{"Número de Jugadores", 3, 1, 2113,
               "Ha  modificado  los  jugadores  activados,  pero  debe haber como mínimo dos "
@@ -74,14 +72,6 @@ const std::string ExplicaIP =
     " no tiene el formato previsto.\r\n\r\nEl número IP se forma con cuatro cifras  de  3  "
     "dígitos como máximo cada una y separadas por puntos. Ninguna de las cuatro cifras puede "
     "superar el número 255.";
-
-void EsperaCaja(const prueba::MensajeMostrado& m, const Caja& c) {
-  EXPECT_EQ(m.titulo, c.titulo);
-  EXPECT_EQ(m.texto, c.texto);
-  EXPECT_EQ(m.lineas, c.lineas);
-  EXPECT_EQ(m.tipo, c.tipo);
-  EXPECT_EQ(m.ayuda, c.ayuda);
-}
 
 class ReglasPersonal : public testing::Test {
  protected:

@@ -21,6 +21,7 @@
 #include "platform/panel_imagen.h"
 #include "state/archivos_estado.h"
 #include "state/valores_iniciales.h"
+#include "support/caja_esperada.h"
 #include "support/interfaz_grabadora.h"
 #include "support/reloj_falso.h"
 #include "table/botonera.h"
@@ -33,11 +34,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Caja {
-  const char* titulo;
-  int16_t lineas, tipo, ayuda;
-  const char* texto;
-};
+using prueba::Caja;
+using prueba::EsperaCaja;
 
 const char* const TextoCliente =
     "Si va a jugar en red, este selector solo puede modificarlo el Administrador  de  la partida  "
@@ -68,14 +66,6 @@ const Caja M7{"Ventana de Análisis", 3, 1, 2129,
               "La ventana  de  Análisis sólo se muestra  en pantalla cuando es  una  partida  a  "
               "Parejas,  y  Usted  tiene  seleccionado  el Modo de juego Individual en la ventana "
               "Normas de juego."};
-
-void EsperaCaja(const prueba::MensajeMostrado& m, const Caja& c) {
-  EXPECT_EQ(m.titulo, c.titulo);
-  EXPECT_EQ(m.texto, c.texto);
-  EXPECT_EQ(m.lineas, c.lineas);
-  EXPECT_EQ(m.tipo, c.tipo);
-  EXPECT_EQ(m.ayuda, c.ayuda);
-}
 
 void PulsaMando(PanelImagen* selector) { QTest::mouseClick(selector, Qt::LeftButton, {}, QPoint(10, 20)); }
 void PulsaBuleano(PanelImagen* buleano) { QTest::mouseClick(buleano, Qt::LeftButton, {}, QPoint(60, 10)); }
