@@ -31,6 +31,36 @@ const Jugada& RegistroPrevio(const Partida& p) {
 
 int16_t A16(int valor) { return static_cast<int16_t>(valor); }
 
+// How a corner is turned: as the distance past the turn limit says, or one of
+// its two cases imposed when that corner would land on the chain.
+enum class Esquina { SegunLimite, Holgada, Estrecha };
+
+void Gira(Juego& juego, Esquina esquina);
+
+// Whether the tile just computed lands on a tile already laid or leaves the
+// room between the hands' bands. Two tiles on opposite halves may share the
+// 2 pixels where the chain crosses the centre line.
+bool ChocaConLaCadena(const Juego& juego) {
+  const auto& p = juego.partida;
+  const auto& d = juego.disp;
+  const int x = p.NuevaFichaX, y = p.NuevaFichaY;
+  const int ancho = p.AnchoNuevaFicha, alto = p.AltoNuevaFicha;
+  constexpr int Banda = 41;
+  if (x < Banda || y < Banda || x + ancho > d.AnchoMesa - Banda || y + alto > d.AltoMesa - Banda)
+    return true;
+  const int ultima = std::min<int>(p.NumJugada - 1, static_cast<int>(p.Jugadas.size()) - 1);
+  for (int k = 1; k <= ultima; ++k) {
+    const Jugada& o = p.Jugadas[k];
+    if (!ExtremoValido(o[6])) continue;
+    const int solapeX = std::min(x + ancho, o[8] + o[10]) - std::max(x, static_cast<int>(o[8]));
+    const int solapeY = std::min(y + alto, o[9] + o[11]) - std::max(y, static_cast<int>(o[9]));
+    if (solapeX <= 0 || solapeY <= 0) continue;
+    if (solapeX <= 2 && o[12] != p.LadoNuevaFicha) continue;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void IniciaGeometriaCadena(Juego& juego) {
@@ -84,11 +114,36 @@ void SituaFichaEnCadena(Juego& juego) {
     case 4: gira = p.PuntoY > limite[4]; break;
     default: break;
   }
-  if (gira) GiraCadena(juego);
-  CalculaRectanguloFicha(juego);
+  const int16_t puntoX = p.PuntoX, puntoY = p.PuntoY, cruzado = p.DobleCruzado;
+  const int16_t direccion = p.DireccionExtremo[e];
+  // Lays the tile straight on or round a corner, from the same open point.
+  auto prueba = [&](bool girar, Esquina esquina) {
+    p.PuntoX = puntoX;
+    p.PuntoY = puntoY;
+    p.DobleCruzado = cruzado;
+    p.DireccionExtremo[e] = direccion;
+    if (girar) Gira(juego, esquina);
+    CalculaRectanguloFicha(juego);
+    return !ChocaConLaCadena(juego);
+  };
+  if (prueba(gira, Esquina::SegunLimite)) return;
+  // Late in a long hand an arm winding inward meets the chain before its turn
+  // limit, or its corner lands on the other arm: the tile then turns early or
+  // takes the other corner, and only when nothing fits does it stay where the
+  // limits put it.
+  const bool alternativas[][2] = {{true, true}, {true, false}, {false, false}};
+  for (const auto& [girar, holgada] : alternativas) {
+    if (!girar && !gira) continue;
+    if (prueba(girar, holgada ? Esquina::Holgada : Esquina::Estrecha)) return;
+  }
+  prueba(gira, Esquina::SegunLimite);
 }
 
-void GiraCadena(Juego& juego) {
+void GiraCadena(Juego& juego) { Gira(juego, Esquina::SegunLimite); }
+
+namespace {
+
+void Gira(Juego& juego, Esquina esquina) {
   auto& p = juego.partida;
   const int e = p.ExtremoJugada;
   if (!ExtremoValido(e)) return;
@@ -96,7 +151,7 @@ void GiraCadena(Juego& juego) {
   if (d < 1 || d > 4) return;
   const int limite = p.LimiteGiro[e][d];
   int x = p.PuntoX, y = p.PuntoY;
-  const bool previaCruzada = RegistroPrevio(p)[21] != 0;
+  const bool previaCruzada = esquina == Esquina::SegunLimite && RegistroPrevio(p)[21] != 0;
   const bool doble = p.EsDoble != 0;
 
   if (previaCruzada) {
@@ -109,12 +164,14 @@ void GiraCadena(Juego& juego) {
       case 4: y -= 39; x -= 18; break;
     }
   } else {
-    bool estrecho = false;
-    switch (d) {
-      case 1: estrecho = x + 40 < limite; break;
-      case 2: estrecho = y + 40 < limite; break;
-      case 3: estrecho = x - 40 > limite; break;
-      case 4: estrecho = y - 40 > limite; break;
+    bool estrecho = esquina == Esquina::Estrecha;
+    if (esquina == Esquina::SegunLimite) {
+      switch (d) {
+        case 1: estrecho = x + 40 < limite; break;
+        case 2: estrecho = y + 40 < limite; break;
+        case 3: estrecho = x - 40 > limite; break;
+        case 4: estrecho = y - 40 > limite; break;
+      }
     }
     if (estrecho) {
       // No room for one more tile before the corner: it stands against the last tile.
@@ -139,6 +196,8 @@ void GiraCadena(Juego& juego) {
   p.PuntoY = A16(y);
   p.DireccionExtremo[e] = A16(d == 4 ? 1 : d + 1);
 }
+
+}  // namespace
 
 void CalculaRectanguloFicha(Juego& juego) {
   auto& p = juego.partida;

@@ -43,6 +43,10 @@ class GeometriaCadena : public ::testing::Test {
     if (p.NumJugada >= static_cast<int>(p.Jugadas.size())) p.Jugadas.resize(p.Jugadas.size() + 10);
     auto& r = p.Jugadas[p.NumJugada];
     r[6] = extremo;
+    r[8] = p.NuevaFichaX;
+    r[9] = p.NuevaFichaY;
+    r[10] = p.AnchoNuevaFicha;
+    r[11] = p.AltoNuevaFicha;
     r[12] = p.LadoNuevaFicha;
     r[21] = p.DobleCruzado;
     p.ExtremoX[extremo] = p.PuntoX;
@@ -254,6 +258,42 @@ TEST_F(GeometriaCadena, CruceDelCentroCorrigeDosPixeles) {
     }
   }
   EXPECT_EQ(cruces, 1);
+}
+
+// Whether two laid tiles cover common pixels beyond the 2-pixel share where
+// the chain crosses the centre line.
+bool SeSolapan(const Rectangulo& a, const Rectangulo& b) {
+  const int solapeX = std::min(a.x + a.ancho, b.x + b.ancho) - std::max(a.x, b.x);
+  const int solapeY = std::min(a.y + a.alto, b.y + b.alto) - std::max(a.y, b.y);
+  if (solapeX <= 0 || solapeY <= 0) return false;
+  return !(solapeX <= 2 && a.lado != b.lado);
+}
+
+// End 2 of a horizontal start winds left, up and right with a crosswise double
+// before each corner, so its third leg runs low; a double at the end of that
+// leg would send the corner tile down onto end 1's first leg. The corner tile
+// turns beside the double instead.
+TEST_F(GeometriaCadena, EsquinaQueCaeriaSobreElOtroBrazoGiraJuntoAlDoble) {
+  EmpiezaMano(1);
+  std::vector<Rectangulo> puestas;
+  for (int i = 0; i < 4; ++i) puestas.push_back(Coloca(1, false));
+  const bool dobles[] = {false, true, false, false, false, true, false,
+                         false, false, false, false, true};
+  for (bool doble : dobles) puestas.push_back(Coloca(2, doble));
+  ASSERT_EQ(p.DireccionExtremo[2], 3);
+  EXPECT_EQ(puestas.back().x, 529);
+  EXPECT_EQ(puestas.back().y, 145 - 18);
+
+  const Rectangulo esquina = Coloca(2, false);
+  EXPECT_EQ(p.DireccionPrevia, 3);
+  EXPECT_EQ(p.DireccionExtremo[2], 4);
+  EXPECT_EQ(esquina.x, 569);
+  EXPECT_EQ(esquina.y, 145);
+  EXPECT_EQ(esquina.ancho, 40);
+  EXPECT_EQ(esquina.alto, 77);
+  EXPECT_EQ(p.PuntoY, 145 + 77 - 1);
+  for (const auto& o : puestas)
+    EXPECT_FALSE(SeSolapan(esquina, o)) << "(" << o.x << ", " << o.y << ")";
 }
 
 // Deals the 28 tiles to four seats and plays random legal moves to the end
