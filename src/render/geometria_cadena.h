@@ -21,6 +21,9 @@ int16_t HallaJugadaPreviaExtremo(const Partida& partida, int extremo);
 // open point, finds the previous tile of that end, turns the corner when the
 // point has passed the limit and computes the tile's rectangle, leaving the
 // new open point in PuntoX, PuntoY. The end's own point is not moved yet.
+// A tile that would land on an earlier tile or in a hand's band turns early
+// or takes the other corner instead; when no way fits it stays as the limits
+// put it.
 void SituaFichaEnCadena(Juego& juego);
 
 // Turns the corner of end ExtremoJugada: shifts the work point, may clear
