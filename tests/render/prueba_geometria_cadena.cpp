@@ -296,6 +296,33 @@ TEST_F(GeometriaCadena, EsquinaQueCaeriaSobreElOtroBrazoGiraJuntoAlDoble) {
     EXPECT_FALSE(SeSolapan(esquina, o)) << "(" << o.x << ", " << o.y << ")";
 }
 
+// A long arm of mixed tiles winds inward: its fifth leg, running left again
+// between its first and third legs, would reach the column of its second leg
+// before the turn limit. It turns up early, and keeps clear of the chain.
+TEST_F(GeometriaCadena, QuintoTramoGiraAntesDeLlegarAlSegundo) {
+  EmpiezaMano(1);
+  std::vector<Rectangulo> puestas{Coloca(1, false)};
+  int esquinas = 0;
+  while (esquinas < 5) {
+    const int16_t puntoX = p.ExtremoX[2];
+    const Rectangulo r = Coloca(2, false);
+    for (const auto& o : puestas)
+      EXPECT_FALSE(SeSolapan(r, o)) << "(" << r.x << ", " << r.y << ") on (" << o.x << ", " << o.y << ")";
+    puestas.push_back(r);
+    if (p.DireccionPrevia == p.DireccionExtremo[2]) continue;
+    ++esquinas;
+    if (esquinas < 5) continue;
+    // The fifth corner, from the row between the first and third legs, came
+    // before the point passed the limit of 146.
+    EXPECT_EQ(p.DireccionPrevia, 1);
+    EXPECT_EQ(puntoX, 167);
+    EXPECT_GT(puntoX, p.LimiteGiro[2][1]);
+    EXPECT_EQ(r.x, 127);
+    EXPECT_EQ(r.y, 111);
+    EXPECT_EQ(r.alto, 77);
+  }
+}
+
 // Deals the 28 tiles to four seats and plays random legal moves to the end
 // of the hand. Every tile stays on the table. A tile laid in the first three
 // legs of its arm never lands on another; from the fourth leg on an arm may
