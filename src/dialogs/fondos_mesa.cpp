@@ -2,7 +2,6 @@
 
 #include <QImageReader>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <filesystem>
 
@@ -20,12 +19,6 @@ int Redondea(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 void Rechaza(Juego& juego, const std::string& texto) {
   juego.RespuestaMensaje = juego.ui->MuestraMensaje("Fondo de la mesa", texto, 3, 1, 0);
-}
-
-std::string EnMinusculas(std::string texto) {
-  std::transform(texto.begin(), texto.end(), texto.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return texto;
 }
 
 // The name as the folder writes it: the player may type it in other case,

@@ -31,12 +31,6 @@ std::string QuitaBlancosIniciales(const std::string& texto) {
   return inicio == std::string::npos ? std::string() : texto.substr(inicio);
 }
 
-std::string EnMinusculas(const std::string& texto) {
-  std::u32string letras = Utf8AUtf32(texto);
-  for (auto& letra : letras) letra = AMinuscula(letra);
-  return Utf32AUtf8(letras);
-}
-
 int ActivosAhora(const Configuracion& c) {
   int n = 0;
   for (int p = 1; p <= 4; ++p) n += c.EstadoJugador[p] == 1;

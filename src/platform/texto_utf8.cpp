@@ -97,4 +97,10 @@ char32_t AMinuscula(char32_t c) {
   return c;
 }
 
+std::string EnMinusculas(const std::string& texto) {
+  std::u32string letras = Utf8AUtf32(texto);
+  for (auto& letra : letras) letra = AMinuscula(letra);
+  return Utf32AUtf8(letras);
+}
+
 }  // namespace quirvano

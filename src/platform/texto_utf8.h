@@ -14,5 +14,7 @@ std::string Recorta(const std::string& texto);
 // Upper and lower case of ASCII and Latin-1 letters; other characters unchanged.
 char32_t AMayuscula(char32_t c);
 char32_t AMinuscula(char32_t c);
+// The whole text in lower case, as names and file names are compared.
+std::string EnMinusculas(const std::string& texto);
 
 }  // namespace quirvano
