@@ -131,4 +131,10 @@ struct Partida {
   int32_t InicioPausa = 0;
 };
 
+// Move record `numero`, or null when the hand has no such record.
+inline const Jugada* RegistroJugada(const Partida& p, int numero) {
+  if (numero < 1 || numero >= static_cast<int>(p.Jugadas.size())) return nullptr;
+  return &p.Jugadas[static_cast<std::size_t>(numero)];
+}
+
 }  // namespace quirvano

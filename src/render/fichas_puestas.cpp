@@ -18,11 +18,7 @@ namespace {
 constexpr QRgb GrisMover = 0xFFC0C0C0u;
 constexpr int16_t Robo = 8, Paso = 9;
 
-const Jugada* Registro(const Juego& juego, int jugada) {
-  const auto& jugadas = juego.partida.Jugadas;
-  if (jugada < 1 || jugada >= static_cast<int>(jugadas.size())) return nullptr;
-  return &jugadas[static_cast<std::size_t>(jugada)];
-}
+const Jugada* Registro(const Juego& juego, int numero) { return RegistroJugada(juego.partida, numero); }
 
 bool EsFichaPuesta(const Jugada& r) { return r[6] != Robo && r[6] != Paso; }
 

@@ -164,8 +164,9 @@ void DevuelveRobo(VentanaMesa& mesa, int16_t jugada) {
   Juego& juego = mesa.juego();
   auto& d = juego.disp;
   const auto& p = juego.partida;
-  if (jugada < 1 || jugada >= static_cast<int>(p.Jugadas.size())) return;
-  const Jugada r = p.Jugadas[static_cast<std::size_t>(jugada)];
+  const Jugada* registro = RegistroJugada(p, jugada);
+  if (registro == nullptr) return;
+  const Jugada r = *registro;
   const int16_t jugador = r[0];
   if (jugador < 1 || jugador > 4) return;
   SituaFichaMano(juego, jugador, p.HuecoFicha);

@@ -16,11 +16,7 @@ constexpr int16_t PausaPaso = 210, PausaCarrera = 80;
 
 bool EsJugador(int j) { return j >= 1 && j <= 4; }
 
-const Jugada* Registro(const Juego& juego, int numero) {
-  const auto& jugadas = juego.partida.Jugadas;
-  if (numero < 1 || numero >= static_cast<int>(jugadas.size())) return nullptr;
-  return &jugadas[static_cast<std::size_t>(numero)];
-}
+const Jugada* Registro(const Juego& juego, int numero) { return RegistroJugada(juego.partida, numero); }
 
 bool EsRobo(const Juego& juego, int numero) {
   const Jugada* r = Registro(juego, numero);
