@@ -1,5 +1,7 @@
 #include "tutor/despacho.h"
 
+#include "tutor/comenta_antecedente.h"
+
 namespace quirvano {
 
 namespace {
@@ -9,13 +11,8 @@ int16_t JugadorEnTurno(const Juego& juego) {
   return (j >= 1 && j <= 4) ? j : 0;
 }
 
-bool TieneVariasFichas(const Juego& juego) {
-  const int16_t j = JugadorEnTurno(juego);
-  return j != 0 && juego.partida.FichasEnMano[j] >= 2;
-}
-
-void Guarda(Juego& juego, SeccionTutor seccion, int16_t codigo, int16_t a, int16_t b, int16_t c,
-            int16_t d) {
+void Anota(Juego& juego, SeccionTutor seccion, int16_t codigo, int16_t a, int16_t b, int16_t c,
+           int16_t d) {
   juego.analisis.Comentarios.push_back(Comentario{seccion, codigo, a, b, c, d});
 }
 }  // namespace
@@ -35,24 +32,22 @@ Flag CompruebaTutor(const Juego& juego) {
 void DespachaComentario(Juego& juego, int16_t codigo, int16_t a, int16_t b, int16_t c, int16_t d) {
   if (!CompruebaTutor(juego)) return;
   if (codigo >= 900 && codigo <= 999) {
-    Guarda(juego, SeccionTutor::Salida, codigo, a, b, 0, 0);
+    Anota(juego, SeccionTutor::Salida, codigo, a, b, 0, 0);
   } else if (codigo >= 1 && codigo <= 299) {
-    Guarda(juego, SeccionTutor::Historia, codigo, a, b, 0, 0);
+    Anota(juego, SeccionTutor::Historia, codigo, a, b, 0, 0);
+    ComentaAntecedente(juego, codigo, a, b);
   } else if (codigo >= 300 && codigo <= 499) {
-    if (juego.cfg.ModoJuego != 1) return;
-    if (codigo != 300 && codigo != 499 && !TieneVariasFichas(juego)) return;
-    Guarda(juego, SeccionTutor::Opciones, codigo, a, b, c, d);
+    Anota(juego, SeccionTutor::Opciones, codigo, a, b, c, d);
   } else if (codigo >= 500 && codigo <= 699) {
-    if (!TieneVariasFichas(juego)) return;
-    Guarda(juego, SeccionTutor::Conclusiones, codigo, a, b, 0, 0);
+    Anota(juego, SeccionTutor::Conclusiones, codigo, a, b, 0, 0);
   }
 }
 
 Flag EsPaloDeSalida(const Juego& juego, int16_t jugador, int16_t palo) {
   const auto& p = juego.partida;
-  if (jugador != p.JugadorSalida || p.Jugadas.size() < 2) return Falso;
-  const Jugada& salida = p.Jugadas[1];
-  return (palo == salida[4] || palo == salida[5]) ? Cierto : Falso;
+  const Jugada* salida = RegistroJugada(p, 1);
+  if (jugador != p.JugadorSalida || salida == nullptr) return Falso;
+  return (palo == (*salida)[4] || palo == (*salida)[5]) ? Cierto : Falso;
 }
 
 }  // namespace quirvano

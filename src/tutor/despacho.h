@@ -1,6 +1,6 @@
 #pragma once
-// The gate of the tutor: whether it writes for the analysis in progress, and
-// the routing of the computer player's remark codes to the tutor's sections.
+// The gate of the tutor and the routing of every remark code to the writer
+// of its section of the analysis text.
 
 #include <cstdint>
 
@@ -11,6 +11,8 @@ namespace quirvano {
 // -1 when the tutor writes for the analysis in progress, else 0.
 Flag CompruebaTutor(const Juego& juego);
 
+// Writes the remark at once: the writers read state that changes right after
+// the code is sent (the option being scored, the holder, the signalled suits).
 void DespachaComentario(Juego& juego, int16_t codigo, int16_t a = 0, int16_t b = 0,
                         int16_t c = 0, int16_t d = 0);
 
