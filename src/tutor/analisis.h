@@ -33,6 +33,8 @@ struct Analisis {
   int16_t NumFrase = 0;
   // Set by a deduction remark so that the next one of the same play is shorter.
   int16_t DeduccionPrevia = 0;
+  // Conclusion sentences written so far in the analysis in progress.
+  int16_t NumConclusiones = 0;
   // Every code the dispatcher let through during the analysis in progress, in
   // the order sent: what the analysis said, whether or not a wording exists.
   std::vector<Comentario> Comentarios;

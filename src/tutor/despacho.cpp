@@ -1,6 +1,7 @@
 #include "tutor/despacho.h"
 
 #include "tutor/comenta_antecedente.h"
+#include "tutor/comenta_conclusion.h"
 
 namespace quirvano {
 
@@ -40,6 +41,7 @@ void DespachaComentario(Juego& juego, int16_t codigo, int16_t a, int16_t b, int1
     Anota(juego, SeccionTutor::Opciones, codigo, a, b, c, d);
   } else if (codigo >= 500 && codigo <= 699) {
     Anota(juego, SeccionTutor::Conclusiones, codigo, a, b, 0, 0);
+    ComentaConclusion(juego, codigo, a, b);
   }
 }
 
