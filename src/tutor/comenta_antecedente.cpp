@@ -14,6 +14,11 @@ constexpr int16_t ExtremoPase = 9;
 // Every group's writer; a code is written by the first that owns it.
 const std::vector<EscritorAntecedente>& Escritores() {
   static const std::vector<EscritorAntecedente> escritores = {
+      EscribeDeducciones,
+      EscribeCuartaDobles,
+      EscribeCuartaCorte,
+      EscribeCuartaSalidaAbierta,
+      EscribeCuartaTrasCorte,
   };
   return escritores;
 }

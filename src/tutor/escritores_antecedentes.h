@@ -6,4 +6,10 @@
 
 namespace quirvano {
 
+bool EscribeDeducciones(const FraseAntecedente& frase);
+bool EscribeCuartaDobles(const FraseAntecedente& frase);
+bool EscribeCuartaCorte(const FraseAntecedente& frase);
+bool EscribeCuartaSalidaAbierta(const FraseAntecedente& frase);
+bool EscribeCuartaTrasCorte(const FraseAntecedente& frase);
+
 }  // namespace quirvano

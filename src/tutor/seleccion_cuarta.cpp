@@ -102,11 +102,6 @@ struct Cuarta {
   }
 };
 
-Valor Junta(const Valor& a, const Valor& b) {
-  if (!a || !b) return std::nullopt;
-  return *a + *b;
-}
-
 const Jugada* Registro(const Juego& juego, int numero) {
   return RegistroJugada(juego.partida, numero);
 }
@@ -178,6 +173,11 @@ int16_t CodigoCuartaJugada(const Juego& juego) {
   if (r4[6] != 1 && r4[6] != 2) return 0;
   const Cuarta cuarta{*r[1], *r[2], *r[3], r4};
   return EsDoble(*r[1]) ? cuarta.SalidaDoble() : cuarta.SalidaMixta();
+}
+
+Valor Junta(const Valor& a, const Valor& b) {
+  if (!a || !b) return std::nullopt;
+  return *a + *b;
 }
 
 const Redaccion* EligeRedaccion(const std::vector<Redaccion>& tabla, int valor) {

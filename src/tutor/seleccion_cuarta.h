@@ -18,6 +18,9 @@ namespace quirvano {
 // is not a tile laid with a choice, or the hand has no four records.
 int16_t CodigoCuartaJugada(const Juego& juego);
 
+// Two pieces of a value, or nothing when either failed.
+Valor Junta(const Valor& a, const Valor& b);
+
 // One wording of a remark, used from the value `desde` (an Azar or a pip) up
 // to the next wording's `desde`.
 struct Redaccion {
