@@ -1,0 +1,176 @@
+#pragma once
+// A partnership hand as the match loop plays it, for the tutor's tests: four
+// known hands dealt (all 28 tiles) with the opener, the hand's Azar and its
+// number; the computer seats 1 to 3 and the person at seat 4. Each scripted
+// move runs the real analysis of the seat on turn, then the real move
+// execution, which writes the record with its facts, so the history the
+// tutor narrates comes from real records and real knowledge tables.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "engine/bucle_partida.h"
+#include "engine/fichas.h"
+#include "engine/final_mano.h"
+#include "engine/movimiento.h"
+#include "engine/reparto.h"
+#include "engine/salida.h"
+#include "juego.h"
+#include "player/antecedentes.h"
+#include "player/eleccion.h"
+#include "render/posiciones_manos.h"
+#include "state/valores_iniciales.h"
+#include "support/interfaz_grabadora.h"
+#include "support/mesa_800x600.h"
+#include "support/reloj_falso.h"
+
+namespace quirvano::prueba {
+
+class ManoTutor : public ::testing::Test {
+ protected:
+  using Ficha = std::pair<int16_t, int16_t>;
+  using Mano = std::initializer_list<Ficha>;
+
+  InterfazGrabadora ui;
+  RelojFalso reloj;
+  Juego juego{ui, reloj};
+
+  void SetUp() override {
+    ui.grabar = false;
+    AsignaValoresIniciales(juego);
+    InicializaTablas(juego);
+    PonMesa800x600(juego);
+    auto& c = juego.cfg;
+    c.ModoJuego = 1;
+    c.Velocidad = 100;
+    c.IndicadorPensada = Falso;
+    c.PausaEntreJugadas = Falso;
+    c.Sonido = Falso;
+    const char* nombres[] = {"", "Luis", "Marta", "Pedro", "Rosa"};
+    for (int j = 1; j <= 4; ++j) {
+      c.EstadoJugador[j] = 1;
+      c.ControlJugador[j] = j == 4 ? 1 : 2;
+      c.NombreJugador[j] = nombres[j];
+    }
+  }
+
+  // Deals the hands of seats 1 to 4 as the deal leaves them; `salida` opens.
+  // In a match's first hand that opens with the six double, `salida` must be
+  // the seat that holds it. The turn is then the opener's, at play 1.
+  void Reparte(Mano mano1, Mano mano2, Mano mano3, Mano mano4, int16_t salida, int16_t azar,
+               int16_t numMano = 2) {
+    auto& p = juego.partida;
+    const auto& c = juego.cfg;
+    p.PartidaEnCurso = Cierto;
+    ASSERT_TRUE(AjustaReglasReparto(juego));
+    p.NumMano = numMano;
+    p.Azar = azar;
+    p.NumJugada = 0;
+    const Mano* manos[] = {&mano1, &mano2, &mano3, &mano4};
+    std::array<int, 29> vistas{};
+    for (int16_t j = 1; j <= 4; ++j) {
+      for (auto& hueco : p.FichasJugador[j]) hueco = {0, HuecoVacio, HuecoVacio, HuecoVacio};
+      int16_t h = 0;
+      for (const auto& [a, b] : *manos[j - 1]) {
+        p.FichasJugador[j][++h] = {0, a, b, EnMano};
+        ++vistas[HallaNumeroFicha(a, b)];
+      }
+      ASSERT_EQ(h, c.FichasPorJugador) << "mano " << j;
+      p.HuecosMano[j] = h;
+      p.FichasEnMano[j] = h;
+    }
+    for (int f = 1; f <= 28; ++f) ASSERT_EQ(vistas[f], 1) << "ficha " << f << " repartida mal";
+    for (auto& m : p.Monton) m[1] = m[2] = Ninguno;
+    p.FichasMonton = 0;
+    CalculaPosicionesManos(juego);
+
+    HallaFichaSalida(juego);
+    EligeSalidaPrimeraMano(juego);
+    const bool salidaObligada = numMano == 1 && c.TurnoSalida != 2;
+    if (salidaObligada) {
+      ASSERT_EQ(p.JugadorSalida, salida) << "la primera mano la abre quien tiene la ficha de salida";
+    } else {
+      // A later hand's opener is the seat after the one before him.
+      ASSERT_EQ(c.TurnoSalida, 1);
+      p.JugadorSalida = salida;
+      HallaJugadorAnterior(juego, p.JugadorSalida);
+    }
+    p.JugadorTurno = 1;
+    AnalizaAntecedentes(juego);
+    ASSERT_TRUE(PreparaSalida(juego, false));
+    ASSERT_EQ(p.JugadorSalida, salida);
+    IniciaTurno();
+  }
+
+  // The seat on turn lays the tile with `union_` joining on the end that
+  // shows it (end 1 when both do) unless one is named; at play 1 any order.
+  void Juega(int16_t union_, int16_t libre, int16_t extremo = 0) {
+    auto& p = juego.partida;
+    AnalizaComoElBucle();
+    if (extremo == 0) extremo = (p.NumJugada == 1 || p.Extremos[1] == union_) ? 1 : 2;
+    // A person's move comes from his click; the computer's replaces its choice.
+    p.JugadaHumana = EsPersona() ? Cierto : Falso;
+    p.PaloUnion = union_;
+    p.PaloLibre = libre;
+    p.ExtremoJugada = extremo;
+    const bool hecha = PoneFicha(juego);
+    ASSERT_TRUE(hecha) << "jugada " << p.NumJugada << ": " << union_ << "/" << libre;
+    TerminaTurno();
+  }
+
+  // The seat on turn cannot play and passes.
+  void Pasa() {
+    auto& p = juego.partida;
+    AnalizaComoElBucle();
+    ASSERT_EQ(juego.con.NumOpciones, 0) << "jugada " << p.NumJugada << ": pasa pudiendo jugar";
+    p.PaloUnion = p.PaloLibre = p.ExtremoJugada = Ninguno;
+    ASSERT_TRUE(PoneFicha(juego));
+    TerminaTurno();
+  }
+
+  // The analysis of the turn's start for the seat on turn, as the person at
+  // seat 4 reads it: the analysis text.
+  const std::string& Analiza() {
+    auto& p = juego.partida;
+    p.FaseInicioTurno = Cierto;
+    EligeJugada(juego);
+    p.FaseInicioTurno = Falso;
+    return juego.analisis.TextoAnalisis;
+  }
+
+  bool EsPersona() const { return juego.cfg.ControlJugador[juego.partida.JugadorTurno] == 1; }
+
+ private:
+  // What the loop does before a turn's analysis.
+  void IniciaTurno() {
+    auto& p = juego.partida;
+    p.PaloUnion = p.PaloLibre = p.ExtremoJugada = Ninguno;
+    AvanzaTurno(juego);
+    p.ModoOrdenarFichas = p.ModoGirarFichas = p.ModoIntercambiarFichas = Falso;
+    p.JugadaHumana = Falso;
+  }
+
+  // The analysis at the start of the turn and the one after the wait, both of
+  // which the loop runs before the move is made: the record keeps the roles
+  // and facts of the second.
+  void AnalizaComoElBucle() {
+    auto& p = juego.partida;
+    p.FaseInicioTurno = Cierto;
+    EligeJugada(juego);
+    p.FaseInicioTurno = Falso;
+    if (p.NumJugada > 0) EligeJugada(juego);
+  }
+
+  void TerminaTurno() {
+    auto& p = juego.partida;
+    p.JugadaHumana = Falso;
+    if (EsDomino(juego) || EsCierre(juego)) return;
+    IniciaTurno();
+  }
+};
+
+}  // namespace quirvano::prueba
