@@ -2,6 +2,7 @@
 
 #include "tutor/comenta_antecedente.h"
 #include "tutor/comenta_conclusion.h"
+#include "tutor/comenta_opcion.h"
 
 namespace quirvano {
 
@@ -39,6 +40,7 @@ void DespachaComentario(Juego& juego, int16_t codigo, int16_t a, int16_t b, int1
     ComentaAntecedente(juego, codigo, a, b);
   } else if (codigo >= 300 && codigo <= 499) {
     Anota(juego, SeccionTutor::Opciones, codigo, a, b, c, d);
+    ComentaOpcionJugada(juego, codigo, a, b, c, d);
   } else if (codigo >= 500 && codigo <= 699) {
     Anota(juego, SeccionTutor::Conclusiones, codigo, a, b, 0, 0);
     ComentaConclusion(juego, codigo, a, b);
