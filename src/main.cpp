@@ -13,6 +13,7 @@
 #include "juego.h"
 #include "platform/carpetas.h"
 #include "platform/pantalla.h"
+#include "platform/sockets_qt.h"
 #include "platform/sonido_qt.h"
 #include "recursos.h"
 #include "table/interfaz_mesa.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
   quirvano::RelojSistema reloj;
   quirvano::Juego juego(interfaz, reloj);
   interfaz.AsociaJuego(juego);
+  quirvano::SocketsQt sockets(juego);
   juego.CarpetaPrograma = quirvano::CarpetaPrograma();
   juego.CarpetaWindows = quirvano::CarpetaUsuario();
 

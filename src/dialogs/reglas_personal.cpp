@@ -1,5 +1,7 @@
 #include "dialogs/reglas_personal.h"
 
+#include "net/conexion_red.h"
+#include "net/protocolo_red.h"
 #include "platform/texto_utf8.h"
 #include "state/archivos_estado.h"
 #include "state/valores_iniciales.h"
@@ -56,12 +58,14 @@ void CambioDeJuegoEnRed(Juego& juego, const CopiaPersonal& copia) {
   if (si && c.JuegoEnRed) {
     p.PeticionJuegoRed = Cierto;
   } else if (si) {
+    CierraRed(juego);
     const bool restaura = Pregunta(
         juego, "Restaurar situación anterior",
         "Ha terminado de jugar en red. ¿Desea restaurar la situación que había antes de entrar en "
         "red?.  Pulse  el  botón  Aceptar para volver a la situación anterior.  Pulse el  botón  "
         "Cancelar para iniciar una nueva partida con los valores actuales.",
         4, 5100);
+    if (!restaura) juego.red.PrevioRedGuardado = false;
     p.PeticionRestaurar = restaura ? Cierto : Falso;
     p.PeticionNuevaPartida = restaura ? Falso : Cierto;
   } else {
@@ -127,16 +131,39 @@ void CambioDeControlEnRed(Juego& juego, const CopiaPersonal& copia) {
       DevuelveControles(c, copia, 4);
     }
   } else if (desconecta) {
-    // With no connections open here there is no socket to close: the seats
-    // are already played by the computer.
-    if (!Pregunta(juego, "Control del juego",
-                  "Ha cambiado el  Control del juego de un jugador pasándolo de   Remoto   a   "
-                  "Automático ,  por lo que se va a proceder a desconectarlo  de  la  partida.  "
-                  "Pulse el botón  Aceptar  para desconectar al jugador.  Si  pulsa  el  botón  "
-                  "Cancelar  no se modificará el Control de juego y continuará la partida.",
-                  5, 2114))
+    auto& red = juego.red;
+    red.CierreVoluntario = Cierto;
+    if (Pregunta(juego, "Control del juego",
+                 "Ha cambiado el  Control del juego de un jugador pasándolo de   Remoto   a   "
+                 "Automático ,  por lo que se va a proceder a desconectarlo  de  la  partida.  "
+                 "Pulse el botón  Aceptar  para desconectar al jugador.  Si  pulsa  el  botón  "
+                 "Cancelar  no se modificará el Control de juego y continuará la partida.",
+                 5, 2114)) {
+      for (int s = 1; s <= 3; ++s) {
+        if (c.ControlJugador[s] == copia.ControlInicial[s] || c.ControlJugador[s] == 3) continue;
+        for (int k = 1; k <= 3; ++k)
+          if (red.PuestoSocket[k] == s && red.salida != nullptr && red.salida->SocketAbierto(k))
+            DesconectaJugadorRed(juego, k);
+      }
+    } else {
       DevuelveControles(c, copia, 4);
+    }
+    red.CierreVoluntario = Falso;
   }
+}
+
+// A setting the clients take from the host changed in this visit.
+bool AjustesCompartidosCambiados(const Configuracion& c, const CopiaPersonal& copia) {
+  if (c.SentidoJuego != copia.SentidoInicial || c.ModoListaJugadas != copia.ListaJugadasInicial ||
+      c.PausaEntreJugadas != copia.PausaInicial || c.PararSiPasa != copia.PararSiPasaInicial)
+    return true;
+  for (int s = 1; s <= 4; ++s)
+    if (EnMinusculas(c.NombreJugador[s]) != EnMinusculas(copia.NombreInicial[s]) ||
+        c.ControlJugador[s] != copia.ControlInicial[s] || c.NivelJugador[s] != copia.NivelInicial[s] ||
+        c.CaracterJugador[s] != copia.CaracterInicial[s] ||
+        EnMinusculas(c.DireccionIP[s]) != EnMinusculas(copia.IPInicial[s]))
+      return true;
+  return false;
 }
 
 void CambioDeActivados(Juego& juego, const CopiaPersonal& copia, int activos,
@@ -237,7 +264,9 @@ CopiaPersonal TomaCopiaPersonal(const Configuracion& c) {
 
 CopiaPersonal AbreCopiaPersonal(Juego& juego) {
   const CopiaPersonal copia = TomaCopiaPersonal(juego.cfg);
-  if (!juego.cfg.JuegoEnRed) GuardaSituacion(juego, ArchivoPrevioRed);
+  // Once network play has begun the copy holds the match from before it,
+  // which leaving network play must find again.
+  if (!juego.cfg.JuegoEnRed && !juego.red.PrevioRedGuardado) GuardaSituacion(juego, ArchivoPrevioRed);
   return copia;
 }
 
@@ -280,8 +309,8 @@ bool PartidaIniciada(const Juego& juego) {
   return juego.partida.PartidaEnCurso && juego.partida.NumJugada > 1;
 }
 
-void NormalizaAsientosRed(Configuracion& c) {
-  if (EsAdministradorRed(c)) {
+void NormalizaAsientosRed(Configuracion& c, bool clienteAceptado) {
+  if (EsAdministradorRed(c) || (c.JuegoEnRed && clienteAceptado)) {
     for (int s = 1; s <= 3; ++s) {
       if (c.ControlJugador[s] == 1) c.ControlJugador[s] = 2;
       if (c.FichasVisibles[s] == 2) c.FichasVisibles[s] = 1;
@@ -396,8 +425,7 @@ bool SalidaPersonal(Juego& juego, const CopiaPersonal& copia, const std::functio
     return false;
   }
   if (EsAdministradorRed(c)) {
-    int remotos = 0;
-    for (int s = 1; s <= 3; ++s) remotos += c.EstadoJugador[s] == 1 && c.ControlJugador[s] == 3;
+    const int remotos = juego.red.JugadoresRemotos = CuentaJugadoresRemotos(juego);
     if (remotos == 0) {
       Informa(juego, "Número de Jugadores en Red",
               "Tiene activado el selector Jugar en Red y ha seleccionado Administrador en el de  "
@@ -416,6 +444,8 @@ bool SalidaPersonal(Juego& juego, const CopiaPersonal& copia, const std::functio
   CambioDeDirecciones(juego, copia);
   if (c.NumJugadores != 4) c.ModoJuego = 2;
   for (int s = 1; s <= 4; ++s) c.NombreJugador[s] = Recorta(c.NombreJugador[s]);
+  if (EsAdministradorRed(c) && !juego.partida.PeticionNuevaPartida && AjustesCompartidosCambiados(c, copia))
+    EnviaSituacion(juego);
   return true;
 }
 

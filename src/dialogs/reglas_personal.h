@@ -40,10 +40,10 @@ bool EsAdministradorRed(const Configuracion& cfg);
 // A match is running past its opening move.
 bool PartidaIniciada(const Juego& juego);
 
-// The seats as network play wants them: on the host the remote seats are
-// never played here and the own seat always is, face up; elsewhere no seat
-// is remote.
-void NormalizaAsientosRed(Configuracion& cfg);
+// The seats as network play wants them: on the host (and on a client the
+// host has accepted) the remote seats are never played here and the own seat
+// always is, face up; elsewhere no seat is remote.
+void NormalizaAsientosRed(Configuracion& cfg, bool clienteAceptado = false);
 
 // A name as the name box keeps it: no leading blanks, a capital after each
 // blank and at the start, lower case elsewhere.

@@ -271,7 +271,7 @@ void VentanaPersonal::DibujaPanelJugador(int p) {
     QLineEdit& direccion = *Txt_IPCliente[s];
     EnmarcaControl(*fondo_, direccion, x + 83, y + 112, " Dirección IP Remota  ");
     const bool cliente = EsClienteRed(c);
-    ColorTexto(direccion, EsAdministradorRed(c) ? Rojo : Negro);
+    ColorTexto(direccion, !EsAdministradorRed(c) ? Negro : juego_.red.Conectado[s] ? Verde : Rojo);
     PonTexto(direccion, c.DireccionIP[s]);
     direccion.setReadOnly(cliente);
     return;
@@ -295,7 +295,7 @@ void VentanaPersonal::DibujaRed() {
   fondo_->EscribeTexto(677, 119, local, FuenteControles(), ColorBgr(Negro));
   if (c.ModoRed == 2) {
     EnmarcaControl(*fondo_, *Txt_IPAdmin, 598, 144, " Dirección IP Administrador  ");
-    ColorTexto(*Txt_IPAdmin, Rojo);
+    ColorTexto(*Txt_IPAdmin, juego_.red.ClienteAceptado ? Verde : Rojo);
     PonTexto(*Txt_IPAdmin, c.DireccionIP[4]);
   } else {
     c.DireccionIP[4] = local.toStdString();
@@ -327,7 +327,7 @@ void VentanaPersonal::DibujaPreferencias() {
 
 void VentanaPersonal::DibujaPersonal() {
   auto& c = juego_.cfg;
-  NormalizaAsientosRed(c);
+  NormalizaAsientosRed(c, juego_.red.ClienteAceptado != Falso);
   // Network play shows no analysis window: switched off as a click would.
   if (c.JuegoEnRed && c.MostrarAnalisis) PulsaBuleano(44);
   if (juego_.partida.ManoEnCurso)

@@ -11,7 +11,9 @@
 #include "engine/reparto.h"
 #include "engine/sonidos_cursores.h"
 #include "net/cola_recibidos.h"
+#include "net/conexion_red.h"
 #include "net/mensaje_jugada.h"
+#include "net/protocolo_red.h"
 #include "platform/texto_utf8.h"
 #include "player/eleccion.h"
 #include "render/posiciones_manos.h"
@@ -203,12 +205,18 @@ bool AceptaJugadaRed(Juego& juego, const JugadaRed& recibida) {
 
 void TomaJugadaRed(Juego& juego) {
   auto& red = juego.red;
-  while (red.EsperandoRed) {
-    const auto carga = TomaDeCola(red.ColaRecibidos, CodigoJugadaRed);
-    if (!carga) return;
-    const auto recibida = DecodificaJugadaRed(*carga);
-    if (recibida && AceptaJugadaRed(juego, *recibida)) red.EsperandoRed = Falso;
+  if (!red.EsperandoRed) return;
+  const auto carga = TomaDeCola(red.ColaRecibidos, CodigoJugadaRed);
+  if (!carga) return;
+  const auto recibida = DecodificaJugadaRed(*carga);
+  if (recibida && AceptaJugadaRed(juego, *recibida)) {
+    red.EsperandoRed = Falso;
+    return;
   }
+  // A peer that sends what cannot be played here is not followed: the
+  // queue is dropped and the peer is taken as lost.
+  red.ColaRecibidos.clear();
+  JugadaRedInvalida(juego);
 }
 
 namespace {
@@ -221,6 +229,8 @@ bool EsperaJugadaRed(Juego& juego) {
     TomaJugadaRed(juego);
     if (!red.EsperandoRed) break;
     juego.ui->ProcesaEventos();
+    // Network play ended meanwhile: the computer plays the seat.
+    if (!juego.cfg.JuegoEnRed) red.EsperandoRed = Falso;
     if (!p.PartidaEnCurso) {
       red.EsperandoRed = Falso;
       return false;
@@ -386,6 +396,7 @@ void IniciaPartida(Juego& juego) {
     char id[16];
     std::snprintf(id, sizeof id, "%04d", juego.azar.Entre1Y(9999));
     p.IdPartidaRed = id;
+    EnviaSituacion(juego);
   }
   p.ManoEnCurso = Falso;
   p.Anotaciones.assign(701, Anotacion{});

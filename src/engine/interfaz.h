@@ -31,6 +31,7 @@ enum class PanelMesa {
   Continuar,        // the Continuar button
   EleccionSalida,   // the box "Elija el jugador que va a salir"
   RepartoAlAzar,    // the button that deals the rest of the manual-deal pile
+  BotonMensajes,    // bar button 9, the network chat
 };
 
 // Fallo: the mode cannot be set at all; NoAplicado: it could be, but setting
@@ -127,6 +128,13 @@ class Interfaz {
   // Drops the list's rows of move numJugada and of every later move.
   virtual void RecortaListaGrabadora(int16_t /*numJugada*/) {}
   virtual void MuestraTextoAnalisis(const std::string& /*texto*/) {}
+  // ---- Network play ----
+  // The chat window: opened when closed (without waiting for it to close),
+  // its list brought up to date when open.
+  virtual void MuestraMensajesRed() {}
+  // The players window, as bar button 2 opens it, with what its exit asks for.
+  virtual void AbreVentanaPersonal() {}
+
   // Whether the arrow of end 1 (Ima_FlechaDer) or 2 (Ima_FlechaIzq) shows now.
   virtual bool FlechaVisible(int16_t /*extremo*/) { return false; }
   // Whether the analysis window is open at full size (its minimise button shows).

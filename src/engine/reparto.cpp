@@ -9,6 +9,8 @@
 #include "engine/pausa.h"
 #include "engine/salida.h"
 #include "engine/sonidos_cursores.h"
+#include "net/conexion_red.h"
+#include "net/protocolo_red.h"
 #include "player/antecedentes.h"
 #include "render/posiciones_manos.h"
 #include "table/analisis_visible.h"
@@ -202,16 +204,6 @@ bool ReparteMano(Juego& juego, bool repiteSalida) {
     LimpiaPartida(juego);
     return false;
   }
-  if (c.JuegoEnRed && c.ModoRed == 2) {
-    // A client's hands come from the administrator, and that intake is not
-    // built: the match is not played at all rather than with empty hands.
-    juego.ui->MuestraMensaje("Partida en red",
-                             "Todavía no se pueden recibir las fichas del Administrador, así que "
-                             "esta partida en modo  Cliente  no se puede jugar.",
-                             2, 1, 0);
-    LimpiaPartida(juego);
-    return false;
-  }
   ++p.NumMano;
   for (;;) {
     p.Azar = static_cast<int16_t>(juego.azar.Rnd() * 100.0f);
@@ -226,12 +218,18 @@ bool ReparteMano(Juego& juego, bool repiteSalida) {
     VaciaManosYMonton(juego);
     CalculaPosicionesManos(juego);
 
-    if (c.SistemaReparto == 1) {
-      const int manual = RepartoManual(juego);
-      if (manual < 0) return false;
-      if (manual == 0) continue;
+    if (c.JuegoEnRed && c.ModoRed == 2) {
+      // A client deals nothing: the administrator's deal comes in code 12.
+      if (!EsperaRepartoRed(juego)) return false;
     } else {
-      RepartoAleatorio(juego);
+      if (c.SistemaReparto == 1) {
+        const int manual = RepartoManual(juego);
+        if (manual < 0) return false;
+        if (manual == 0) continue;
+      } else {
+        RepartoAleatorio(juego);
+      }
+      if (c.JuegoEnRed) EnviaReparto(juego);
     }
 
     HallaFichaSalida(juego);

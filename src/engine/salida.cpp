@@ -6,6 +6,7 @@
 #include "engine/fichas.h"
 #include "engine/sonidos_cursores.h"
 #include "net/cola_recibidos.h"
+#include "net/conexion_red.h"
 #include "platform/texto_utf8.h"
 #include "render/geometria_cadena.h"
 
@@ -55,7 +56,8 @@ int EsperaDecisionRed(Juego& juego, int jugador) {
       juego.ui->MuestraPanel(PanelMesa::Espera, false);
       return -1;
     }
-    if (red.salida == nullptr) red.EsperandoRed = Falso;
+    // Without a connection nobody can answer: the hand is kept.
+    if (red.salida == nullptr || !juego.cfg.JuegoEnRed) red.EsperandoRed = Falso;
   }
   juego.ui->MuestraPanel(PanelMesa::Espera, false);
   return decision;
@@ -243,6 +245,11 @@ bool PreparaSalida(Juego& juego, bool repiteSalida) {
   }
   if (c.JuegoEnRed && c.ModoRed == 1 && juego.red.salida && Activo(juego, p.JugadorSalida))
     juego.red.salida->EnviaATodos("QVR3401" + std::to_string(p.JugadorSalida));
+  // The administrator's opener, for every hand.
+  if (esCliente) {
+    if (!EsperaSalidaRed(juego)) return false;
+    if (!Activo(juego, p.JugadorSalida)) HallaJugadorSiguiente(juego, p.JugadorSalida);
+  }
 
   if (p.NumMano == 1 && c.TurnoSalida != 2) {
     AnunciaComienzo(juego);

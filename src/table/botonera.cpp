@@ -9,6 +9,7 @@
 #include "dialogs/ventana_normas.h"
 #include "dialogs/ventana_personal.h"
 #include "engine/sonidos_cursores.h"
+#include "net/conexion_red.h"
 #include "state/archivos_estado.h"
 #include "records/ventana_estadisticas.h"
 #include "records/ventana_marcador.h"
@@ -88,9 +89,8 @@ bool Sugerencia(VentanaMesa& mesa) {
   return true;
 }
 
-// The modal window of a bar button. The network-messages window is not part
-// of the game yet: its button gives its sound and carries out the requests,
-// and opens nothing.
+// The modal window of a bar button; the chat window opens without holding
+// the button up.
 void AbreVentanaDeBoton(VentanaMesa& mesa, int indice) {
   Juego& juego = mesa.juego();
   switch (indice) {
@@ -105,6 +105,9 @@ void AbreVentanaDeBoton(VentanaMesa& mesa, int indice) {
       break;
     case 6:
       AbreMarcador(juego, &mesa);
+      break;
+    case 9:
+      juego.ui->MuestraMensajesRed();
       break;
     default:
       break;
@@ -122,11 +125,11 @@ void AbreAjustes(VentanaMesa& mesa, int indice) {
   in.PersonalAbierto = Falso;
 }
 
-// What the settings windows asked for once they closed. Network play cannot
-// be set up from here yet: its request is left alone.
+// What the settings windows asked for once they closed.
 void AtiendePeticiones(Juego& juego) {
   auto& p = juego.partida;
   if (p.PeticionRestaurar) {
+    juego.red.PrevioRedGuardado = false;
     CargaSituacion(juego, ArchivoPrevioRed);
     if (p.EstadoCargado) {
       RetrocedeTurno(juego);
@@ -135,7 +138,15 @@ void AtiendePeticiones(Juego& juego) {
     }
     return;
   }
-  if (p.PeticionNuevaPartida) ComienzaPartida(juego);
+  if (p.PeticionJuegoRed && juego.cfg.JuegoEnRed) {
+    // The set-up asks for the new match or plays the resumed one itself.
+    p.PeticionNuevaPartida = Falso;
+    ConectaPartidaRed(juego);
+  }
+  if (p.PeticionNuevaPartida) {
+    p.PeticionNuevaPartida = Falso;
+    ComienzaPartida(juego);
+  }
 }
 
 bool Sale(VentanaMesa& mesa) {
@@ -164,6 +175,7 @@ bool Sale(VentanaMesa& mesa) {
   // really stands, not at the move on show.
   DejaGrabadoraParaSalir(juego);
   if (!juego.cfg.JuegoEnRed) GuardaConfiguracion(juego);
+  CierraRed(juego);
   // Nothing the match writes while it unwinds may replace what was just kept.
   juego.ProgramaTerminado = Cierto;
   BorraArchivoEstado(juego, ArchivoPrevioRed);
@@ -243,8 +255,9 @@ bool BotonDeshabilitado(const Juego& juego, int indice) {
     case 1:
       return p.GrabadoraEncendida;
     case 2:
-    case 3:
       return p.GrabadoraEncendida || p.EligiendoSalida;
+    case 3:
+      return p.GrabadoraEncendida || p.EligiendoSalida || juego.red.EsperandoConexiones;
     case 4:
       return !(ControlDelTurno(juego) == 1 && p.ManoEnCurso && p.EsperandoUsuario &&
                !p.GrabadoraEncendida);

@@ -20,6 +20,7 @@
 #include "render/monton_mesa.h"
 #include "render/nombres_mesa.h"
 #include "render/restaura_mesa.h"
+#include "table/botonera.h"
 #include "table/mandos_grabadora.h"
 #include "table/reparto_manual.h"
 #include "table/ventana_analisis.h"
@@ -215,6 +216,9 @@ void InterfazMesa::DibujaMarcador() {
 }
 
 // Only the rules window shows spins; it is a child of the table while open.
+    case PanelMesa::BotonMensajes:
+      mesa_->Pic_Boton[9]->setVisible(visible);
+      break;
 void InterfazMesa::DibujaSpin(int16_t indice, double valor) {
   if (mesa_ == nullptr) return;
   if (auto* normas = mesa_->findChild<VentanaNormas*>()) normas->RedibujaSpin(indice, valor);
@@ -390,6 +394,23 @@ bool InterfazMesa::AnalisisExpandida() { return mesa_ != nullptr && mesa_->Anali
 
 void InterfazMesa::ColocaAnalisisGuardada() {
   if (mesa_ != nullptr) mesa_->Analisis().ColocaGuardada();
+}
+
+}  // namespace quirvano
+
+namespace quirvano {
+
+void InterfazMesa::MuestraMensajesRed() {
+  if (mesa_ == nullptr || SalidaPedida()) return;
+  if (mensajesRed_ == nullptr) mensajesRed_ = std::make_unique<VentanaMensajesRed>(*juego_, mesa_.get());
+  mensajesRed_->MuestraMensajesRed();
+  if (!mensajesRed_->isVisible()) mensajesRed_->show();
+  mensajesRed_->raise();
+  mensajesRed_->activateWindow();
+}
+
+void InterfazMesa::AbreVentanaPersonal() {
+  if (mesa_ != nullptr && !SalidaPedida()) PulsaBoton(*mesa_, 2);
 }
 
 }  // namespace quirvano

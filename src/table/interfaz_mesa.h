@@ -8,6 +8,7 @@
 
 #include "engine/interfaz.h"
 #include "juego.h"
+#include "net/ventana_mensajes_red.h"
 #include "table/ventana_mesa.h"
 #include "toolkit/careta.h"
 
@@ -81,6 +82,8 @@ class InterfazMesa final : public Interfaz {
   void RecortaListaGrabadora(int16_t numJugada) override;
   void MuestraTextoAnalisis(const std::string& texto) override;
   bool FlechaVisible(int16_t extremo) override;
+  void MuestraMensajesRed() override;
+  void AbreVentanaPersonal() override;
   bool AnalisisExpandida() override;
   void ColocaAnalisisGuardada() override;
 
@@ -94,6 +97,7 @@ class InterfazMesa final : public Interfaz {
 
   Juego* juego_ = nullptr;
   std::unique_ptr<VentanaMesa> mesa_;
+  std::unique_ptr<VentanaMensajesRed> mensajesRed_;
   Careta careta_;
   ContadorEventos contador_;
 };

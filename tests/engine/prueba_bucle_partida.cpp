@@ -178,25 +178,28 @@ TEST_F(BuclePartida, JugadasRecibidasPorLaRed) {
     bool tomada;
     int16_t u, l, extremo;
     const char* resto;
+    bool perdida;  // the peer that sent it is taken as lost
   };
   const Caso casos[] = {
-      {"0607162", true, 1, 6, 2, ""},
-      {"0607161", true, 1, 6, 2, ""},            // the sender numbers the ends the other way
-      {"06061620607162", true, 1, 6, 2, ""},     // an older move is dropped, not left to block
-      {"0607552", false, 0, 0, 0, ""},           // his tile, but it fits no end
-      {"0607342", false, 0, 0, 0, ""},           // not a tile of his
-      {"06x71620607162", true, 1, 6, 2, ""},     // garbage is dropped
-      {"0510607162", true, 1, 6, 2, ""},         // a late decision of the deal is dropped
-      {"013020", false, 0, 0, 0, ""},            // so are opener and set-up items
-      {"0607", false, 0, 0, 0, ""},
+      {"0607162", true, 1, 6, 2, "", false},
+      {"0607161", true, 1, 6, 2, "", false},           // the sender numbers the ends the other way
+      {"06061620607162", false, 0, 0, 0, "", true},    // a move of another number is not followed
+      {"0607552", false, 0, 0, 0, "", true},           // his tile, but it fits no end
+      {"0607342", false, 0, 0, 0, "", true},           // not a tile of his
+      {"06x71620607162", false, 0, 0, 0, "", true},    // garbage
+      {"0510607162", true, 1, 6, 2, "", false},        // a late decision of the deal is dropped
+      {"013020", false, 0, 0, 0, "", false},           // so are opener and set-up items
+      {"0607", false, 0, 0, 0, "", false},
   };
   for (const auto& caso : casos) {
     juego.red.ColaRecibidos = caso.cola;
     juego.red.EsperandoRed = Cierto;
+    juego.red.pendientes = PendientesRed{};
     p.PaloUnion = p.PaloLibre = p.ExtremoJugada = 0;
     TomaJugadaRed(juego);
     EXPECT_EQ(juego.red.EsperandoRed == Falso, caso.tomada) << caso.cola;
     EXPECT_EQ(juego.red.ColaRecibidos, caso.resto) << caso.cola;
+    EXPECT_EQ(juego.red.pendientes.ClienteCerrado, caso.perdida) << caso.cola;
     if (!caso.tomada) continue;
     EXPECT_EQ(p.PaloUnion, caso.u) << caso.cola;
     EXPECT_EQ(p.PaloLibre, caso.l) << caso.cola;

@@ -130,20 +130,6 @@ TEST_F(Reparto, SinDosJugadoresActivosNoHayPartida) {
   EXPECT_EQ(ui.repartos, 0);
 }
 
-TEST_F(Reparto, UnClienteDeRedNoJuegaSinFichas) {
-  c.JuegoEnRed = Cierto;
-  c.ModoRed = 2;
-  ui.accionPorDefecto = nullptr;
-  ui.limiteEsperas = 50;
-  ComienzaPartida(juego);
-  EXPECT_FALSE(p.PartidaEnCurso);
-  EXPECT_EQ(ui.repartos, 0);
-  EXPECT_EQ(ui.jugadas + ui.pases, 0);
-  ASSERT_EQ(ui.mensajes.size(), 1u);
-  EXPECT_EQ(ui.mensajes[0].titulo, "Partida en red");
-  EXPECT_NE(ui.mensajes[0].texto.find("Cliente"), std::string::npos);
-}
-
 TEST_F(Reparto, FichaDeSalidaSinDoblesLaDeMasPuntosYElEmpateAlPrimerPaloMayor) {
   struct Caso {
     std::pair<int16_t, int16_t> asiento1, asiento3;

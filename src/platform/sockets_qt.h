@@ -1,0 +1,62 @@
+#pragma once
+// The TCP sockets of network play on QTcpServer and QTcpSocket: the
+// administrator's listening socket and its three accepted clients, or the
+// client's one connection. Every event is handed to the game logic; what it
+// leaves to do (boxes, a new match) runs from the event loop afterwards,
+// never inside the socket's own handler.
+
+#include <QObject>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "juego.h"
+#include "net/red.h"
+
+namespace quirvano {
+
+class SocketsQt final : public QObject, public SalidaRed, public SocketsRed {
+ public:
+  // `puerto` is the game's own; tests give another so that runs side by side
+  // never meet.
+  explicit SocketsQt(Juego& juego, uint16_t puerto = PuertoRed);
+  ~SocketsQt() override;
+
+  void EnviaATodos(const std::string& texto) override;
+  void EnviaACliente(int socket, const std::string& texto) override;
+  void EnviaAlAdministrador(const std::string& texto) override;
+  bool SocketAbierto(int socket) const override;
+  int SocketJugador(int socket) const override;
+
+  bool Escucha() override;
+  void DejaDeEscuchar() override;
+  void Conecta(const std::string& direccion) override;
+  bool ClienteConectado() const override;
+  void Cierra(int socket) override;
+  std::string DireccionLocal() const override;
+
+  // A frame begun and not ended within this time closes its connection.
+  static constexpr int MsTramaIncompleta = 30000;
+
+ private:
+  void Adopta(int indice, QTcpSocket* socket);
+  void Envia(int indice, const std::string& texto);
+  void Pierde(int indice);
+  void AtiendeSolicitudes();
+  void ProgramaPendientes();
+
+  Juego& juego_;
+  uint16_t puerto_;
+  QTcpServer servidor_;
+  std::array<QTcpSocket*, 4> sockets_{};
+  std::array<QTimer*, 4> tramaIncompleta_{};
+  // Wakes the waits of network play, so that their panels tick and a client
+  // tries its connection again.
+  QTimer pulso_;
+  bool programado_ = false;
+};
+
+}  // namespace quirvano
