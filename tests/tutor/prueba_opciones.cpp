@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/final_mano.h"
 #include "tutor/comenta_opcion.h"
 #include "tutor/mano_tutor.h"
 
@@ -50,6 +52,25 @@ class Opciones : public ManoTutor {
     juego.cfg.CaracterJugador[4] = 2;
     Juega(6, 2);
     ASSERT_EQ(juego.partida.JugadorTurno, 4);
+  }
+
+  // The seat on turn plays what the computer player chooses for it.
+  void JuegaSuEleccion() {
+    auto& p = juego.partida;
+    EligeJugada(juego);
+    if (juego.con.NumOpciones == 0)
+      Pasa();
+    else
+      Juega(p.PaloUnion, p.PaloLibre, p.ExtremoJugada);
+  }
+
+  bool ManoTerminada() { return EsDomino(juego) || EsCierre(juego); }
+
+  int Enviados(std::initializer_list<int> codigos) const {
+    return static_cast<int>(std::count_if(
+        juego.analisis.Comentarios.begin(), juego.analisis.Comentarios.end(), [&](const Comentario& k) {
+          return std::find(codigos.begin(), codigos.end(), k.Codigo) != codigos.end();
+        }));
   }
 };
 
@@ -118,6 +139,54 @@ TEST_F(Opciones, LaSegundaJugadaConLaDobleDeCaraYLosContrariosQuePuedenIgualar) 
                         "con sólo una doble."),
             std::string::npos)
       << bloque;
+}
+
+TEST_F(Opciones, LaTerceraJugadaCierraLaVueltaDelCompaneroASusPalos) {
+  // Seat 2 opens 5/3, seat 3 answers 5/4; seat 4 holds both tiles that would
+  // bring a two back to his partner's opening suits.
+  Reparte({{0, 0}, {1, 0}, {1, 1}, {2, 0}, {2, 1}, {2, 2}, {3, 0}},
+          {{5, 3}, {3, 1}, {3, 3}, {4, 0}, {4, 1}, {5, 0}, {6, 0}},
+          {{5, 4}, {4, 4}, {5, 1}, {5, 5}, {6, 1}, {6, 5}, {6, 6}},
+          {{4, 2}, {5, 2}, {3, 2}, {4, 3}, {6, 2}, {6, 3}, {6, 4}}, 2, 50);
+  Juega(5, 3);
+  Juega(5, 4);
+  ASSERT_EQ(juego.partida.JugadorTurno, 4);
+  const std::string bloque = Bloque(Analiza(), "[4/2]:");
+  EXPECT_NE(bloque.find(" Tu compañero no tendría opción de abrir de nuevo ninguno de sus palos de salida por este "
+                        "lado"),
+            std::string::npos)
+      << bloque;
+}
+
+TEST_F(Opciones, EnIndividualNoHaySeccionDeOpciones) {
+  juego.cfg.ModoJuego = 2;
+  SegundaJugada(50);
+  EXPECT_EQ(Analiza().find("OPCIONES DE JUGADA"), std::string::npos);
+  EXPECT_EQ(Enviados({300, 301, 499}), 0);
+}
+
+TEST_F(Opciones, BajoLosNivelesDeLasReglasSoloLaPistaLasComenta) {
+  Reparte({{6, 6}, {6, 5}, {6, 4}, {3, 0}, {2, 1}, {1, 0}, {0, 0}},
+          {{5, 5}, {5, 4}, {5, 3}, {4, 1}, {3, 1}, {2, 0}, {1, 1}},
+          {{6, 3}, {6, 2}, {4, 4}, {4, 3}, {3, 3}, {5, 0}, {2, 2}},
+          {{6, 1}, {6, 0}, {5, 2}, {5, 1}, {4, 2}, {4, 0}, {3, 2}}, 1, 30, 1);
+  auto& p = juego.partida;
+  juego.cfg.NivelJugador[4] = 50;
+  const auto reglas = {410, 413, 418, 420, 421, 423, 425, 426};
+  int conPista = 0;
+  Juega(6, 6);
+  while (!ManoTerminada() && p.NumJugada < 28) {
+    if (p.JugadorTurno == 4 && p.NumJugada >= 5 && p.FichasEnMano[4] > 1) {
+      Analiza();
+      EXPECT_EQ(Enviados(reglas), 0) << "jugada " << p.NumJugada;
+      p.PideSugerencia = Cierto;
+      EligeJugada(juego);
+      p.PideSugerencia = Falso;
+      conPista += Enviados(reglas);
+    }
+    JuegaSuEleccion();
+  }
+  EXPECT_GT(conPista, 0) << "la pista juega al nivel más alto";
 }
 
 TEST(PuntosEstimados, RedondeaLasMitadesAlParYCuadraElTotal) {
