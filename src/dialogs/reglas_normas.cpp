@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "state/archivos_estado.h"
 #include "state/valores_iniciales.h"
 
 namespace quirvano {
@@ -169,6 +170,11 @@ void SalidaNormas(Juego& juego, const CopiaNormas& copia) {
     }
   }
   if (c.ModoJuego == 2 && c.MostrarAnalisis) c.MostrarAnalisis = Falso;
+}
+
+void GuardaAjustesCambiados(Juego& juego, const Configuracion& alAbrir) {
+  if (juego.cfg == alAbrir || juego.cfg.JuegoEnRed) return;
+  GuardaConfiguracion(juego);
 }
 
 }  // namespace quirvano

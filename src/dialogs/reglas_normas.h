@@ -42,4 +42,9 @@ double ValorTecleadoSpin(const Juego& juego, int16_t indice, const std::string& 
 // value back), and keeps the analysis window off in individual play.
 void SalidaNormas(Juego& juego, const CopiaNormas& copia);
 
+// A settings window closed: when it changed any setting, the settings file is
+// written at once, so that a program killed before the next turn keeps the
+// change. Network play keeps its own files, as the program's exit does.
+void GuardaAjustesCambiados(Juego& juego, const Configuracion& alAbrir);
+
 }  // namespace quirvano

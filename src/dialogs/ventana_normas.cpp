@@ -54,7 +54,8 @@ VentanaNormas::VentanaNormas(Juego& juego, QWidget* mesa)
       juego_(juego),
       mesa_(mesa),
       fondo_(new PanelImagen(this)),
-      copia_(TomaCopiaNormas(juego.cfg)) {
+      copia_(TomaCopiaNormas(juego.cfg)),
+      alAbrir_(juego.cfg) {
   setObjectName(QStringLiteral("normas"));
   setModal(true);
   setFixedSize(Ancho, Alto);
@@ -198,6 +199,12 @@ void VentanaNormas::PulsaSpinNormas(int16_t indice, int y) {
     return;
   }
   if (juego_.CursorActual != CursorMano) return;
+  // The arrows take no focus, so a value still being typed in the box would
+  // never be left: it is taken now and the step starts from it.
+  const QLineEdit& caja = *Tex_Spin[static_cast<std::size_t>(indice)];
+  if (caja.text() != QString::fromStdString(FormateaValorSpin(
+                         juego_, indice, static_cast<float>(ValorSpin(juego_.cfg, indice)))))
+    TexSpinPierdeFoco(indice);
   double valor = ValorSpin(juego_.cfg, indice);
   PulsaSpin(juego_, *Pic_Spin[static_cast<std::size_t>(indice)],
             *Tex_Spin[static_cast<std::size_t>(indice)], indice, valor, y, spinPulsado_);
@@ -227,6 +234,7 @@ void VentanaNormas::Sal() {
   SalidaNormas(juego_, copia_);
   juego_.ui->MuestraPanel(PanelMesa::Analisis, DebeMostrarAnalisis(juego_) != 0);
   accept();
+  GuardaAjustesCambiados(juego_, alAbrir_);
   CambiaCursor(juego_, mesa_, CursorNormal);
 }
 

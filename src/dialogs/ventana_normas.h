@@ -49,6 +49,7 @@ class VentanaNormas : public QDialog {
   QWidget* mesa_;
   PanelImagen* fondo_;
   CopiaNormas copia_;
+  const Configuracion alAbrir_;
   int16_t spinPulsado_ = Falso;
 };
 

@@ -4,6 +4,7 @@
 #include <QNetworkInterface>
 #include <QPainter>
 #include <QPainterPath>
+#include <QValidator>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -11,6 +12,7 @@
 #include "dialogs/fondos_mesa.h"
 #include "dialogs/reglas_normas.h"
 #include "engine/sonidos_cursores.h"
+#include "platform/cp1252.h"
 #include "platform/panel_imagen.h"
 #include "platform/texto_utf8.h"
 #include "records/dibujos_registros.h"
@@ -102,6 +104,17 @@ void ColorTexto(QLineEdit& caja, uint32_t bgr) {
   caja.setPalette(paleta);
 }
 
+// The settings file keeps names and addresses in Windows-1252: a character
+// it cannot hold is not taken into the box, rather than kept as "?".
+class SoloCp1252 : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& texto, int&) const override {
+    const std::string utf8 = texto.toStdString();
+    return Cp1252AUtf8(Utf8ACp1252(utf8)) == utf8 ? Acceptable : Invalid;
+  }
+};
+
 void PonTexto(QLineEdit& caja, const std::string& texto) {
   const QString nuevo = QString::fromStdString(texto);
   if (caja.text() != nuevo) caja.setText(nuevo);
@@ -115,6 +128,7 @@ VentanaPersonal::VentanaPersonal(Juego& juego, QWidget* mesa)
       mesa_(mesa),
       fondo_(new PanelImagen(this)),
       copia_(AbreCopiaPersonal(juego)),
+      alAbrir_(juego.cfg),
       direc_(DibujoSentido(true)),
       inver_(DibujoSentido(false)) {
   setObjectName(QStringLiteral("personal"));
@@ -157,11 +171,13 @@ VentanaPersonal::VentanaPersonal(Juego& juego, QWidget* mesa)
   }
   for (int p = 1; p <= 4; ++p) {
     QLineEdit* caja = NuevaCaja(QStringLiteral("Txt_Nombre%1").arg(p), 83, 9);
+    caja->setValidator(new SoloCp1252(caja));
     Txt_Nombre[static_cast<std::size_t>(p)] = caja;
     connect(caja, &QLineEdit::textChanged, this, [this, p] { CambiaNombre(p); });
   }
   for (int p = 1; p <= 3; ++p) {
     QLineEdit* caja = NuevaCaja(QStringLiteral("Txt_IPCliente%1").arg(p), 101, 15);
+    caja->setValidator(new SoloCp1252(caja));
     caja->hide();
     Txt_IPCliente[static_cast<std::size_t>(p)] = caja;
     connect(caja, &QLineEdit::textChanged, this, [this, p, caja] {
@@ -169,6 +185,7 @@ VentanaPersonal::VentanaPersonal(Juego& juego, QWidget* mesa)
     });
   }
   Txt_IPAdmin = NuevaCaja(QStringLiteral("Txt_IPAdmin"), 101, 15);
+  Txt_IPAdmin->setValidator(new SoloCp1252(Txt_IPAdmin));
   Txt_IPAdmin->hide();
   connect(Txt_IPAdmin, &QLineEdit::textChanged, this, [this] {
     juego_.cfg.DireccionIP[4] = Recorta(Txt_IPAdmin->text().toStdString());
@@ -370,6 +387,9 @@ void VentanaPersonal::PulsaSelector(int indice, int x, int y) {
       Avanza(indice);
       DibujaPersonal();
       return;
+    case 5:
+      Avanza(indice);
+      return;
     case 2:
       Avanza(indice);
       if (p.PartidaEnCurso)
@@ -521,6 +541,7 @@ void VentanaPersonal::Sal() {
   if (SalidaPersonal(juego_, copia_, [this] { DibujaPersonal(); })) {
     accept();
     CierraPersonal(juego_);
+    GuardaAjustesCambiados(juego_, alAbrir_);
   }
   juego_.ui->MuestraPanel(PanelMesa::Analisis, DebeMostrarAnalisis(juego_) != 0);
   CambiaCursor(juego_, mesa_, CursorNormal);

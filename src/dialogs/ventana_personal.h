@@ -70,6 +70,7 @@ class VentanaPersonal : public QDialog {
   QWidget* mesa_;
   PanelImagen* fondo_;
   CopiaPersonal copia_;
+  const Configuracion alAbrir_;
   QImage direc_, inver_;
   int16_t arrastreX_ = 0;
 };

@@ -56,6 +56,8 @@ struct Configuracion {
 
   // Place and size of the analysis window, in pixels.
   int16_t AnaIzq = 20, AnaArriba = 20, AnaAncho = 320, AnaAlto = 240;
+
+  bool operator==(const Configuracion&) const = default;
 };
 
 // One row of the spin limits: value range, arrow step, display mask, and

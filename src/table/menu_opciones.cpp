@@ -128,6 +128,9 @@ void EligeOpcionMenu(VentanaMesa& mesa) {
         AplicaOpcionMenu(juego, in.OpcionMenuElegida);
         break;
     }
+    // The loaded game replaces the one kept for the next start at once: a
+    // program killed before the next turn must not bring the old one back.
+    if (p.EstadoCargado && !juego.cfg.JuegoEnRed) GuardaConfiguracion(juego);
   }
   if (!habiaPartida && p.EstadoCargado) {
     RetrocedeTurno(juego);

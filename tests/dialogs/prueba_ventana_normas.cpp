@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <QLineEdit>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
 
 #include "dialogs/ventana_normas.h"
 #include "platform/panel_imagen.h"
+#include "state/archivos_estado.h"
 #include "state/valores_iniciales.h"
 #include "support/interfaz_grabadora.h"
 #include "support/reloj_falso.h"
@@ -16,6 +22,8 @@
 
 namespace quirvano {
 namespace {
+
+namespace fs = std::filesystem;
 
 class VentanaNormasPrueba : public testing::Test {
  protected:
@@ -76,6 +84,41 @@ TEST_F(VentanaNormasPrueba, LaSalidaTomaLoTecleado) {
   }
 }
 
+TEST_F(VentanaNormasPrueba, LaFlechaPasaDesdeLoTecleado) {
+  // A short click on an arrow: the release waits in the queue until the
+  // first step looks for pending events, as a quick click does.
+  const struct {
+    int indice;
+    const char* texto;
+    int y;  // upper half steps up, lower half down
+    int valor;
+    const char* caja;
+  } casos[] = {{48, "992", 6, 995, "995"}, {48, "12", 20, 7, "  7"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    VentanaNormas ventana(juego, nullptr);
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    QLineEdit* caja = ventana.Tex_Spin[static_cast<std::size_t>(c.indice)];
+    PanelImagen* spin = ventana.Pic_Spin[static_cast<std::size_t>(c.indice)];
+    QTest::mouseClick(caja, Qt::LeftButton);
+    QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(caja, QString::fromUtf8(c.texto));
+    ASSERT_TRUE(caja->hasFocus()) << "la caja sigue con el foco";
+    const QPoint flecha(175, c.y);
+    QTest::mouseMove(spin, QPoint(5, 5));
+    QTest::mouseMove(spin, flecha);
+    QMetaObject::invokeMethod(
+        qApp, [spin, flecha] { QTest::mouseRelease(spin, Qt::LeftButton, {}, flecha); },
+        Qt::QueuedConnection);
+    QTest::mousePress(spin, Qt::LeftButton, {}, flecha);
+    EXPECT_EQ(juego.cfg.TantosPartida, c.valor);
+    EXPECT_EQ(caja->text().toStdString(), c.caja);
+    juego.cfg.TantosPartida = 5;
+  }
+}
+
 TEST_F(VentanaNormasPrueba, ElClienteNoTecleaNiPulsaFlechas) {
   juego.cfg.JuegoEnRed = Cierto;
   juego.cfg.ModoRed = 2;
@@ -115,6 +158,42 @@ TEST(VentanaNormasEnLaMesa, SeAbreConElBotonTresYSuSpinSigueALasFichas) {
   EXPECT_FALSE(m.juego.partida.PeticionNuevaPartida);
   EXPECT_FALSE(m.juego.partida.DialogoAbierto);
   EXPECT_EQ(m.mesa().findChild<VentanaNormas*>(), nullptr) << "la ventana se cierra y se libera";
+}
+
+TEST(VentanaNormasEnLaMesa, AlCerrarConCambiosSeGuardanLosAjustes) {
+  prueba::MesaDePrueba m;
+  const fs::path carpeta = fs::temp_directory_path() / ("normas_guarda_" + std::to_string(::getpid()));
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta);
+  m.juego.RutaDatos = carpeta.string() + "/";
+  const fs::path ajustes = carpeta / ArchivoConfiguracion;
+  auto visita = [&m](bool cambia) {
+    QTimer::singleShot(0, [&m, cambia] {
+      auto* v = m.mesa().findChild<VentanaNormas*>();
+      ASSERT_NE(v, nullptr);
+      if (cambia) {
+        QTest::mouseClick(v->Pic_Selector[7], Qt::LeftButton, {}, QPoint(10, 20));
+        QLineEdit* tantos = v->Tex_Spin[48];
+        QTest::mouseClick(tantos, Qt::LeftButton);
+        QTest::keyClick(tantos, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(tantos, QStringLiteral("120"));
+      }
+      QTest::mouseClick(v->Pic_BotSalir, Qt::LeftButton, {}, QPoint(20, 20));
+    });
+    PulsaBoton(m.mesa(), 3);
+  };
+  visita(false);
+  EXPECT_FALSE(fs::exists(ajustes)) << "sin cambios no se escribe nada";
+  const int16_t reparto = m.juego.cfg.SistemaReparto;
+  visita(true);
+  ASSERT_NE(m.juego.cfg.SistemaReparto, reparto);
+  ASSERT_TRUE(fs::exists(ajustes)) << "el cambio no espera a la salida del programa";
+  std::ifstream archivo(ajustes, std::ios::binary);
+  std::stringstream bytes;
+  bytes << archivo.rdbuf();
+  EXPECT_EQ(bytes.str().substr(142, 1), std::to_string(m.juego.cfg.SistemaReparto));
+  EXPECT_EQ(bytes.str().substr(166, 3), "120");
+  fs::remove_all(carpeta);
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "dialogs/fondos_mesa.h"
@@ -174,6 +176,30 @@ TEST_F(VentanaPersonalPrueba, SinElTerceroYConNombreNuevo) {
   EXPECT_EQ(ColumnasGuardadas(178, 2), "07");
   EXPECT_EQ(ColumnasGuardadas(153, 1), "2");
   EXPECT_EQ(ColumnasGuardadas(1, 9), "Ana Maria");
+}
+
+TEST_F(VentanaPersonalPrueba, ElNombreNoTomaLoQueElArchivoNoGuarda) {
+  VentanaPersonal v(juego, nullptr);
+  v.show();
+  QLineEdit* caja = v.Txt_Nombre[1];
+  Escribe(caja, QStringLiteral("ana"));
+  // Typed keys, and text composed by an input method.
+  auto teclea = [caja](const QString& texto) {
+    QTest::sendKeyEvent(QTest::Click, caja, Qt::Key_unknown, texto, Qt::NoModifier);
+  };
+  auto compone = [caja](const QString& texto) {
+    QInputMethodEvent evento;
+    evento.setCommitString(texto);
+    QApplication::sendEvent(caja, &evento);
+  };
+  teclea(QStringLiteral("Ω"));
+  teclea(QStringLiteral("€"));
+  compone(QStringLiteral("日"));
+  compone(QStringLiteral("ñ"));
+  EXPECT_EQ(caja->text(), QStringLiteral("Ana€ñ"));
+  EXPECT_EQ(c.NombreJugador[1], "Ana€ñ");
+  Sal(v);
+  EXPECT_EQ(ColumnasGuardadas(1, 9), "Ana€ñ    ");
 }
 
 TEST_F(VentanaPersonalPrueba, LaDireccionDelAdministradorSeGuardaSinBlancos) {
@@ -509,6 +535,55 @@ TEST(VentanaPersonalEnLaMesa, LaManoEnJuegoSigueVisibleSobreElFondoNuevo) {
   const QPoint centro(m.juego.disp.AnchoMesa / 2, m.juego.disp.AltoMesa / 2);
   EXPECT_EQ(m.marmol().pixel(centro) & 0xFFFFFF, 0xC81414u) << "el fondo limpio lleva la imagen";
   EXPECT_FALSE(m.Limpio(manoSur)) << "las fichas del jugador se ven sobre el fondo nuevo";
+  fs::remove_all(carpeta);
+}
+
+TEST(VentanaPersonalEnLaMesa, LaListaDeJugadasSigueASuSelector) {
+  prueba::MesaRepartida m;
+  m.Abre(3);
+  m.Juega(3, 5, 4);
+  m.Juega(2, 4, 3);
+  ASSERT_EQ(m.juego.cfg.ModoListaJugadas, 2);
+  for (const int16_t esperado : {1, 2}) {
+    QTimer::singleShot(0, [&] {
+      auto* v = m.mesa().findChild<VentanaPersonal*>();
+      ASSERT_NE(v, nullptr);
+      PulsaMando(v->Pic_Selector[5]);
+      Sal(*v);
+    });
+    PulsaBoton(m.mesa(), 2);
+    EXPECT_EQ(m.juego.cfg.ModoListaJugadas, esperado);
+    EXPECT_EQ(m.mesa().Lis_Grabadora->isHidden(), esperado != 1) << "la lista de jugadas de la mesa";
+  }
+}
+
+TEST(VentanaPersonalEnLaMesa, AlCerrarConCambiosSeGuardanLosAjustes) {
+  prueba::MesaDePrueba m;
+  const fs::path carpeta = fs::temp_directory_path() / ("personal_guarda_" + std::to_string(::getpid()));
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta);
+  m.juego.RutaDatos = carpeta.string() + "/";
+  const fs::path ajustes = carpeta / ArchivoConfiguracion;
+  auto visita = [&m](const std::function<void(VentanaPersonal&)>& accion) {
+    QTimer::singleShot(0, [&m, accion] {
+      auto* v = m.mesa().findChild<VentanaPersonal*>();
+      ASSERT_NE(v, nullptr);
+      accion(*v);
+      Sal(*v);
+    });
+    PulsaBoton(m.mesa(), 2);
+  };
+  visita([](VentanaPersonal&) {});
+  EXPECT_FALSE(fs::exists(ajustes)) << "sin cambios no se escribe nada";
+  visita([](VentanaPersonal& v) {
+    Escribe(v.Txt_Nombre[2], QStringLiteral("marta"));
+    PulsaBuleano(v.Pic_Buleano[47]);
+  });
+  ASSERT_TRUE(fs::exists(ajustes)) << "el cambio no espera a la salida del programa";
+  std::ifstream archivo(ajustes, std::ios::binary);
+  std::stringstream bytes;
+  bytes << archivo.rdbuf();
+  EXPECT_EQ(bytes.str().substr(32, 9), "Marta    ") << "el nombre del asiento 2";
   fs::remove_all(carpeta);
 }
 
