@@ -197,7 +197,7 @@ void VentanaHistorico::PulsaCarpeta(int x, int y) {
   const int sentido = SentidoPagina(x, y);
   if (sentido == 0) return;
   ReproduceSonido(juego_, 0, SonidoPagina);
-  primeraFila_ = static_cast<int16_t>(primeraFila_ + sentido * FilasPaginaHistorico);
+  primeraFila_ += sentido * FilasPaginaHistorico;
   DibujaPagina();
   MueveCarpeta(x, y);
 }

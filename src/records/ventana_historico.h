@@ -28,7 +28,7 @@ class VentanaHistorico : public QDialog {
   PanelImagen* const Pic_BotHisTt;
   PanelImagen* const Pic_BotSalir;
 
-  int16_t PrimeraFila() const { return primeraFila_; }
+  int PrimeraFila() const { return primeraFila_; }
   bool VistaPartidas() const { return vistaPartidas_; }
   const std::vector<std::string>& Datos() const { return datos_; }
   const std::vector<LineaTotales>& Totales() const { return totales_; }
@@ -54,7 +54,8 @@ class VentanaHistorico : public QDialog {
   QWidget* mesa_;
   std::vector<std::string> datos_;
   std::vector<LineaTotales> totales_;
-  int16_t primeraFila_ = 0;
+  // A history may hold more records than a 16-bit index can reach.
+  int primeraFila_ = 0;
   bool vistaPartidas_ = true;
   bool resumenesListos_ = false;
   int16_t cursorCarpeta_ = 0;

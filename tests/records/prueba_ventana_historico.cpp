@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <cstdio>
 
 #include "platform/panel_imagen.h"
 #include "records/historial.h"
@@ -119,6 +120,39 @@ TEST_F(VentanaHistorico_, NueveRegistrosDanDosPaginas) {
   EXPECT_EQ(v.PrimeraFila(), 8);
   QTest::mouseClick(v.Pic_Carpeta, Qt::LeftButton, {}, EsquinaIzquierda);
   EXPECT_EQ(v.PrimeraFila(), 0);
+}
+
+TEST_F(VentanaHistorico_, LasPaginasLleganAlFinalDeUnHistoricoLargo) {
+  // More records than a 16-bit index reaches, all of the same minute: the
+  // newest first means the names in descending order.
+  constexpr int Registros = 33000;
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(Registros) * LargoResultadoPartida);
+  char nombre[16];
+  for (int i = 0; i < Registros; ++i) {
+    std::snprintf(nombre, sizeof nombre, "N%05d", i);
+    bytes += RegistroHistorico("202001011200", nombre, "Luis", "Eva", "Pepe", " 25 10-99-99", 'P');
+  }
+  Historico(bytes);
+  VentanaHistorico v(juego, nullptr);
+  v.show();
+  ASSERT_EQ(v.Datos().size(), static_cast<std::size_t>(Registros));
+  for (int pagina = 1; pagina < Registros / 8; ++pagina)
+    QTest::mouseClick(v.Pic_Carpeta, Qt::LeftButton, {}, EsquinaDerecha);
+  ASSERT_EQ(v.PrimeraFila(), Registros - 8);
+  QTest::mouseMove(v.Pic_Carpeta, Centro);
+  QTest::mouseMove(v.Pic_Carpeta, EsquinaDerecha);
+  EXPECT_FALSE(ManoSobreCarpeta(v)) << "no hay página detrás de la última";
+  QTest::mouseClick(v.Pic_Carpeta, Qt::LeftButton, {}, EsquinaDerecha);
+  EXPECT_EQ(v.PrimeraFila(), Registros - 8);
+  EXPECT_EQ(NombreRegistro(v.Datos().back(), 1), "N00000");
+  // The page's eighth record is drawn.
+  bool tinta = false;
+  for (int y = 21 + 7 * 32; y < 21 + 8 * 32 - 4; ++y)
+    for (int x = 20; x < 290; ++x) tinta = tinta || Pixel(v, x, y) == 0x0000FFu;
+  EXPECT_TRUE(tinta);
+  QTest::mouseClick(v.Pic_Carpeta, Qt::LeftButton, {}, EsquinaIzquierda);
+  EXPECT_EQ(v.PrimeraFila(), Registros - 16);
 }
 
 TEST_F(VentanaHistorico_, SinFicheroLaPaginaVaciaYSinResumenes) {
