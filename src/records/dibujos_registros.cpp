@@ -1,7 +1,9 @@
 #include "records/dibujos_registros.h"
 
 #include <QPainter>
+#include <QFontMetrics>
 #include <QPainterPath>
+#include <functional>
 
 #include "engine/sonidos_cursores.h"
 #include "platform/pantalla.h"
@@ -121,17 +123,14 @@ QImage CreaTiraCarpeta() {
   return imagen;
 }
 
-}  // namespace
+using EscritorTexto = std::function<void(const Trazo&, QRgb)>;
 
-void PintaTrazos(PanelImagen& panel, const Trazos& trazos, const QFont& fuente) {
-  QFont negrita = fuente;
-  negrita.setBold(true);
+void PintaConEscritor(PanelImagen& panel, const Trazos& trazos, const EscritorTexto& escribe) {
   for (const Trazo& t : trazos) {
     const QRgb color = ColorBgr(t.Color);
     switch (t.Tipo) {
       case TipoTrazo::Texto:
-        panel.EscribeTexto(t.x1, t.y1, QString::fromStdString(t.Texto), t.Negrita ? negrita : fuente,
-                           color);
+        escribe(t, color);
         break;
       case TipoTrazo::Linea:
         panel.Linea(t.x1, t.y1, t.x2, t.y2, color, t.Grosor);
@@ -144,6 +143,52 @@ void PintaTrazos(PanelImagen& panel, const Trazos& trazos, const QFont& fuente) 
         break;
     }
   }
+}
+
+// Whether every glyph of `letras` keeps its ink inside a cell of `celda` pixels.
+bool CabenEnCeldas(const QFont& fuente, const QString& letras, int celda) {
+  const QFontMetrics medidas(fuente);
+  for (const QChar letra : letras) {
+    if (letra.isSpace()) continue;
+    const QRect tinta = medidas.boundingRect(letra);
+    if (tinta.left() < 0 || tinta.right() >= celda) return false;
+  }
+  return true;
+}
+
+QFont FuenteQueCabe(QFont fuente, const QString& letras, int celda) {
+  while (fuente.pixelSize() > 6 && !CabenEnCeldas(fuente, letras, celda))
+    fuente.setPixelSize(fuente.pixelSize() - 1);
+  return fuente;
+}
+
+}  // namespace
+
+void PintaTrazos(PanelImagen& panel, const Trazos& trazos, const QFont& fuente) {
+  QFont negrita = fuente;
+  negrita.setBold(true);
+  PintaConEscritor(panel, trazos, [&](const Trazo& t, QRgb color) {
+    panel.EscribeTexto(t.x1, t.y1, QString::fromStdString(t.Texto), t.Negrita ? negrita : fuente, color);
+  });
+}
+
+QFont FuenteInforme(double puntos) { return FuentePixeles(QStringLiteral("Courier New"), puntos); }
+
+void PintaTrazosEnCeldas(PanelImagen& panel, const Trazos& trazos, const QFont& fuente, int celda) {
+  QString normales, negritas;
+  for (const Trazo& t : trazos)
+    if (t.Tipo == TipoTrazo::Texto) (t.Negrita ? negritas : normales) += QString::fromStdString(t.Texto);
+  QFont negrita = fuente;
+  negrita.setBold(true);
+  const QFont regular = FuenteQueCabe(fuente, normales, celda);
+  negrita = FuenteQueCabe(negrita, negritas, celda);
+  PintaConEscritor(panel, trazos, [&](const Trazo& t, QRgb color) {
+    const QString texto = QString::fromStdString(t.Texto);
+    const QFont& f = t.Negrita ? negrita : regular;
+    for (qsizetype k = 0; k < texto.size(); ++k)
+      if (!texto[k].isSpace())
+        panel.EscribeTexto(t.x1 + static_cast<int>(k) * celda, t.y1, QString(texto[k]), f, color);
+  });
 }
 
 PanelImagen* CreaBotonRegistro(Juego& juego, QWidget* padre, const char* nombre, int caraX,

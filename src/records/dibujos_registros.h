@@ -17,6 +17,18 @@ namespace quirvano {
 // Paints the strokes in order; texts take `fuente`, in bold where marked.
 void PintaTrazos(PanelImagen& panel, const Trazos& trazos, const QFont& fuente);
 
+// The width of a character in the reports laid out for a fixed-pitch font.
+constexpr int CeldaInforme = 7;
+// The fixed-pitch font those reports ask for, at `puntos` points.
+QFont FuenteInforme(double puntos);
+// Paints a report laid out in cells of `celda` pixels: every character of a
+// text stands in its own cell, whatever the font's own advance, so columns
+// stay under their headings and between their rules. The font is made
+// smaller, before anything is drawn, while a glyph the report uses would
+// leave its cell.
+void PintaTrazosEnCeldas(PanelImagen& panel, const Trazos& trazos, const QFont& fuente,
+                         int celda = CeldaInforme);
+
 // A 48 x 48 button showing the face of the dialog row of the button sheet
 // at x `caraX`, with its tool tip and the pointing hand.
 PanelImagen* CreaBotonRegistro(Juego& juego, QWidget* padre, const char* nombre, int caraX,

@@ -1,6 +1,10 @@
 #include "records/ventana_estadisticas.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 
 #include "engine/sonidos_cursores.h"
 #include "platform/panel_imagen.h"
@@ -8,7 +12,6 @@
 #include "records/informe_estadisticas.h"
 #include "toolkit/controles.h"
 #include "toolkit/cursores.h"
-#include "toolkit/fuentes.h"
 #include "toolkit/mensajes.h"
 #include "toolkit/sonidos.h"
 
@@ -18,6 +21,7 @@ namespace {
 
 constexpr int AnchoDiseno = 798, AltoDiseno = 598;
 constexpr int16_t AyudaEstadisticas = 2161;
+constexpr const char* ArchivoEstadisticasPdf = "Estadisticas.pdf";
 constexpr uint32_t Blanco = 0xFFFFFF, Gris = 0x808080, GrisClaro = 0xEAEAEA;
 
 }  // namespace
@@ -50,7 +54,8 @@ VentanaEstadisticas::VentanaEstadisticas(Juego& juego, QWidget* mesa)
     const InformeEstadisticas informe = ComponeEstadisticas(juego_);
     DibujaFondo(informe.AnchoTexto, informe.AltoTexto);
     Texto->Limpia();
-    PintaTrazos(*Texto, informe.Dibujo, FuentePixeles(QStringLiteral("Courier New"), 8.25));
+    PintaTrazosEnCeldas(*Texto, informe.Dibujo, FuenteInforme(8.25));
+    hayInforme_ = true;
   }
 
   connect(Pic_BotAyuda, &PanelImagen::Pulsado, this, [this] {
@@ -85,7 +90,36 @@ void VentanaEstadisticas::keyPressEvent(QKeyEvent* evento) {
     QDialog::keyPressEvent(evento);
     return;
   }
+  if (evento->text() == QStringLiteral("p") || evento->text() == QStringLiteral("P")) Imprime();
   Cierra();
+}
+
+void VentanaEstadisticas::Imprime() {
+  if (!hayInforme_) return;
+  QPrinter impresora(QPrinter::HighResolution);
+  impresora.setDocName(QStringLiteral("Estadísticas"));
+  // A machine without printers can still keep the report, as a PDF file in
+  // the game's data folder.
+  if (QPrinterInfo::availablePrinterNames().isEmpty() && !juego_.RutaDatos.empty())
+    impresora.setOutputFileName(QString::fromStdString(juego_.RutaDatos + ArchivoEstadisticasPdf));
+  QPrintDialog dialogo(&impresora, this);
+  dialogo.setWindowTitle(QStringLiteral("Imprimir las estadísticas"));
+  if (dialogo.exec() != QDialog::Accepted) return;
+  if (!ImprimeInforme(impresora))
+    juego_.RespuestaMensaje = juego_.ui->MuestraMensaje(
+        "Imprimir las estadísticas",
+        "No se han podido imprimir las estadísticas. Compruebe la impresora o el archivo elegido.", 2,
+        1, AyudaEstadisticas);
+}
+
+bool VentanaEstadisticas::ImprimeInforme(QPrinter& impresora) {
+  QPainter pintor;
+  if (!pintor.begin(&impresora)) return false;
+  const QImage& informe = Texto->Lienzo();
+  const QRect pagina = pintor.viewport();
+  pintor.drawImage(QRect(pagina.topLeft(), informe.size().scaled(pagina.size(), Qt::KeepAspectRatio)),
+                   informe);
+  return pintor.end();
 }
 
 void VentanaEstadisticas::Cierra() {

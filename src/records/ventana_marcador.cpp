@@ -1,5 +1,6 @@
 #include "records/ventana_marcador.h"
 
+#include <QEvent>
 #include <QTimer>
 #include <string>
 
@@ -66,6 +67,7 @@ VentanaMarcador::VentanaMarcador(Juego& juego, QWidget* mesa)
   Pic_BotAdeAtr->setObjectName(QStringLiteral("Pic_BotAdeAtr"));
   Pic_Puntos->hide();
   Pic_Informe->hide();
+  Pic_Informe->installEventFilter(this);
 
   pag_ = IniciaPaginacion(juego_);
   SumaTantos(juego_);
@@ -133,11 +135,11 @@ void VentanaMarcador::DibujaInformeIndividual() {
   Pic_Informe->show();
   Pic_Informe->ColorFondo(ColorBgr(ColorBaseControl));
   Pic_Papel->resize(AnchoPapel, AltoPapel);
-  if (!papelSubido_) Pic_Papel->move(5, 2);
+  // Until it rises, the paper waits below the frame's visible area.
+  if (!papelSubido_) Pic_Papel->move(5, 380);
   Pic_Papel->ColorFondo(ColorBgr(Blanco));
   PanelImagen& papel = *Pic_Papel;
-  PintaTrazos(papel, ComponeInformeIndividual(juego_, pag_),
-              FuentePixeles(QStringLiteral("Courier New"), 9));
+  PintaTrazosEnCeldas(papel, ComponeInformeIndividual(juego_, pag_), FuenteInforme(9));
   // Continuous-paper marks: the feed holes and the tear lines.
   for (int k = 1; k <= 20; ++k) {
     const int y = 10 + 19 * (k - 1);
@@ -160,14 +162,17 @@ void VentanaMarcador::DibujaInformeIndividual() {
   marco.update();
 }
 
-void VentanaMarcador::showEvent(QShowEvent* evento) {
-  QDialog::showEvent(evento);
-  if (juego_.cfg.ModoJuego != 1 && !papelSubido_)
+bool VentanaMarcador::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == Pic_Informe && evento->type() == QEvent::Paint && !subidaPedida_ &&
+      juego_.cfg.ModoJuego != 1) {
+    subidaPedida_ = true;
     QTimer::singleShot(0, this, [this] { SubePapel(); });
+  }
+  return QDialog::eventFilter(objeto, evento);
 }
 
 void VentanaMarcador::SubePapel() {
-  if (juego_.cfg.ModoJuego == 1 || papelSubido_) return;
+  if (papelSubido_) return;
   papelSubido_ = true;
   Pic_Papel->move(5, 380);
   repaint();

@@ -30,11 +30,11 @@ class VentanaMarcador : public QDialog {
   PanelImagen* const Pic_BotSalir;
 
   const PaginacionMarcador& Paginacion() const { return pag_; }
-  // Raises the individual report's paper from below the frame.
-  void SubePapel();
 
  protected:
-  void showEvent(QShowEvent* evento) override;
+  // The individual report's paper rises once the window is first painted:
+  // started earlier, it would run before the window is on the screen.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   void ImpriPag();
@@ -43,11 +43,14 @@ class VentanaMarcador : public QDialog {
   void MueveTira(int x, int y);
   void PulsaTira(int x, int y);
   void PulsaHistorico();
+  // Raises the individual report's paper from below the frame.
+  void SubePapel();
 
   Juego& juego_;
   QWidget* mesa_;
   PaginacionMarcador pag_;
   bool papelSubido_ = false;
+  bool subidaPedida_ = false;
 };
 
 // Shows the scoreboard window modally over `mesa`.

@@ -3,9 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <filesystem>
+#include <vector>
 
 #include "platform/panel_imagen.h"
+#include "records/dibujos_registros.h"
+#include "records/historico_de_prueba.h"
+#include "records/informe_estadisticas.h"
 #include "records/mano_de_prueba.h"
 #include "records/ventana_estadisticas.h"
 
@@ -16,6 +26,14 @@ class VentanaEstadisticas_ : public ::testing::Test, public ManoDePrueba {
  protected:
   static QRgb Pixel(const VentanaEstadisticas& v, int x, int y) {
     return v.Texto->Lienzo().pixel(x, y) & 0xFFFFFF;
+  }
+  // The strokes painted as the window paints its report, on white.
+  static QImage Pintado(const Trazos& trazos, const QSize& tamano) {
+    PanelImagen panel;
+    panel.resize(tamano);
+    panel.ColorFondo(qRgb(255, 255, 255));
+    PintaTrazosEnCeldas(panel, trazos, FuenteInforme(8.25));
+    return panel.Lienzo();
   }
 };
 
@@ -44,6 +62,68 @@ TEST_F(VentanaEstadisticas_, SinManoEnJuegoLaVentanaQuedaVacia) {
   }
 }
 
+TEST_F(VentanaEstadisticas_, CadaLetraEnSuCeldaEntreSusRayas) {
+  CincoJugadas();
+  VentanaEstadisticas v(juego, nullptr);
+  const InformeEstadisticas informe = ComponeEstadisticas(juego);
+  // The window shows the report painted cell by cell.
+  const QImage completo = Pintado(informe.Dibujo, v.Texto->size());
+  EXPECT_EQ(completo, v.Texto->Lienzo().convertToFormat(completo.format()));
+
+  Trazos textos;
+  for (const Trazo& t : informe.Dibujo)
+    if (t.Tipo == TipoTrazo::Texto) textos.push_back(t);
+  const QImage letras = Pintado(textos, v.Texto->size());
+  auto tinta = [&letras](int x, int y) { return (letras.pixel(x, y) & 0xFFFFFF) != 0xFFFFFFu; };
+  // No glyph reaches a vertical rule: a column's text stays between its rules.
+  int rayas = 0;
+  for (const Trazo& t : informe.Dibujo) {
+    std::vector<int> columnas;
+    if (t.Tipo == TipoTrazo::Linea && t.x1 == t.x2) columnas = {t.x1};
+    if (t.Tipo == TipoTrazo::Caja) columnas = {t.x1, t.x2};
+    for (const int x : columnas) {
+      ++rayas;
+      for (int y = std::min(t.y1, t.y2); y <= std::max(t.y1, t.y2); ++y)
+        ASSERT_FALSE(tinta(x, y)) << "una letra cruza la raya de x " << x << " en y " << y;
+    }
+  }
+  EXPECT_GT(rayas, 10);
+
+  // The grid of numbers: every mark stands on the grey band of its number;
+  // seat 3 passed on 6 and 2, so its row shows the mark on both bands.
+  int X = 0;
+  for (const Trazo& t : textos)
+    if (t.Texto.starts_with("Palos cortados")) X = t.x1;
+  ASSERT_GT(X, 0);
+  std::vector<std::pair<int, int>> bandas;
+  int finBandas = 0;
+  for (const Trazo& t : informe.Dibujo)
+    if (t.Tipo == TipoTrazo::CajaLlena && t.y1 == 32) {
+      bandas.emplace_back(t.x1, t.x2);
+      finBandas = t.y2;
+    }
+  ASSERT_EQ(bandas.size(), 21u);
+  for (int y = 32; y <= finBandas; ++y)
+    for (int x = X; x <= X + 330; ++x) {
+      if (!tinta(x, y)) continue;
+      const bool enBanda = std::any_of(bandas.begin(), bandas.end(),
+                                       [x](const auto& b) { return x >= b.first && x <= b.second; });
+      ASSERT_TRUE(enBanda) << "tinta fuera de las bandas en " << x << "," << y;
+    }
+  // Seat 3 is the third row (the opener, seat 1, comes first).
+  const int filaTercero = 22 + 3 * 28;
+  auto marca = [&](int numero) {
+    const int banda = X + 7 * (2 * numero + 32) + 7;
+    for (int y = filaTercero; y < filaTercero + 14; ++y)
+      for (int x = banda; x < banda + 6; ++x)
+        if (tinta(x, y)) return true;
+    return false;
+  };
+  EXPECT_TRUE(marca(6));
+  EXPECT_TRUE(marca(2));
+  EXPECT_FALSE(marca(5));
+}
+
 TEST_F(VentanaEstadisticas_, CualquierTeclaLaCierra) {
   VentanaEstadisticas v(juego, nullptr);
   v.show();
@@ -51,6 +131,79 @@ TEST_F(VentanaEstadisticas_, CualquierTeclaLaCierra) {
   EXPECT_TRUE(v.isVisible());
   QTest::keyClick(&v, Qt::Key_A);
   EXPECT_FALSE(v.isVisible());
+}
+
+// "p" prints the report through the print dialog before closing; with no
+// printer on the machine the dialog offers a PDF file in the data folder.
+class ImprimeEstadisticas : public VentanaEstadisticas_ {
+ protected:
+  void SetUp() override {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+      GTEST_SKIP() << "con impresoras instaladas el diálogo no ofrece el archivo";
+    carpeta = CarpetaNueva("imprime_estadisticas");
+    juego.RutaDatos = carpeta.string() + "/";
+  }
+  void TearDown() override { std::filesystem::remove_all(carpeta); }
+  // Presses `tecla` on the window and answers the print dialog as `acepta` says.
+  bool PulsaYContesta(VentanaEstadisticas& v, char tecla, bool acepta) {
+    bool dialogo = false;
+    QTimer vigia;
+    vigia.setInterval(5);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+      auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (d == nullptr) return;
+      dialogo = true;
+      if (acepta)
+        d->accept();
+      else
+        d->reject();
+    });
+    vigia.start();
+    QTest::keyClick(&v, tecla);
+    return dialogo;
+  }
+  std::filesystem::path Pdf() const { return carpeta / "Estadisticas.pdf"; }
+  std::filesystem::path carpeta;
+};
+
+TEST_F(ImprimeEstadisticas, LaPImprimeElInformeYCierra) {
+  CincoJugadas();
+  VentanaEstadisticas v(juego, nullptr);
+  v.show();
+  EXPECT_TRUE(PulsaYContesta(v, 'p', true));
+  EXPECT_FALSE(v.isVisible());
+  ASSERT_TRUE(std::filesystem::exists(Pdf()));
+  const std::string pdf = LeeArchivo(Pdf());
+  EXPECT_TRUE(pdf.starts_with("%PDF"));
+  int paginas = 0;
+  for (std::size_t i = pdf.find("/Type /Page"); i != std::string::npos; i = pdf.find("/Type /Page", i + 1))
+    paginas += pdf.compare(i, 12, "/Type /Pages") != 0;
+  EXPECT_EQ(paginas, 1);
+  EXPECT_NE(pdf.find("/Subtype /Image"), std::string::npos) << "el informe va como imagen";
+}
+
+TEST_F(ImprimeEstadisticas, CancelarOtraTeclaOSinInformeNoImprimen) {
+  CincoJugadas();
+  {
+    VentanaEstadisticas v(juego, nullptr);
+    v.show();
+    EXPECT_TRUE(PulsaYContesta(v, 'P', false));
+    EXPECT_FALSE(v.isVisible()) << "cancelar la impresión también cierra";
+  }
+  {
+    VentanaEstadisticas v(juego, nullptr);
+    v.show();
+    EXPECT_FALSE(PulsaYContesta(v, 'q', true));
+    EXPECT_FALSE(v.isVisible());
+  }
+  p.PartidaEnCurso = Falso;
+  {
+    VentanaEstadisticas v(juego, nullptr);
+    v.show();
+    EXPECT_FALSE(PulsaYContesta(v, 'p', true)) << "una ventana vacía no tiene nada que imprimir";
+    EXPECT_FALSE(v.isVisible());
+  }
+  EXPECT_FALSE(std::filesystem::exists(Pdf()));
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <vector>
 
 #include "engine/final_mano.h"
 #include "platform/panel_imagen.h"
 #include "records/dibujos_registros.h"
+#include "records/informe_marcador.h"
 #include "records/ventana_historico.h"
 #include "records/ventana_marcador.h"
 #include "toolkit/hojas.h"
@@ -117,21 +120,83 @@ TEST_F(VentanaMarcador_, ElObjetivoEnCifrasYLaPalabraPuntosTrasEllas) {
   }
 }
 
-TEST_F(VentanaMarcador_, ElPapelDelInformeSubeHastaSuSitio) {
+// Records where the paper stood each time its frame was painted.
+class PosicionesDelPapel : public QObject {
+ public:
+  explicit PosicionesDelPapel(const VentanaMarcador& v) : v_(v) { v.Pic_Informe->installEventFilter(this); }
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (objeto == v_.Pic_Informe && evento->type() == QEvent::Paint) alturas.push_back(v_.Pic_Papel->y());
+    return false;
+  }
+  std::vector<int> alturas;
+
+ private:
+  const VentanaMarcador& v_;
+};
+
+TEST_F(VentanaMarcador_, ElPapelDelInformeSeVeSubirHastaSuSitio) {
   juego.cfg.ModoJuego = 2;
   Manos(2);
   VentanaMarcador v(juego, nullptr);
   EXPECT_EQ(v.size(), QSize(483, 513));
   EXPECT_TRUE(v.Pic_Puntos->isHidden());
+  PosicionesDelPapel papel(v);
   v.show();
-  QApplication::processEvents();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  for (int i = 0; i < 100 && v.Pic_Papel->pos() != QPoint(5, 2); ++i) QApplication::processEvents();
   EXPECT_EQ(v.Pic_Papel->pos(), QPoint(5, 2));
+  // The window first shows the frame with the paper still below it, then the
+  // paper on its way up, step by step.
+  ASSERT_FALSE(papel.alturas.empty());
+  EXPECT_EQ(papel.alturas.front(), 380);
+  EXPECT_GT(std::count_if(papel.alturas.begin(), papel.alturas.end(), [](int y) { return y > 2 && y < 380; }),
+            100);
+  EXPECT_TRUE(std::is_sorted(papel.alturas.rbegin(), papel.alturas.rend()));
   EXPECT_EQ(v.Pic_Papel->size(), QSize(440, 380));
   // The report's head is red ink on the white paper.
   bool rojo = false;
   for (int x = 150; x < 300; ++x)
     for (int y = 2; y < 14; ++y) rojo = rojo || (v.Pic_Papel->Lienzo().pixel(x, y) & 0xFFFFFF) == 0xFF0000u;
   EXPECT_TRUE(rojo);
+}
+
+TEST_F(VentanaMarcador_, ConCuatroJugadoresCadaNombreQuedaEnSuColumna) {
+  juego.cfg.ModoJuego = 2;
+  const char* nombres[] = {"", "Francisco", "Guillermo", "Esperanza", "Wenceslao"};
+  for (int j = 1; j <= 4; ++j) juego.cfg.NombreJugador[j] = nombres[j];
+  for (int i = 1; i <= 3; ++i) {
+    Anotacion a;
+    a.Sale = nombres[i];
+    a.PuntosJugador[i] = static_cast<int16_t>(100 + i);
+    a.DecenasJugador[i] = 10;
+    juego.partida.Anotaciones.push_back(a);
+  }
+  juego.partida.NumMano = 3;
+  VentanaMarcador v(juego, nullptr);
+  const Trazos informe = ComponeInformeIndividual(juego, v.Paginacion());
+  auto pintado = [](const Trazos& trazos) {
+    PanelImagen panel;
+    panel.resize(440, 380);
+    panel.ColorFondo(qRgb(255, 255, 255));
+    PintaTrazosEnCeldas(panel, trazos, FuenteInforme(9));
+    return panel.Lienzo();
+  };
+  // Inside the paper's tear lines the window shows the report painted cell by cell.
+  const QImage completo = pintado(informe);
+  EXPECT_TRUE(Igual(v.Pic_Papel->Lienzo(), QRect(16, 0, 408, 380), completo, {16, 0}));
+
+  Trazos textos;
+  for (const Trazo& t : informe)
+    if (t.Tipo == TipoTrazo::Texto) textos.push_back(t);
+  const QImage letras = pintado(textos);
+  int rayas = 0;
+  for (const Trazo& t : informe) {
+    if (t.Tipo != TipoTrazo::Linea || t.x1 != t.x2) continue;
+    ++rayas;
+    for (int y = std::min(t.y1, t.y2); y <= std::max(t.y1, t.y2); ++y)
+      ASSERT_EQ(letras.pixel(t.x1, y) & 0xFFFFFF, 0xFFFFFFu) << "una letra cruza la raya de x " << t.x1 << " en y " << y;
+  }
+  EXPECT_EQ(rayas, 7);
 }
 
 TEST_F(VentanaMarcador_, ElBotonHistoricoAbreElHistorico) {
