@@ -19,6 +19,7 @@
 #include "player/salida.h"
 #include "player/terminos_comunes.h"
 #include "tutor/despacho.h"
+#include "tutor/narra_antecedentes.h"
 
 namespace quirvano {
 
@@ -37,6 +38,7 @@ void Empieza(Juego& juego) {
   juego.analisis.TextoAnalisis.clear();
   juego.analisis.Comentarios.clear();
   juego.ui->MuestraTextoAnalisis(juego.analisis.TextoAnalisis);
+  if (CompruebaTutor(juego)) NarraAntecedentes(juego);
   for (auto& fila : con.OpcionesJugada) fila.fill(0);
   for (auto& fila : con.ValoracionOpciones) fila.fill(0);
   con.NumOpciones = 0;
@@ -199,6 +201,7 @@ void EligeJugada(Juego& juego) {
     EligeEntreOpciones(juego, j);
 
   if (sugerencia) juego.cfg.NivelJugador[j] = nivelPropio;
+  juego.ui->MuestraTextoAnalisis(juego.analisis.TextoAnalisis);
 }
 
 }  // namespace quirvano

@@ -14,6 +14,9 @@ constexpr int16_t ExtremoPase = 9;
 // Every group's writer; a code is written by the first that owns it.
 const std::vector<EscritorAntecedente>& Escritores() {
   static const std::vector<EscritorAntecedente> escritores = {
+      EscribePrimerasJugadas,
+      EscribeTerceraJugada,
+      EscribePasesYSinEleccion,
       EscribeDeducciones,
       EscribeCuartaDobles,
       EscribeCuartaCorte,

@@ -6,6 +6,9 @@
 
 namespace quirvano {
 
+bool EscribePrimerasJugadas(const FraseAntecedente& frase);
+bool EscribeTerceraJugada(const FraseAntecedente& frase);
+bool EscribePasesYSinEleccion(const FraseAntecedente& frase);
 bool EscribeDeducciones(const FraseAntecedente& frase);
 bool EscribeCuartaDobles(const FraseAntecedente& frase);
 bool EscribeCuartaCorte(const FraseAntecedente& frase);
