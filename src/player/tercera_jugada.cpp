@@ -76,8 +76,10 @@ void ReglasTerceraJugada(Juego& juego) {
     } else {
       v[45] = 3;
     }
-    if (parejas) {
-      if (c == o) v[46] = 8;
+    // Only a play that squares the ends to the opener's suit may let him
+    // double it; the remark says the chain is squared.
+    if (parejas && c == o) {
+      v[46] = 8;
       if (con.AtribucionFicha[p.JugadorSalida][HallaNumeroFicha(static_cast<int16_t>(c))] >= 2) v[47] = 5;
       DespachaComentario(juego, 346);
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "player/eleccion.h"
+#include "player/mano_jugada.h"
 #include "player/mesa_prueba.h"
 
 namespace quirvano {
@@ -86,6 +87,74 @@ TEST_F(JugadasIniciales, CuartaJugadaYLasFichasDeSalidaDelQueSale) {
   EXPECT_EQ(con.ValoracionOpciones[otra][97], -2);
   EXPECT_EQ(con.PalosSenalados[1], SinPalo);
   EXPECT_EQ(con.PalosSenalados[2], 3);
+}
+
+
+// Hands dealt in full and played through the engine up to the turn scored.
+class JugadasInicialesReales : public prueba::ManoJugada {};
+
+// Move 3: the opener's partner covers the suit the second player put up.
+// Only an option that squares the ends to the opener's suit is told that
+// the opener may double it; 2/4 leaves 4 against 6.
+TEST_F(JugadasInicialesReales, TerceraJugadaSoloIgualarAvisaDelDoble) {
+  Reparte(1, {{6, 5}, {1, 1}, {3, 3}, {0, 0}, {5, 5}, {6, 6}, {4, 4}},
+          {{5, 2}, {2, 1}, {3, 2}, {5, 0}, {5, 1}, {5, 3}, {5, 4}},
+          {{2, 2}, {4, 2}, {4, 1}, {4, 0}, {6, 3}, {3, 1}, {6, 0}},
+          {{1, 0}, {2, 0}, {3, 0}, {4, 3}, {6, 1}, {6, 2}, {6, 4}});
+  Pone(6, 5);
+  Pone(5, 2);
+  ASSERT_EQ(juego.partida.JugadorTurno, 3);
+  Piensa(100);
+  ASSERT_EQ(juego.con.CompaneroSiguiente, 2);
+  const int cuatro = Fila(2, 4);
+  ASSERT_NE(cuatro, 0);
+  const auto& v = juego.con.ValoracionOpciones[cuatro];
+  EXPECT_EQ(v[45], 3);  // a mixed tile on the second player's end
+  EXPECT_EQ(v[46], 0);
+  EXPECT_EQ(v[47], 0);
+  EXPECT_EQ(Codigos(cuatro, 346, 346), std::vector<int16_t>{});
+  // The seat still weighs the opener's 4/4 elsewhere: the table says he may hold it.
+  EXPECT_GE(Atribucion(1, 4, 4), 2);
+}
+
+// Move 3 again, with 2/6 in hand: it squares the ends to 6, and the opener
+// may hold 6/6.
+TEST_F(JugadasInicialesReales, TerceraJugadaQueIgualaAvisaDelDoble) {
+  Reparte(1, {{6, 5}, {1, 1}, {3, 3}, {0, 0}, {5, 5}, {6, 6}, {4, 4}},
+          {{5, 2}, {2, 1}, {3, 2}, {5, 0}, {5, 1}, {5, 3}, {5, 4}},
+          {{2, 2}, {4, 2}, {4, 1}, {4, 0}, {6, 2}, {3, 1}, {6, 0}},
+          {{1, 0}, {2, 0}, {3, 0}, {4, 3}, {6, 1}, {6, 3}, {6, 4}});
+  Pone(6, 5);
+  Pone(5, 2);
+  Piensa(100);
+  const int seis = Fila(2, 6);
+  ASSERT_NE(seis, 0);
+  const auto& v = juego.con.ValoracionOpciones[seis];
+  EXPECT_EQ(v[46], 8);
+  EXPECT_EQ(v[47], 5);
+  EXPECT_EQ(Codigos(seis, 346, 346), std::vector<int16_t>{346});
+}
+
+// Move 4: seat 3 covered the opener's 5 instead of the 2 his predecessor
+// put up, so a mixed tile on the partner's 2 is charged for it whether or
+// not it squares the ends.
+TEST_F(JugadasInicialesReales, CuartaJugadaElRehuseCuentaSinIgualar) {
+  Reparte(1, {{5, 3}, {1, 1}, {3, 3}, {0, 0}, {5, 5}, {6, 6}, {4, 4}},
+          {{3, 2}, {2, 1}, {6, 1}, {4, 1}, {5, 1}, {3, 1}, {5, 4}},
+          {{5, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {6, 0}, {2, 2}},
+          {{6, 2}, {4, 2}, {5, 2}, {6, 3}, {4, 3}, {6, 4}, {6, 5}});
+  Pone(5, 3);
+  Pone(3, 2);
+  Pone(5, 0);
+  ASSERT_EQ(juego.partida.JugadorTurno, 4);
+  Piensa(100);
+  const int seis = Fila(2, 6);
+  ASSERT_NE(seis, 0);
+  const auto& v = juego.con.ValoracionOpciones[seis];
+  EXPECT_EQ(v[85], -4);  // the partner's end
+  EXPECT_EQ(v[94], 0);   // 6 against 0: no squaring
+  EXPECT_EQ(v[95], -6);
+  EXPECT_EQ(Codigos(seis, 388, 392), std::vector<int16_t>{392});
 }
 
 }  // namespace
