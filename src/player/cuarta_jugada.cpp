@@ -97,8 +97,10 @@ void ReglasCuartaJugada(Juego& juego) {
         if (c == o) {
           const int x = abridorOtro == sale ? 4 : 2;
           v[94] = static_cast<int16_t>(con.JuegoRespaldado ? x : -x);
-          if (f) v[95] = -6;
         }
+        // Covering the partner's suit after the third player refused it
+        // costs the same whether or not the ends are squared.
+        if (f) v[95] = -6;
         DespachaComentario(juego, 392);
       }
     }
