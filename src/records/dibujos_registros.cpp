@@ -145,19 +145,35 @@ void PintaConEscritor(PanelImagen& panel, const Trazos& trazos, const EscritorTe
   }
 }
 
-// Whether every glyph of `letras` keeps its ink inside a cell of `celda` pixels.
-bool CabenEnCeldas(const QFont& fuente, const QString& letras, int celda) {
+// The letters and digits a report can show (names are Windows-1252): the
+// glyphs that must not run into their neighbours. Signs such as "_" join
+// their neighbours by design and are left out.
+const QString& LetrasDeInforme() {
+  static const QString letras = [] {
+    QString todas = QStringLiteral("0123456789");
+    for (char16_t c = u'A'; c <= u'Z'; ++c) {
+      todas += QChar(c);
+      todas += QChar(static_cast<char16_t>(c + 32));
+    }
+    for (char16_t c = 0xC0; c <= 0xFF; ++c)
+      if (c != 0xD7 && c != 0xF7) todas += QChar(c);
+    return todas;
+  }();
+  return letras;
+}
+
+// Whether every letter and digit keeps its ink inside a cell of `celda` pixels.
+bool CabenEnCeldas(const QFont& fuente, int celda) {
   const QFontMetrics medidas(fuente);
-  for (const QChar letra : letras) {
-    if (letra.isSpace()) continue;
+  for (const QChar letra : LetrasDeInforme()) {
     const QRect tinta = medidas.boundingRect(letra);
     if (tinta.left() < 0 || tinta.right() >= celda) return false;
   }
   return true;
 }
 
-QFont FuenteQueCabe(QFont fuente, const QString& letras, int celda) {
-  while (fuente.pixelSize() > 6 && !CabenEnCeldas(fuente, letras, celda))
+QFont FuenteQueCabe(QFont fuente, int celda) {
+  while (fuente.pixelSize() > 6 && !CabenEnCeldas(fuente, celda))
     fuente.setPixelSize(fuente.pixelSize() - 1);
   return fuente;
 }
@@ -175,13 +191,10 @@ void PintaTrazos(PanelImagen& panel, const Trazos& trazos, const QFont& fuente) 
 QFont FuenteInforme(double puntos) { return FuentePixeles(QStringLiteral("Courier New"), puntos); }
 
 void PintaTrazosEnCeldas(PanelImagen& panel, const Trazos& trazos, const QFont& fuente, int celda) {
-  QString normales, negritas;
-  for (const Trazo& t : trazos)
-    if (t.Tipo == TipoTrazo::Texto) (t.Negrita ? negritas : normales) += QString::fromStdString(t.Texto);
   QFont negrita = fuente;
   negrita.setBold(true);
-  const QFont regular = FuenteQueCabe(fuente, normales, celda);
-  negrita = FuenteQueCabe(negrita, negritas, celda);
+  const QFont regular = FuenteQueCabe(fuente, celda);
+  negrita = FuenteQueCabe(negrita, celda);
   PintaConEscritor(panel, trazos, [&](const Trazo& t, QRgb color) {
     const QString texto = QString::fromStdString(t.Texto);
     const QFont& f = t.Negrita ? negrita : regular;

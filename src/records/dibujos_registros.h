@@ -23,9 +23,9 @@ constexpr int CeldaInforme = 7;
 QFont FuenteInforme(double puntos);
 // Paints a report laid out in cells of `celda` pixels: every character of a
 // text stands in its own cell, whatever the font's own advance, so columns
-// stay under their headings and between their rules. The font is made
-// smaller, before anything is drawn, while a glyph the report uses would
-// leave its cell.
+// stay under their headings and between their rules. The font (and its bold
+// face) is made smaller, before anything is drawn, while a letter or digit
+// would leave its cell.
 void PintaTrazosEnCeldas(PanelImagen& panel, const Trazos& trazos, const QFont& fuente,
                          int celda = CeldaInforme);
 
