@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <string>
 #include <utility>
@@ -169,11 +169,19 @@ void Coloca(Juego& juego, const Posicion& pos) {
   p.FichasMonton = 0;
 }
 
+// The thread's own processor time, page faults included: other work on a
+// busy machine does not count against the search.
+double MilisegundosDeProceso() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 double Mide(Juego& juego, const Posicion& pos) {
   Coloca(juego, pos);
-  const auto inicio = std::chrono::steady_clock::now();
+  const double inicio = MilisegundosDeProceso();
   AnalizaFinalMano(juego);
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+  return MilisegundosDeProceso() - inicio;
 }
 
 struct Tiempos {

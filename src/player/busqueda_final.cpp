@@ -4,9 +4,10 @@
 #include <bit>
 #include <cstdlib>
 #include <new>
-#include <memory>
 #include <utility>
 #include <vector>
+
+#include <sys/mman.h>
 
 #include "engine/fichas.h"
 #include "engine/final_mano.h"
@@ -153,6 +154,54 @@ void PuntuaFinal(const Reglas& r, const PipsMano& pips, int ultimo, bool cierre,
   if (cierrePareja) suma[ICierre] = 1;
 }
 
+// Memory for the large tables: mapped from the system already zeroed and,
+// from 2 MB on, asked for huge pages. The search reaches into millions of
+// positions at random, and with small pages nearly every step would miss
+// the processor's address cache and the first touch of each 4 KB would
+// fault; the heaviest searches spent most of their time there.
+class Zona {
+ public:
+  Zona() = default;
+  explicit Zona(size_t bytes) : bytes_(bytes) {
+    if (bytes_ >= Grande) {
+      void* p = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (p == MAP_FAILED) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+      madvise(p, bytes_, MADV_HUGEPAGE);
+#endif
+      datos_ = p;
+    } else {
+      datos_ = std::calloc(1, bytes_);
+      if (datos_ == nullptr) throw std::bad_alloc();
+    }
+  }
+  Zona(Zona&& otra) noexcept : datos_(std::exchange(otra.datos_, nullptr)), bytes_(otra.bytes_) {}
+  Zona& operator=(Zona&& otra) noexcept {
+    std::swap(datos_, otra.datos_);
+    std::swap(bytes_, otra.bytes_);
+    return *this;
+  }
+  Zona(const Zona&) = delete;
+  Zona& operator=(const Zona&) = delete;
+  ~Zona() {
+    if (datos_ == nullptr) return;
+    if (bytes_ >= Grande)
+      munmap(datos_, bytes_);
+    else
+      std::free(datos_);
+  }
+
+  template <typename T>
+  T* Como() const {
+    return static_cast<T*>(datos_);
+  }
+
+ private:
+  static constexpr size_t Grande = size_t{1} << 21;
+  void* datos_ = nullptr;
+  size_t bytes_ = 0;
+};
+
 // Remembered sums by position. A slot of the table holds the position's key
 // in its low 37 bits and, above them, where its sums start in a dense list
 // that keeps only the sums this kind of hand can use (two players need six,
@@ -167,7 +216,7 @@ class Memoria {
   // The sums stored for the key, or null. They never move once stored.
   const int64_t* Localiza(uint64_t clave) const {
     for (size_t i = Hueco(clave);; i = (i + 1) & (huecos_ - 1)) {
-      const uint64_t celda = tabla_[i];
+      const uint64_t celda = celdas_[i];
       if (celda == 0) return nullptr;
       if ((celda & MascaraClave) == clave) return Valores(celda >> BitsClave);
     }
@@ -184,56 +233,60 @@ class Memoria {
   }
 
   // Starts fetching the key's slot, so that a later look-up finds it at hand.
-  void Anticipa(uint64_t clave) const { __builtin_prefetch(&tabla_[Hueco(clave)]); }
+  void Anticipa(uint64_t clave) const { __builtin_prefetch(&celdas_[Hueco(clave)]); }
 
   // A key is stored once: the search asks for it before working it out.
   void Guarda(uint64_t clave, const Sumas& suma) {
     if ((usados_ + 1) * 2 > huecos_) Crece();
     const uint64_t indice = usados_++;
-    if (indice % PorBloque == 0) bloques_.push_back(std::make_unique_for_overwrite<int64_t[]>(PorBloque * usadas_.size()));
+    if (indice == Inicio(bloques_.size())) bloques_.emplace_back(Capacidad(bloques_.size()) * usadas_.size() * sizeof(int64_t));
     int64_t* destino = Valores(indice);
     for (size_t k = 0; k < usadas_.size(); ++k) destino[k] = suma[usadas_[k]];
     Inserta(clave | (indice << BitsClave));
   }
 
  private:
-  // Sums live in blocks that never move, so growing costs no copying.
-  static constexpr size_t PorBloque = size_t{1} << 16;
+  // Sums live in blocks that never move, so growing costs no copying; each
+  // block is twice the one before, so that a small search stays small.
+  static constexpr int BitsPrimerBloque = 10;
+  static size_t Capacidad(size_t bloque) { return size_t{1} << (BitsPrimerBloque + bloque); }
+  static uint64_t Inicio(size_t bloque) { return (uint64_t{1} << (BitsPrimerBloque + bloque)) - (uint64_t{1} << BitsPrimerBloque); }
   int64_t* Valores(uint64_t indice) const {
-    return &bloques_[indice / PorBloque][(indice % PorBloque) * usadas_.size()];
+    const size_t bloque = static_cast<size_t>(std::bit_width((indice >> BitsPrimerBloque) + 1)) - 1;
+    return bloques_[bloque].Como<int64_t>() + (indice - Inicio(bloque)) * usadas_.size();
   }
 
   size_t Hueco(uint64_t clave) const {
     return static_cast<size_t>((clave * 0x9E3779B97F4A7C15ull) >> 24) & (huecos_ - 1);
   }
 
-  // Zeroed by the system as pages are first touched, not all at once.
-  using Celdas = std::unique_ptr<uint64_t[], decltype(&std::free)>;
-  Celdas Tabla(size_t huecos) {
+  Zona Tabla(size_t huecos) {
     huecos_ = huecos;
-    auto* celdas = static_cast<uint64_t*>(std::calloc(huecos, sizeof(uint64_t)));
-    if (celdas == nullptr) throw std::bad_alloc();
-    return Celdas(celdas, &std::free);
+    Zona zona(huecos * sizeof(uint64_t));
+    celdas_ = zona.Como<uint64_t>();
+    return zona;
   }
 
   void Inserta(uint64_t celda) {
     size_t i = Hueco(celda & MascaraClave);
-    while (tabla_[i] != 0) i = (i + 1) & (huecos_ - 1);
-    tabla_[i] = celda;
+    while (celdas_[i] != 0) i = (i + 1) & (huecos_ - 1);
+    celdas_[i] = celda;
   }
 
   void Crece() {
     const size_t antes = huecos_;
-    Celdas vieja = std::move(tabla_);
+    const Zona vieja = std::move(tabla_);
     tabla_ = Tabla(antes * 2);
+    const uint64_t* celdas = vieja.Como<uint64_t>();
     for (size_t i = 0; i < antes; ++i)
-      if (vieja[i] != 0) Inserta(vieja[i]);
+      if (celdas[i] != 0) Inserta(celdas[i]);
   }
 
   std::vector<int> usadas_;
   size_t huecos_ = 0;
-  Celdas tabla_;
-  std::vector<std::unique_ptr<int64_t[]>> bloques_;
+  uint64_t* celdas_ = nullptr;
+  Zona tabla_;
+  std::vector<Zona> bloques_;
   size_t usados_ = 0;
 };
 
