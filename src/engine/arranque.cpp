@@ -69,7 +69,7 @@ bool Main(Juego& juego) {
   ui.MuestraCareta();
   // Unseeded, every session would draw the same numbers, the first network
   // match's number among them.
-  juego.azar.SiembraConHora(juego.reloj->Segundos());
+  juego.azar.SiembraConHora(juego.reloj->SegundosDelDia());
   juego.RutaDatos = ConSeparadorFinal(juego.CarpetaPrograma);
   CompruebaEscritura(juego);
   if (!CompruebaPantalla(juego)) return false;
@@ -106,7 +106,7 @@ bool Main(Juego& juego) {
   // A hand left half played when the program last ended goes on where it stopped.
   if (juego.partida.ManoEnCurso != Falso) {
     ui.RestauraMesa();
-    juego.azar.SiembraConHora(juego.reloj->Segundos());
+    juego.azar.SiembraConHora(juego.reloj->SegundosDelDia());
     juego.RespuestaMensaje = ui.MuestraMensaje(
         "Continuar la partida anterior",
         "Continua el desarrollo de la partida que no finalizó en la sesión anterior.", 2, 1, 0);
@@ -116,7 +116,7 @@ bool Main(Juego& juego) {
     // The program ended between two hands: the match and its scores were
     // kept. A hand being dealt by hand, or a tie to repeat, is dealt again; a
     // hand that ended with a result is followed by the next one.
-    juego.azar.SiembraConHora(juego.reloj->Segundos());
+    juego.azar.SiembraConHora(juego.reloj->SegundosDelDia());
     juego.RespuestaMensaje = ui.MuestraMensaje(
         "Continuar la partida anterior",
         "Continua el desarrollo de la partida que no finalizó en la sesión anterior.", 2, 1, 0);

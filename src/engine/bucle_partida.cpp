@@ -401,7 +401,7 @@ void IniciaPartida(Juego& juego) {
   p.ManoEnCurso = Falso;
   p.Anotaciones.assign(701, Anotacion{});
   p.ModoOrdenarFichas = p.ModoGirarFichas = p.ModoIntercambiarFichas = Falso;
-  juego.azar.SiembraConHora(juego.reloj->Segundos());
+  juego.azar.SiembraConHora(juego.reloj->SegundosDelDia());
   CalculaPosicionesManos(juego);
   if (ReparteMano(juego)) BuclePartida(juego);
 }

@@ -131,7 +131,7 @@ bool AjustaReglasReparto(Juego& juego) {
 void RepartoAleatorio(Juego& juego) {
   auto& p = juego.partida;
   const auto& c = juego.cfg;
-  juego.azar.SiembraConHora(juego.reloj->Segundos());
+  juego.azar.SiembraConHora(juego.reloj->SegundosDelDia());
 
   // A random order of the set: each tile, in tile-number order, takes a free position.
   std::array<int16_t, TotalFichas + 1> posicion{};

@@ -9,7 +9,9 @@ namespace quirvano::prueba {
 class RelojFalso final : public Reloj {
  public:
   int64_t Milisegundos() override { return ++ms_; }
-  double Segundos() override { return static_cast<double>(ms_ + hora_) / 1000.0; }
+  double Segundos() override { return static_cast<double>(ms_) / 1000.0; }
+  // Runs with the millisecond counter from a time of day of its own.
+  double SegundosDelDia() override { return static_cast<double>(ms_ + hora_) / 1000.0; }
   void Avanza(int64_t ms) { ms_ += ms; }
   // Moves the clock of the day alone, as if the program had been started at
   // another moment: the millisecond counter is left as it is.
