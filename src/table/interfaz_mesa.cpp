@@ -208,6 +208,9 @@ void InterfazMesa::MuestraPanel(PanelMesa panel, bool visible) {
       else
         OcultaEleccionSalida(*mesa_);
       break;
+    case PanelMesa::BotonMensajes:
+      mesa_->Pic_Boton[9]->setVisible(visible);
+      break;
   }
 }
 
@@ -216,9 +219,6 @@ void InterfazMesa::DibujaMarcador() {
 }
 
 // Only the rules window shows spins; it is a child of the table while open.
-    case PanelMesa::BotonMensajes:
-      mesa_->Pic_Boton[9]->setVisible(visible);
-      break;
 void InterfazMesa::DibujaSpin(int16_t indice, double valor) {
   if (mesa_ == nullptr) return;
   if (auto* normas = mesa_->findChild<VentanaNormas*>()) normas->RedibujaSpin(indice, valor);
