@@ -19,6 +19,13 @@
 
 namespace quirvano::prueba {
 
+// A move of a recorded hand: a tile with its joining pip first and, when it
+// is not the end that shows that pip, its end; or a pass.
+struct Movimiento {
+  int16_t union_ = Ninguno, libre = Ninguno, extremo = 0;
+};
+inline constexpr Movimiento Paso{};
+
 class ManoJugada : public MesaPrueba {
  protected:
   void SetUp() override {
@@ -62,6 +69,16 @@ class ManoJugada : public MesaPrueba {
     p.JugadaHumana = Falso;
     ASSERT_TRUE(hecha) << "jugada " << p.NumJugada << ": " << union_ << "/" << libre;
     AvanzaTurno(juego);
+  }
+
+  void Juega(std::initializer_list<Movimiento> movimientos) {
+    for (const auto& m : movimientos) {
+      if (m.union_ == Ninguno)
+        Pasa();
+      else
+        Pone(m.union_, m.libre, m.extremo);
+      if (HasFatalFailure()) return;
+    }
   }
 
   // The seat on turn cannot play and passes.

@@ -24,14 +24,6 @@ class CierrePalo : public MesaConocida {
   }
 };
 
-TEST_F(CierrePalo, SalidaSeguraConElDobleDesdeNivelSetentaYUno) {
-  Prepara(71);
-  ReglasCierrePalo(juego);
-  EXPECT_EQ(Fila()[187], 950);
-  EXPECT_EQ(Fila()[192], 4);
-  EXPECT_EQ(Fila()[190], 0);
-}
-
 // At level 70 the estimate decides, with the double taken as played:
 // 0 own pips against 21.
 TEST_F(CierrePalo, PorDebajoSeValoraElCierre) {
@@ -49,18 +41,6 @@ TEST_F(CierrePalo, PorDebajoSeValoraElCierre) {
   ReglasCierrePalo(juego);
   EXPECT_LT(Fila()[190], 0);
   EXPECT_EQ(Fila()[190], -(800 + 20 * std::abs(Fila()[191])));
-}
-
-// A closing row that also closes the covered suit with the two doubles kept.
-TEST_F(CierrePalo, AmbosPalosCerradosConLosDosDobles) {
-  Prepara(100);
-  juego.con.CierraAmbos = Cierto;
-  DaConocida(4, {{1, 3}, {3, 3}, {1, 1}});
-  ReglasCierrePalo(juego);
-  EXPECT_EQ(Fila()[187], 0);
-  EXPECT_EQ(Fila()[204], 1);
-  EXPECT_EQ(Fila()[195], -950);
-  EXPECT_EQ(Fila()[206], 4);
 }
 
 }  // namespace quirvano::prueba

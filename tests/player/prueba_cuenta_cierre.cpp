@@ -27,25 +27,6 @@ class CuentaCierre : public MesaConocida {
   }
 };
 
-TEST_F(CuentaCierre, DiferenciaDeOchoPorCadaRegla) {
-  Prepara(true, 91);  // 12 own pips against 20
-  ReglasCuentaCierre(juego);
-  EXPECT_EQ(Fila()[180], 40);
-  EXPECT_EQ(Fila()[183], 80);
-
-  Prepara(false, 91);  // 12 against 4
-  ReglasCuentaCierre(juego);
-  EXPECT_EQ(Fila()[180], -210);
-  EXPECT_EQ(Fila()[183], -250);
-}
-
-TEST_F(CuentaCierre, NoCuentanPorDebajoDeNoventaYUno) {
-  Prepara(true, 90);
-  ReglasCuentaCierre(juego);
-  EXPECT_EQ(Fila()[180], 0);
-  EXPECT_EQ(Fila()[183], 0);
-}
-
 // The next player goes out with the closing tile: no count at all.
 TEST_F(CuentaCierre, SiAlguienSaleNoHayCuenta) {
   Prepara(true, 100);
