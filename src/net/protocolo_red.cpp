@@ -61,6 +61,12 @@ class Columnas {
       if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return std::nullopt;
     return Recorta(Utf32AUtf8(campo));
   }
+  std::optional<std::string> TextoExacto(int col, int ancho) const {
+    const std::u32string campo = l_.substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(ancho));
+    for (char32_t c : campo)
+      if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return std::nullopt;
+    return Utf32AUtf8(campo);
+  }
   int Cifra(int col) const {
     const char32_t c = l_[static_cast<std::size_t>(col - 1)];
     return c >= U'0' && c <= U'9' ? static_cast<int>(c - U'0') : -1;
@@ -323,20 +329,16 @@ bool LeeConfiguracionRed(Juego& juego, const std::string& linea) {
          entero(178, 2, 0, TotalFichas - activos * c.FichasPorJugador, c.RemanentesMonton);
   int16_t salidaA = 0, salidaB = 0;
   bien = bien && entero(180, 1, 0, 9, salidaA) && entero(181, 1, 0, 9, salidaB);
-  std::string id;
-  for (int k = 0; k < 4 && bien; ++k) {
-    const int cifra = col.Cifra(182 + k);
-    bien = cifra >= 0;
-    id += static_cast<char>('0' + cifra);
-  }
-  if (!bien) return false;
+  // The match number travels as it stands: blank before the first match.
+  const auto id = bien ? col.TextoExacto(182, 4) : std::nullopt;
+  if (!bien || !id) return false;
   c.PausaEntreJugadas = *pausa;
   c.PararSiPasa = *pararSiPasa;
   juego.cfg = c;
   juego.tablas.SignoSentido = static_cast<int16_t>(*signo);
   juego.partida.FichaSalidaA = salidaA;
   juego.partida.FichaSalidaB = salidaB;
-  juego.partida.IdPartidaRed = id;
+  juego.partida.IdPartidaRed = *id;
   return true;
 }
 

@@ -1,0 +1,177 @@
+#include "net/maquina_red.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
+#include "engine/bucle_partida.h"
+#include "engine/fichas.h"
+#include "net/conexion_red.h"
+#include "platform/sockets_qt.h"
+#include "state/valores_iniciales.h"
+#include "support/mesa_800x600.h"
+
+namespace quirvano::prueba {
+
+namespace {
+
+// A local seat in the administrator's numbering.
+int AsientoAdministrador(const Juego& juego, int local) {
+  if (juego.cfg.ModoRed == 1) return local;
+  int j = local + juego.red.PuestoRed - 4;
+  if (j < 1) j += 4;
+  return j;
+}
+
+}  // namespace
+
+void InterfazRed::ProcesaEventos() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  maquina_.Paso(*juego_);
+}
+
+void InterfazRed::ProcesaEventosPendientes() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
+void InterfazRed::AnotaJugada(int16_t numJugada) {
+  InterfazGrabadora::AnotaJugada(numJugada);
+  maquina_.Anota(*juego_, numJugada);
+}
+
+MaquinaRed::MaquinaRed(int16_t modo_, uint16_t puerto_, std::filesystem::path carpeta_)
+    : carpeta(std::move(carpeta_)), modo(modo_), puerto(puerto_) {}
+
+std::vector<std::string> MaquinaRed::Registro() const {
+  std::lock_guard<std::mutex> bloqueo(cerrojo_);
+  return registro_;
+}
+
+std::vector<MensajeMostrado> MaquinaRed::Mensajes() const {
+  std::lock_guard<std::mutex> bloqueo(cerrojo_);
+  return mensajes_;
+}
+
+std::vector<std::string> MaquinaRed::Chat() const {
+  std::lock_guard<std::mutex> bloqueo(cerrojo_);
+  return chat_;
+}
+
+void MaquinaRed::Anota(const Juego& juego, int16_t numJugada) {
+  const auto& p = juego.partida;
+  std::string linea = "mano " + std::to_string(p.NumMano) + " jugada " + std::to_string(numJugada) +
+                      " turno " + std::to_string(AsientoAdministrador(juego, p.JugadorTurno)) + " |";
+  std::array<std::string, 5> manos;
+  for (int local = 1; local <= 4; ++local) {
+    std::vector<int> fichas;
+    for (int h = 1; h <= std::min<int>(p.HuecosMano[local], 21); ++h) {
+      const auto& f = p.FichasJugador[local][h];
+      if (f[CampoEstado] == EnMano) fichas.push_back(HallaNumeroFicha(f[CampoPalo1], f[CampoPalo2]));
+    }
+    std::sort(fichas.begin(), fichas.end());
+    std::string texto;
+    for (int n : fichas) texto.append(" ").append(std::to_string(n));
+    manos[static_cast<std::size_t>(AsientoAdministrador(juego, local))] = texto;
+  }
+  for (int j = 1; j <= 4; ++j) linea.append(" [").append(manos[static_cast<std::size_t>(j)]).append(" ]");
+  // The opening tile may lie either way round on two machines; after it the
+  // two ends show the same pips everywhere, in whichever order.
+  const int e1 = p.Extremos[1], e2 = p.Extremos[2];
+  if (numJugada > 1) linea += " extremos " + std::to_string(std::min(e1, e2)) + std::to_string(std::max(e1, e2));
+  linea += " monton " + std::to_string(p.FichasMonton);
+  std::lock_guard<std::mutex> bloqueo(cerrojo_);
+  registro_.push_back(linea);
+}
+
+// The local user: an end for a tile that fits both, the first tile he may
+// play when it is his turn, Continuar otherwise.
+void MaquinaRed::Paso(Juego& juego) {
+  auto& p = juego.partida;
+  if (juego.red.PuestoRed > 0) puestoRed = juego.red.PuestoRed;
+  if (std::chrono::steady_clock::now() - inicio_ > std::chrono::seconds(segundosMaximos))
+    throw std::runtime_error("la máquina no termina");
+  if (enCadaPaso) enCadaPaso(juego);
+  {
+    std::lock_guard<std::mutex> bloqueo(cerrojo_);
+    chat_ = juego.red.MensajesRed;
+  }
+  if (p.EsperandoExtremo) {
+    p.ExtremoJugada = 1;
+    p.EsperandoExtremo = Falso;
+    return;
+  }
+  if (p.EligiendoSalida) {
+    for (int16_t j = 1; j <= 4; ++j)
+      if (juego.cfg.EstadoJugador[j] == 1) {
+        p.JugadorHallado = j;
+        break;
+      }
+    p.EligiendoSalida = Falso;
+    return;
+  }
+  if (!p.EsperandoUsuario) return;
+  if (p.ManoEnCurso && p.JugadorTurno == 4 && juego.cfg.ControlJugador[4] == 1) {
+    for (int16_t h = 1; h <= p.HuecosMano[4]; ++h) {
+      p.HuecoHallado = h;
+      if (EsFichaJugable(juego)) {
+        p.HuecoElegido = h;
+        OcultaBotonContinuar(juego);
+        p.JugadaHumana = Cierto;
+        return;
+      }
+    }
+  }
+  OcultaBotonContinuar(juego);
+  juego.red.EsperandoRed = Falso;
+}
+
+void MaquinaRed::run() {
+  inicio_ = std::chrono::steady_clock::now();
+  RelojFalso reloj;
+  InterfazRed ui(*this);
+  ui.grabar = false;
+  Juego juego(ui, reloj);
+  juego_ = &juego;
+  AsignaValoresIniciales(juego);
+  InicializaTablas(juego);
+  PonMesa800x600(juego);
+  auto& c = juego.cfg;
+  c.Velocidad = 100;
+  c.PausaEntreJugadas = Falso;
+  c.IndicadorPensada = Falso;
+  c.ModoRed = modo;
+  juego.RutaDatos = carpeta.string() + "/";
+  SocketsQt sockets(juego, puerto);
+  // Every wait wakes up now and then, as the game's own panels do.
+  QTimer latido;
+  latido.start(5);
+  if (prepara) prepara(juego);
+  c.JuegoEnRed = Cierto;
+  try {
+    ConectaPartidaRed(juego);
+    if (tras) {
+      tras(juego);
+    } else if (juego.partida.PeticionNuevaPartida && c.JuegoEnRed) {
+      juego.partida.PeticionNuevaPartida = Falso;
+      ComienzaPartida(juego);
+    }
+  } catch (const std::exception& error) {
+    ADD_FAILURE() << "máquina " << modo << ": " << error.what();
+  }
+  {
+    std::lock_guard<std::mutex> bloqueo(cerrojo_);
+    mensajes_ = ui.mensajes;
+  }
+  terminada = true;
+  // The sockets stay until every machine is done.
+  while (seguir) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QThread::msleep(2);
+  }
+  juego_ = nullptr;
+}
+
+}  // namespace quirvano::prueba

@@ -1,0 +1,81 @@
+#pragma once
+// One machine of a network match inside the test process: its own thread,
+// game, clock, data folder and sockets on 127.0.0.1, and a player at its
+// seat 4 who clicks the first tile he may play. Every move leaves a line of
+// what the machine sees, in the administrator's seat numbering, so that the
+// machines can be compared.
+
+#include <QThread>
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "juego.h"
+#include "support/interfaz_grabadora.h"
+#include "support/reloj_falso.h"
+
+namespace quirvano::prueba {
+
+class MaquinaRed;
+
+// The headless table of one machine: its event pump runs the thread's Qt
+// events and then plays the local user's part.
+class InterfazRed : public InterfazGrabadora {
+ public:
+  explicit InterfazRed(MaquinaRed& maquina) : maquina_(maquina) {}
+  void ProcesaEventos() override;
+  void ProcesaEventosPendientes() override;
+  void AnotaJugada(int16_t numJugada) override;
+
+ private:
+  MaquinaRed& maquina_;
+};
+
+class MaquinaRed : public QThread {
+ public:
+  // modo 1 administrator, 2 client; the folder is this machine's data folder.
+  MaquinaRed(int16_t modo, uint16_t puerto, std::filesystem::path carpeta);
+
+  // Settings of the machine before it connects (its thread not yet running).
+  std::function<void(Juego&)> prepara;
+  // Run in the machine's thread once the set-up has ended, instead of the
+  // new match it asks for; the default plays that match.
+  std::function<void(Juego&)> tras;
+  // Run by the machine's event pump at every pass, in its thread.
+  std::function<void(Juego&)> enCadaPaso;
+
+  // What the machine saw: one line per move record.
+  std::vector<std::string> Registro() const;
+  std::vector<MensajeMostrado> Mensajes() const;
+  std::vector<std::string> Chat() const;
+
+  std::atomic<int> puestoRed{0};
+  std::atomic<bool> terminada{false};
+  std::atomic<bool> seguir{true};
+  // Real-time limit of the machine's life.
+  int segundosMaximos = 120;
+  std::filesystem::path carpeta;
+  int16_t modo;
+  uint16_t puerto;
+
+ protected:
+  void run() override;
+
+ private:
+  friend class InterfazRed;
+  void Anota(const Juego& juego, int16_t numJugada);
+  void Paso(Juego& juego);
+
+  mutable std::mutex cerrojo_;
+  std::vector<std::string> registro_;
+  std::vector<MensajeMostrado> mensajes_;
+  std::vector<std::string> chat_;
+  Juego* juego_ = nullptr;
+  std::chrono::steady_clock::time_point inicio_;
+};
+
+}  // namespace quirvano::prueba

@@ -1,0 +1,122 @@
+// Network play between machines of this process on 127.0.0.1: an
+// administrator and three clients play a whole match, every machine seeing
+// the same tiles in the same hands after every move.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <thread>
+#include <unistd.h>
+
+#include "net/maquina_red.h"
+
+namespace quirvano::prueba {
+namespace {
+
+// A port of its own per test process, away from the game's.
+uint16_t PuertoDePrueba() { return static_cast<uint16_t>(40000 + ::getpid() % 9000); }
+
+class RedEnProceso : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    raiz = std::filesystem::temp_directory_path() /
+           ("quirvano_red_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+            std::to_string(::getpid()));
+    std::filesystem::remove_all(raiz);
+  }
+  void TearDown() override {
+    for (auto& m : maquinas) m->seguir = false;
+    for (auto& m : maquinas) m->wait();
+    std::error_code error;
+    std::filesystem::remove_all(raiz, error);
+  }
+
+  MaquinaRed& Nueva(int16_t modo) {
+    const auto carpeta = raiz / ("maquina" + std::to_string(maquinas.size()));
+    std::filesystem::create_directories(carpeta);
+    maquinas.push_back(std::make_unique<MaquinaRed>(modo, puerto, carpeta));
+    return *maquinas.back();
+  }
+
+  // Until the condition holds or the time runs out.
+  static bool Espera(const std::function<bool()>& condicion, int segundos = 60) {
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(segundos);
+    while (!condicion()) {
+      if (std::chrono::steady_clock::now() > fin) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+
+  // The administrator with seats 1 to 3 played from 127.0.0.1.
+  MaquinaRed& Administrador(int remotos = 3) {
+    MaquinaRed& admin = Nueva(1);
+    admin.prepara = [remotos](Juego& juego) {
+      auto& c = juego.cfg;
+      const char* nombres[] = {"", "Ana", "Bruno", "Carmen", "Diego"};
+      for (int s = 1; s <= 4; ++s) {
+        c.NombreJugador[s] = nombres[s];
+        c.EstadoJugador[s] = 1;
+        c.ControlJugador[s] = s <= remotos ? 3 : (s == 4 ? 1 : 2);
+        c.DireccionIP[s] = "127.0.0.1";
+      }
+      c.FichasVisibles[4] = 2;
+      c.SistemaAnotacion = 2;
+      c.TantosPartida = 100;
+      c.CincoDobles = 2;
+    };
+    return admin;
+  }
+
+  MaquinaRed& Cliente() {
+    MaquinaRed& cliente = Nueva(2);
+    cliente.prepara = [](Juego& juego) {
+      juego.cfg.DireccionIP[4] = "127.0.0.1";
+      juego.cfg.NombreJugador[4] = "Cliente";
+    };
+    return cliente;
+  }
+
+  // Starts the clients one after the other, so that each gets the next seat.
+  void ConectaEnOrden(const std::vector<MaquinaRed*>& clientes) {
+    int puesto = 0;
+    for (MaquinaRed* c : clientes) {
+      ++puesto;
+      c->start();
+      ASSERT_TRUE(Espera([c, puesto] { return c->puestoRed == puesto; })) << "cliente " << puesto;
+    }
+  }
+
+  std::filesystem::path raiz;
+  uint16_t puerto = PuertoDePrueba();
+  std::vector<std::unique_ptr<MaquinaRed>> maquinas;
+};
+
+TEST_F(RedEnProceso, UnaPartidaEnteraConTresClientesVeLasMismasFichasEnCadaMaquina) {
+  MaquinaRed& admin = Administrador();
+  MaquinaRed& c1 = Cliente();
+  MaquinaRed& c2 = Cliente();
+  MaquinaRed& c3 = Cliente();
+  admin.start();
+  ConectaEnOrden({&c1, &c2, &c3});
+  ASSERT_TRUE(Espera([&] { return admin.terminada && c1.terminada && c2.terminada && c3.terminada; }, 120));
+  const auto registro = admin.Registro();
+  ASSERT_GT(registro.size(), 20u);
+  for (MaquinaRed* c : {&c1, &c2, &c3}) {
+    const auto otro = c->Registro();
+    for (std::size_t i = 0; i < std::min(registro.size(), otro.size()); ++i)
+      ASSERT_EQ(otro[i], registro[i]) << "cliente " << c->puestoRed << ", registro " << i;
+    ASSERT_EQ(otro.size(), registro.size()) << "cliente " << c->puestoRed;
+  }
+  // The match ended on every machine with its result, and nobody was dropped.
+  for (const auto& m : maquinas)
+    for (const auto& mensaje : m->Mensajes()) {
+      EXPECT_NE(mensaje.titulo, "Jugador desconectado");
+      EXPECT_NE(mensaje.titulo, "Juego en red");
+    }
+}
+
+}  // namespace
+}  // namespace quirvano::prueba
