@@ -22,6 +22,9 @@ const std::vector<EscritorAntecedente>& Escritores() {
       EscribeCuartaCorte,
       EscribeCuartaSalidaAbierta,
       EscribeCuartaTrasCorte,
+      EscribePalosYMano,
+      EscribeCierres,
+      EscribeUltimasFichas,
   };
   return escritores;
 }

@@ -14,5 +14,8 @@ bool EscribeCuartaDobles(const FraseAntecedente& frase);
 bool EscribeCuartaCorte(const FraseAntecedente& frase);
 bool EscribeCuartaSalidaAbierta(const FraseAntecedente& frase);
 bool EscribeCuartaTrasCorte(const FraseAntecedente& frase);
+bool EscribePalosYMano(const FraseAntecedente& frase);
+bool EscribeCierres(const FraseAntecedente& frase);
+bool EscribeUltimasFichas(const FraseAntecedente& frase);
 
 }  // namespace quirvano
