@@ -113,6 +113,71 @@ bool EsLetraONumero(char32_t c) {
   return c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7;
 }
 
+// The first of the three quoted lines, when it stands whole.
+bool PrimeraLinea(const std::string& bytes, std::string& linea) {
+  std::size_t fin = bytes.find('\n');
+  if (fin == std::string::npos) return false;
+  if (fin > 0 && bytes[fin - 1] == '\r') --fin;
+  if (fin < 2 || bytes.front() != '"' || bytes[fin - 1] != '"') return false;
+  linea = Cp1252AUtf8(std::string_view(bytes).substr(1, fin - 2));
+  return true;
+}
+
+// Copies a damaged settings file to the first free name "QUIRV34.INI.ilegible",
+// "QUIRV34.INI.ilegible2"...: a copy kept aside by an earlier run is never
+// overwritten. The name taken, or empty when no copy could be written.
+std::string GuardaAparte(const Juego& juego, const std::string& bytes) {
+  const std::string base = std::string(ArchivoConfiguracion) + SufijoIlegible;
+  for (int n = 1; n <= 999; ++n) {
+    const std::string nombre = n == 1 ? base : base + std::to_string(n);
+    const std::string ruta = juego.RutaDatos + nombre;
+    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return {};
+    }
+    std::size_t escritos = 0;
+    while (escritos < bytes.size()) {
+      const ssize_t r = ::write(fd, bytes.data() + escritos, bytes.size() - escritos);
+      if (r < 0 && errno == EINTR) continue;
+      if (r <= 0) break;
+      escritos += static_cast<std::size_t>(r);
+    }
+    const bool completo = escritos == bytes.size() && ::fsync(fd) == 0;
+    if (::close(fd) == 0 && completo) return nombre;
+    ::unlink(ruta.c_str());
+    return {};
+  }
+  return {};
+}
+
+// A settings file that cannot be taken whole. When only its match is damaged
+// the settings are kept and just the unfinished match is lost. The file is
+// kept aside and the good settings are written before the player is told, so
+// a program killed while the message shows still finds a settings file.
+void LeeConfiguracionDannada(Juego& juego, const std::string& bytes) {
+  AsignaValoresIniciales(juego);
+  std::string linea1;
+  const bool ajustes = PrimeraLinea(bytes, linea1) && LeeAjustesSituacion(juego, linea1);
+  juego.ErrorFichero = ErrorAcceso;
+  const std::string aparte = GuardaAparte(juego, bytes);
+  int errorEscritura = 0;
+  if (!aparte.empty() && !GuardaConfiguracion(juego))
+    errorEscritura = NumeroError(errno, CarpetaExiste(juego.RutaDatos));
+
+  std::string texto =
+      ajustes ? std::string("La partida que no finalizó en la sesión anterior no se puede continuar porque "
+                            "sus datos en QUIRV34.INI están dañados. Se conservan los jugadores, las reglas y "
+                            "las preferencias.")
+              : std::string("El fichero de inicialización QUIRV34.INI está dañado y no se puede leer. El "
+                            "juego empieza con los valores iniciales.");
+  texto += SaltoLinea;
+  texto += aparte.empty() ? std::string("No se ha podido guardar aparte una copia del fichero dañado.")
+                          : "El fichero dañado se guarda aparte como " + aparte + ".";
+  juego.ui->MuestraMensaje("Error en la carga de datos iniciales", texto, 4, 1, 0);
+  if (errorEscritura != 0) AvisaErrorCarga(juego, errorEscritura);
+}
+
 }  // namespace
 
 std::string FormaArchivoEstado(const Juego& juego) {
@@ -182,19 +247,7 @@ void CargaConfiguracion(Juego& juego) {
     LineasSituacion lineas;
     std::string error;
     if (SeparaArchivoEstado(bytes, lineas) && LeeSituacion(juego, lineas, error)) return;
-    // A damaged file is kept aside, never overwritten: the player may still
-    // want what it holds.
-    AsignaValoresIniciales(juego);
-    std::error_code fallo;
-    fs::rename(ruta, ruta + SufijoIlegible, fallo);
-    juego.ErrorFichero = ErrorAcceso;
-    juego.ui->MuestraMensaje(
-        "Error en la carga de datos iniciales",
-        std::string("El fichero de inicialización QUIRV34.INI está dañado y no se puede leer.") +
-            SaltoLinea + "Se guarda aparte como QUIRV34.INI" + SufijoIlegible +
-            " y el juego empieza con los valores iniciales.",
-        4, 1, 0);
-    if (!fallo) EscribeConfiguracionInicial(juego);
+    LeeConfiguracionDannada(juego, bytes);
     return;
   }
   AvisaErrorCarga(juego, numero);

@@ -41,6 +41,12 @@ int16_t NumManoCompleto(int16_t leido, std::size_t largoLinea2, bool conPendient
   return static_cast<int16_t>(candidato);
 }
 
+// The trailer is never read as a value, but a line without it is not a state.
+bool TieneFormaLinea1(const std::u32string& linea1) {
+  return linea1.size() == static_cast<std::size_t>(LargoLineaSituacion) &&
+         linea1.compare(788, 12, U"XXXXXXXXXXXX") == 0;
+}
+
 }  // namespace
 
 void CodificaSituacion(Juego& juego) {
@@ -53,9 +59,7 @@ void CodificaSituacion(Juego& juego) {
 
 bool LeeSituacion(Juego& juego, const LineasSituacion& lineas, std::string& error) {
   const std::u32string linea1 = Utf8AUtf32(lineas.LineaSituacion);
-  // The trailer is never read as a value, but a line without it is not a state.
-  if (linea1.size() != static_cast<std::size_t>(LargoLineaSituacion) ||
-      linea1.compare(788, 12, U"XXXXXXXXXXXX") != 0) {
+  if (!TieneFormaLinea1(linea1)) {
     error = "Su primera línea no tiene la forma de una partida guardada.";
     return false;
   }
@@ -134,6 +138,20 @@ bool LeeSituacion(Juego& juego, const LineasSituacion& lineas, std::string& erro
   juego.disp.FichasDePie = leido.disp.FichasDePie;
   juego.red.PuestoRed = leido.red.PuestoRed;
   juego.situacion = lineas;
+  return true;
+}
+
+bool LeeAjustesSituacion(Juego& juego, const std::string& lineaSituacion) {
+  const std::u32string linea1 = Utf8AUtf32(lineaSituacion);
+  if (!TieneFormaLinea1(linea1)) return false;
+  // Settings fields fall back one by one, so a damaged match section costs
+  // nothing but the match.
+  Juego leido = juego;
+  LectorColumnas lector(linea1);
+  LeeLinea1(leido, lector);
+  AplicaLimitesCarga(leido);
+  juego.cfg = leido.cfg;
+  juego.tablas.SignoSentido = juego.cfg.SentidoJuego == 1 ? 1 : -1;
   return true;
 }
 

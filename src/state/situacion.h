@@ -32,4 +32,10 @@ void CodificaSituacion(Juego& juego);
 // `error` says why, in Spanish, for the user.
 bool LeeSituacion(Juego& juego, const LineasSituacion& lineas, std::string& error);
 
+// Takes only the settings of line 1 (names, levels, rules, preferences), each
+// falling back into its range, and leaves the match as it is: for a state
+// whose match cannot be restored. False, changing nothing, when the line has
+// not the form of a state.
+bool LeeAjustesSituacion(Juego& juego, const std::string& lineaSituacion);
+
 }  // namespace quirvano

@@ -477,6 +477,100 @@ TEST_F(ArchivosDeEstado, ConfiguracionInicialSegunElArchivo) {
   }
 }
 
+// A message box that first runs a check, as if the program were killed while
+// the box shows.
+class InterfazAlAvisar : public InterfazGrabadora {
+ public:
+  std::function<void()> alAvisar;
+  int16_t MuestraMensaje(const std::string& titulo, const std::string& texto, int16_t lineas,
+                         int16_t tipo, int16_t ayuda) override {
+    if (alAvisar) alAvisar();
+    return InterfazGrabadora::MuestraMensaje(titulo, texto, lineas, tipo, ayuda);
+  }
+};
+
+// A damaged match costs the match alone: the settings of line 1 are kept, each
+// damaged file is kept aside under a name of its own, and the good settings
+// are on disk before the player is told.
+TEST_F(ArchivosDeEstado, UnaPartidaDannadaSoloPierdeLaPartida) {
+  ASSERT_NE(c.Velocidad, 50) << "the settings that wrote the file differ from the defaults";
+  // Columns 1 to 170 of line 1 hold the players, rules and preferences.
+  const auto ajustes = [](const std::string& lineaSituacion) { return lineaSituacion.substr(0, 170); };
+  LineasSituacion lineasBuenas;
+  ASSERT_TRUE(SeparaArchivoEstado(bueno, lineasBuenas));
+  InterfazGrabadora inicialUi;
+  Juego inicial{inicialUi, reloj};
+  AsignaValoresIniciales(inicial);
+  CodificaSituacion(inicial);
+  auto cambia = [this](std::size_t columna, const std::string& texto) {
+    std::string b = bueno;
+    b.replace(columna, texto.size(), texto);
+    return b;
+  };
+  const std::size_t linea3 = bueno.find('\n', bueno.find('\n') + 1) + 2;
+  std::string jugadaMala = bueno;
+  jugadaMala[linea3] = '0';
+  struct Caso {
+    const char* que;
+    std::string bytes;
+    bool conservaAjustes;
+  };
+  const Caso casos[] = {
+      {"ficha de la mano no numérica", cambia(356, "x"), true},
+      {"ficha de la mano cambiada", cambia(356, bueno[356] == '6' ? "5" : "6"), true},
+      {"jugada de un jugador que no existe", jugadaMala, true},
+      {"cortado en la última jugada", bueno.substr(0, bueno.size() - 60), true},
+      {"cortado en la primera línea", bueno.substr(0, 500), false},
+  };
+  std::vector<std::pair<std::string, std::string>> apartados;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    Escribe("QUIRV34.INI", caso.bytes);
+    InterfazAlAvisar otraUi;
+    Juego otro{otraUi, reloj};
+    otro.RutaDatos = juego.RutaDatos;
+    bool comprobado = false;
+    otraUi.alAvisar = [&] {
+      // What a killed program would find at its next start.
+      LineasSituacion lineas;
+      std::string error;
+      InterfazGrabadora siguienteUi;
+      Juego siguiente{siguienteUi, reloj};
+      ASSERT_TRUE(SeparaArchivoEstado(LeeBytes("QUIRV34.INI"), lineas));
+      ASSERT_TRUE(LeeSituacion(siguiente, lineas, error)) << error;
+      EXPECT_FALSE(siguiente.partida.PartidaEnCurso);
+      EXPECT_EQ(siguiente.cfg.Velocidad, caso.conservaAjustes ? c.Velocidad : 50);
+      comprobado = true;
+    };
+    CargaConfiguracion(otro);
+    EXPECT_TRUE(comprobado);
+    ASSERT_EQ(otraUi.mensajes.size(), 1u);
+    const auto& aviso = otraUi.mensajes[0];
+    EXPECT_EQ(aviso.titulo, "Error en la carga de datos iniciales");
+    EXPECT_EQ(aviso.texto.find("no se puede continuar") != std::string::npos, caso.conservaAjustes)
+        << aviso.texto;
+    EXPECT_FALSE(otro.partida.PartidaEnCurso);
+    EXPECT_FALSE(otro.partida.ManoEnCurso);
+    CodificaSituacion(otro);
+    EXPECT_EQ(ajustes(otro.situacion.LineaSituacion),
+              ajustes(caso.conservaAjustes ? lineasBuenas.LineaSituacion : inicial.situacion.LineaSituacion));
+
+    const std::string aparte =
+        "QUIRV34.INI.ilegible" + (apartados.empty() ? std::string() : std::to_string(apartados.size() + 1));
+    EXPECT_NE(aviso.texto.find("aparte como " + aparte + "."), std::string::npos) << aviso.texto;
+    apartados.emplace_back(aparte, caso.bytes);
+    for (const auto& [nombre, bytes] : apartados) EXPECT_EQ(LeeBytes(nombre), bytes) << nombre;
+
+    // The next start finds the kept settings and says nothing.
+    InterfazGrabadora despuesUi;
+    Juego despues{despuesUi, reloj};
+    despues.RutaDatos = juego.RutaDatos;
+    CargaConfiguracion(despues);
+    EXPECT_TRUE(despuesUi.mensajes.empty());
+    EXPECT_EQ(despues.cfg.Velocidad, otro.cfg.Velocidad);
+  }
+}
+
 }  // namespace
 }  // namespace quirvano::prueba
 
