@@ -143,7 +143,8 @@ void InterfazGrabadora::RecortaListaGrabadora(int16_t numJugada) {
   filaSuperiorLista = static_cast<int16_t>(std::max(0, std::min<int>(filaSuperiorLista, filasLista - 5)));
 }
 void InterfazGrabadora::ColocaAnalisisGuardada() { Anota("ColocaAnalisisGuardada"); }
-void InterfazGrabadora::MuestraTextoAnalisis(const std::string&) {
+void InterfazGrabadora::MuestraTextoAnalisis(const std::string& texto) {
+  textoAnalisis = texto;
   Anota("MuestraTextoAnalisis");
 }
 

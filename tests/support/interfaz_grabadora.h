@@ -94,6 +94,8 @@ class InterfazGrabadora : public Interfaz {
   void VaciaListaGrabadora() override;
   void RecortaListaGrabadora(int16_t numJugada) override;
   void MuestraTextoAnalisis(const std::string& texto) override;
+  // The analysis text the window was last given.
+  std::string textoAnalisis;
   // The end arrows show as the last MuestraPanel of them left them; the
   // analysis window is expanded when a test says so.
   bool FlechaVisible(int16_t /*extremo*/) override { return flechasVisibles; }

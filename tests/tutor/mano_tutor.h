@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/bucle_partida.h"
 #include "engine/fichas.h"
@@ -33,7 +33,7 @@ namespace quirvano::prueba {
 class ManoTutor : public ::testing::Test {
  protected:
   using Ficha = std::pair<int16_t, int16_t>;
-  using Mano = std::initializer_list<Ficha>;
+  using Mano = std::vector<Ficha>;
 
   InterfazGrabadora ui;
   RelojFalso reloj;
@@ -61,7 +61,7 @@ class ManoTutor : public ::testing::Test {
   // Deals the hands of seats 1 to 4 as the deal leaves them; `salida` opens.
   // In a match's first hand that opens with the six double, `salida` must be
   // the seat that holds it. The turn is then the opener's, at play 1.
-  void Reparte(Mano mano1, Mano mano2, Mano mano3, Mano mano4, int16_t salida, int16_t azar,
+  void Reparte(const Mano& mano1, const Mano& mano2, const Mano& mano3, const Mano& mano4, int16_t salida, int16_t azar,
                int16_t numMano = 2) {
     auto& p = juego.partida;
     const auto& c = juego.cfg;
@@ -119,6 +119,16 @@ class ManoTutor : public ::testing::Test {
     p.ExtremoJugada = extremo;
     const bool hecha = PoneFicha(juego);
     ASSERT_TRUE(hecha) << "jugada " << p.NumJugada << ": " << union_ << "/" << libre;
+    TerminaTurno();
+  }
+
+  // The seat on turn makes the move its own analysis chose (a pass when it
+  // has none), as Continuar does for a person.
+  void JuegaSuEleccion() {
+    auto& p = juego.partida;
+    AnalizaComoElBucle();
+    if (juego.con.NumOpciones == 0) p.PaloUnion = p.PaloLibre = p.ExtremoJugada = Ninguno;
+    ASSERT_TRUE(PoneFicha(juego)) << "jugada " << p.NumJugada;
     TerminaTurno();
   }
 
