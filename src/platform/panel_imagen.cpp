@@ -30,8 +30,8 @@ PanelImagen::PanelImagen(QWidget* padre) : QWidget(padre), fondo_(ColorBgr(0xFFF
 }
 
 void PanelImagen::AjustaLienzo() const {
-  const QSize tamano = size();
-  if (tamano.width() <= 0 || tamano.height() <= 0 || tamano == lienzo_.size()) return;
+  const QSize tamano = size().expandedTo(lienzo_.size());
+  if (tamano == lienzo_.size()) return;
   QImage nuevo(tamano, QImage::Format_RGB32);
   nuevo.fill(fondo_);
   CopiaBits(nuevo, 0, 0, lienzo_.width(), lienzo_.height(), lienzo_, 0, 0, ModoRaster::Copia);

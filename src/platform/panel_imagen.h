@@ -16,8 +16,9 @@ class PanelImagen : public QWidget {
  public:
   explicit PanelImagen(QWidget* padre = nullptr);
 
-  // The persistent drawing surface; it follows the widget's size (also while
-  // hidden, when Qt holds the resize event back), keeping what fits.
+  // The persistent drawing surface; it grows with the widget (also while
+  // hidden, when Qt holds the resize event back) and never shrinks with it, so
+  // a widget made smaller and then larger again shows what was drawn.
   QImage& Lienzo() {
     AjustaLienzo();
     return lienzo_;

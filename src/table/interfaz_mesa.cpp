@@ -49,14 +49,28 @@ bool InterfazMesa::ContadorEventos::eventFilter(QObject* objeto, QEvent* evento)
   return QObject::eventFilter(objeto, evento);
 }
 
+bool InterfazMesa::VigiaCierres::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::Hide && mesa != nullptr && objeto->isWidgetType()) {
+    const auto* ventana = static_cast<QWidget*>(objeto);
+    if (ventana->isWindow() && ventana != mesa && mesa->isVisible()) {
+      const QRect marco = ventana->frameGeometry();
+      const QRect zona = QRect(mesa->mapFromGlobal(marco.topLeft()), marco.size()).intersected(mesa->rect());
+      if (!zona.isEmpty()) mesa->repaint(zona);
+    }
+  }
+  return QObject::eventFilter(objeto, evento);
+}
+
 InterfazMesa::InterfazMesa() {
-  if (QCoreApplication::instance() != nullptr)
-    QCoreApplication::instance()->installEventFilter(&contador_);
+  if (QCoreApplication::instance() == nullptr) return;
+  QCoreApplication::instance()->installEventFilter(&contador_);
+  QCoreApplication::instance()->installEventFilter(&vigia_);
 }
 
 InterfazMesa::~InterfazMesa() {
-  if (QCoreApplication::instance() != nullptr)
-    QCoreApplication::instance()->removeEventFilter(&contador_);
+  if (QCoreApplication::instance() == nullptr) return;
+  QCoreApplication::instance()->removeEventFilter(&vigia_);
+  QCoreApplication::instance()->removeEventFilter(&contador_);
 }
 
 int InterfazMesa::AnchoPantallaSistema() { return TamanoPantalla().width(); }
@@ -138,6 +152,10 @@ void InterfazMesa::CargaMesa() {
   const QSize pantalla = TamanoPantalla();
   mesa_->move(0, 0);
   ColocaPanel(*mesa_, 0, 0, pantalla.width() + 2, pantalla.height() + 2);
+  // The table is laid out for the screen once; a window manager may not
+  // resize it.
+  mesa_->setFixedSize(mesa_->size());
+  vigia_.mesa = mesa_.get();
 }
 
 void InterfazMesa::DisponeMesa() {

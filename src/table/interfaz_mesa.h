@@ -100,6 +100,15 @@ class InterfazMesa final : public Interfaz {
   std::unique_ptr<VentanaMensajesRed> mensajesRed_;
   Careta careta_;
   ContadorEventos contador_;
+  // Repaints at once the part of the table that a closed window covered: a
+  // busy wait may follow, and the desktop would show the window's picture on
+  // the table until the next pass of the event loop.
+  class VigiaCierres : public QObject {
+   public:
+    VentanaMesa* mesa = nullptr;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+  };
+  VigiaCierres vigia_;
 };
 
 // The row of move n in the recorder's list: the number in two places, the

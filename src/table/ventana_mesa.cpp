@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <algorithm>
 #include <cmath>
 
@@ -119,6 +120,15 @@ VentanaMesa::VentanaMesa(Juego& juego)
   paleta.setColor(QPalette::Base, ColorQt(ColorFondoTextoAnalisis));
   paleta.setColor(QPalette::Text, ColorQt(ColorTextoAnalisis));
   Tex_Ana->setPalette(paleta);
+  // The text's own menu would come in English; it gets the same two choices in Spanish.
+  Tex_Ana->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(Tex_Ana, &QWidget::customContextMenuRequested, this, [this](const QPoint& punto) {
+    QMenu menu(Tex_Ana);
+    QAction* copiar = menu.addAction(QStringLiteral("Copiar"), Tex_Ana, &QPlainTextEdit::copy);
+    copiar->setEnabled(Tex_Ana->textCursor().hasSelection());
+    menu.addAction(QStringLiteral("Seleccionar todo"), Tex_Ana, &QPlainTextEdit::selectAll);
+    menu.exec(Tex_Ana->viewport()->mapToGlobal(punto));  // a scroll area gives the viewport's point
+  });
   Pic_AnaBotCerrar->setToolTip(QStringLiteral(" Cerrar ventana "));
   Pic_AnaBotMini->setToolTip(QStringLiteral(" Minimizar ventana "));
   Pic_AnaBotMaxi->setToolTip(QStringLiteral(" Maximizar ventana "));
@@ -220,12 +230,35 @@ bool VentanaMesa::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void VentanaMesa::closeEvent(QCloseEvent* evento) {
-  // Closing from the desktop is the exit button, with its questions.
-  if (!salidaPedida_) PulsaBoton(*this, 8);
+  // Closing from the desktop is the exit button, with its questions. It is
+  // judged by the present state, not by the pointer the button showed when
+  // the mouse last passed over it; where the exit cannot be taken now, a box
+  // says why, so a close is never ignored without a word.
+  if (!salidaPedida_) {
+    if (BotonDeshabilitado(juego_, 8)) {
+      ExplicaSalidaAplazada();
+    } else {
+      const int16_t cursor = juego_.CursorActual;
+      MueveSobreBoton(*this, 8);
+      juego_.CursorActual = cursor;
+      PulsaBoton(*this, 8);
+    }
+  }
   if (salidaPedida_)
     evento->accept();
   else
     evento->ignore();
+}
+
+void VentanaMesa::ExplicaSalidaAplazada() {
+  const auto& p = juego_.partida;
+  const char* texto =
+      p.EligiendoSalida
+          ? "Elija el jugador que va a salir este juego antes de poder abandonar el programa."
+      : p.RepartoEnCurso
+          ? "Termine de repartir las fichas de este juego antes de poder abandonar el programa."
+          : "Pulse  Continuar  para pasar al juego siguiente antes de poder abandonar el programa.";
+  juego_.RespuestaMensaje = juego_.ui->MuestraMensaje("Salir del programa", texto, 2, 1, 0);
 }
 
 }  // namespace quirvano

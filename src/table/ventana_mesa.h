@@ -87,6 +87,9 @@ class VentanaMesa : public PanelImagen {
  private:
   // One key as the window previews it; true when the key was the window's.
   bool TeclaMesa(QKeyEvent* evento);
+  // The box that answers a close from the desktop while the exit button is
+  // disabled: why the program cannot be left at this moment.
+  void ExplicaSalidaAplazada();
 
   Juego& juego_;
   std::array<PanelImagen*, 5> pulsadores_{};  // 51 to 54

@@ -61,11 +61,18 @@ TEST_F(Panel, LineaGruesaCubreDosFilas) {
 
 TEST_F(Panel, RedimensionarConservaLoDibujado) {
   panel.RectanguloLleno(2, 2, 3, 3, Negro);
+  panel.RectanguloLleno(15, 8, 3, 3, Negro);
   panel.resize(30, 5);
-  EXPECT_EQ(panel.Lienzo().size(), QSize(30, 5));
+  EXPECT_EQ(panel.Lienzo().size(), QSize(30, 12)) << "it grows with the panel, never shrinks";
   EXPECT_EQ(panel.Lienzo().pixel(4, 4), Negro);
   EXPECT_EQ(panel.Lienzo().pixel(25, 1), Blanco);
   EXPECT_EQ(panel.Lienzo().format(), QImage::Format_RGB32);
+  // Made smaller and larger again, the panel shows what was drawn outside
+  // the smaller size.
+  panel.resize(10, 4);
+  panel.Lienzo();
+  panel.resize(30, 12);
+  EXPECT_EQ(panel.Lienzo().pixel(16, 9), Negro);
 }
 
 TEST_F(Panel, TextoSinSuavizadoYFondoOpaco) {
