@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
+#include <unistd.h>
 #include <string>
 
 #include "engine/bucle_partida.h"
@@ -14,6 +16,7 @@
 #include "net/conexion_red.h"
 #include "net/protocolo_red.h"
 #include "platform/cp1252.h"
+#include "state/archivos_estado.h"
 #include "state/situacion.h"
 #include "state/valores_iniciales.h"
 #include "support/interfaz_grabadora.h"
@@ -108,6 +111,237 @@ TEST_F(ProtocoloRed, LosAjustesLleganAlAsientoGiradoDelCliente) {
   // Its own address of the administrator and its own sound stay.
   EXPECT_EQ(c.DireccionIP[4], "10.0.0.4");
   EXPECT_EQ(c.Sonido, Falso);
+}
+
+
+// A deal made by the administrator, as its code 12 carries it.
+std::string RepartoDe(Juego& juego) {
+  auto& p = juego.partida;
+  p.NumMano = 1;
+  p.FichasMonton = 0;
+  for (int j = 1; j <= 4; ++j) {
+    p.FichasEnMano[j] = 0;
+    p.HuecosMano[j] = 7;
+    for (int h = 1; h <= 21; ++h) p.FichasJugador[j][h] = {0, Ninguno, Ninguno, HuecoVacio};
+  }
+  for (int m = 1; m <= 14; ++m) p.Monton[m][1] = p.Monton[m][2] = Ninguno;
+  RepartoAleatorio(juego);
+  return LineaDe(juego);
+}
+
+std::string Columna(std::string linea, int col, char valor) {
+  linea[static_cast<std::size_t>(col - 1)] = valor;
+  return linea;
+}
+
+TEST_F(ProtocoloRed, UnAjusteFueraDeSuRangoNoCambiaNadaYCortaLaConexion) {
+  const std::string buena = Utf8ACp1252(LineaDe(admin.juego));
+  struct Caso {
+    int columna;
+    char valor;
+  };
+  // Level 9xx, seat state 3, control 7, rules 9, target 3 (not a multiple of
+  // 5), tiles per player 9 with four players, a letter in a number.
+  const Caso casos[] = {{10, '9'}, {13, '3'}, {46, '7'}, {142, '9'}, {168, '3'}, {175, '9'}, {151, 'x'}};
+  for (const auto& caso : casos) {
+    Maquina otro(2);
+    otro.juego.red.PuestoRed = 2;
+    const Configuracion antes = otro.juego.cfg;
+    RecibeDatosRed(otro.juego, 0, "QVR3411" + Columna(buena, caso.columna, caso.valor));
+    EXPECT_EQ(otro.juego.cfg.NombreJugador, antes.NombreJugador) << caso.columna;
+    EXPECT_EQ(otro.juego.cfg.TantosPartida, antes.TantosPartida) << caso.columna;
+    EXPECT_EQ(otro.juego.cfg.ControlJugador, antes.ControlJugador) << caso.columna;
+    EXPECT_TRUE(otro.juego.red.pendientes.ClienteCerrado) << caso.columna;
+    EXPECT_EQ(otro.sockets.cerrados, std::vector<int>{0}) << caso.columna;
+  }
+  // The same line unchanged is taken.
+  Maquina otro(2);
+  otro.juego.red.PuestoRed = 2;
+  RecibeDatosRed(otro.juego, 0, "QVR3411" + buena);
+  EXPECT_FALSE(otro.juego.red.pendientes.ClienteCerrado);
+  EXPECT_EQ(otro.juego.cfg.TantosPartida, 995);
+}
+
+TEST_F(ProtocoloRed, UnRepartoConUnaFichaDosVecesSeRechazaYElBuenoSeGuardaGirado) {
+  ASSERT_TRUE(LeeConfiguracionRed(cliente.juego, LineaDe(admin.juego)));
+  const std::string linea = RepartoDe(admin.juego);
+  // The first two tiles of seat 1's hand made the same tile.
+  std::string doble = linea;
+  doble[358] = linea[355];
+  doble[359] = linea[356];
+  ASSERT_NE(doble, linea);
+  const auto manosAntes = cliente.juego.partida.FichasJugador;
+  RecibeDatosRed(cliente.juego, 0, "QVR3412" + Utf8ACp1252(doble));
+  EXPECT_TRUE(cliente.juego.red.RepartoRecibido.empty());
+  EXPECT_TRUE(cliente.juego.red.pendientes.ClienteCerrado);
+  EXPECT_EQ(cliente.juego.partida.FichasJugador, manosAntes);
+
+  Maquina otro(2);
+  otro.juego.red.PuestoRed = 1;
+  ASSERT_TRUE(LeeConfiguracionRed(otro.juego, LineaDe(admin.juego)));
+  RecibeDatosRed(otro.juego, 0, "QVR3412" + Utf8ACp1252(linea));
+  ASSERT_FALSE(otro.juego.red.pendientes.ClienteCerrado);
+  ASSERT_TRUE(LeeFichasRed(otro.juego, otro.juego.red.RepartoRecibido));
+  // The administrator's seat 1 is this client's seat 4, its seat 4 the client's 3.
+  const auto& a = admin.juego.partida;
+  const auto& b = otro.juego.partida;
+  EXPECT_EQ(b.FichasJugador[4], a.FichasJugador[1]);
+  EXPECT_EQ(b.FichasJugador[3], a.FichasJugador[4]);
+  EXPECT_EQ(b.FichasEnMano[2], a.FichasEnMano[3]);
+}
+
+TEST_F(ProtocoloRed, UnaJugadaFueraDeTurnoOUnaDecisionAjenaCortanEsaConexion) {
+  auto& juego = admin.juego;
+  auto& p = juego.partida;
+  p.PartidaEnCurso = p.ManoEnCurso = Cierto;
+  p.JugadorTurno = 3;
+  juego.red.PuestoSocket = {0, 1, 3, 0};
+  // Seat 1 moves while seat 3 is on turn.
+  RecibeDatosRed(juego, 1, "QVR34060512" "1");
+  EXPECT_TRUE(juego.red.ColaRecibidos.empty());
+  EXPECT_TRUE(juego.red.pendientes.ServidorCerrado[1]);
+  // Seat 3 may.
+  RecibeDatosRed(juego, 2, "QVR34060512" "1");
+  EXPECT_EQ(juego.red.ColaRecibidos, "0605121");
+  EXPECT_FALSE(juego.red.pendientes.ServidorCerrado[2]);
+  // A five-doubles answer from a seat that was not dealt five doubles.
+  p.ManoEnCurso = Falso;
+  juego.cfg.CincoDobles = 2;
+  RecibeDatosRed(juego, 2, "QVR34051");
+  EXPECT_TRUE(juego.red.pendientes.ServidorCerrado[2]);
+  EXPECT_EQ(juego.red.ColaRecibidos, "0605121");
+}
+
+TEST_F(ProtocoloRed, UnaJugadaIlegalSeTomaComoConexionPerdida) {
+  auto& juego = cliente.juego;
+  auto& p = juego.partida;
+  p.PartidaEnCurso = p.ManoEnCurso = Cierto;
+  p.JugadorTurno = 2;
+  p.NumJugada = 3;
+  p.Extremos = {0, 4, 1};
+  p.HuecosMano[2] = p.FichasEnMano[2] = 1;
+  p.FichasJugador[2][1] = {0, 5, 5, EnMano};
+  // The 5/5 fits no end.
+  RecibeDatosRed(juego, 0, "QVR3406" "03552");
+  juego.red.EsperandoRed = Cierto;
+  TomaJugadaRed(juego);
+  EXPECT_TRUE(juego.red.EsperandoRed);
+  EXPECT_EQ(p.FichasEnMano[2], 1);
+  EXPECT_TRUE(juego.red.pendientes.ClienteCerrado);
+}
+
+TEST_F(ProtocoloRed, BytesAlAzarNiRompenNiCambianNadaYAcabanCerrandoLaConexion) {
+  std::mt19937 azar(22);
+  for (Maquina* m : {&admin, &cliente}) {
+    const int socket = m == &admin ? 1 : 0;
+    m->juego.red.PuestoSocket[1] = 1;
+    const Configuracion antes = m->juego.cfg;
+    int arribos = 0;
+    while (m->sockets.cerrados.empty() && arribos < 50) {
+      std::string basura(1024, '\0');
+      for (char& b : basura) b = static_cast<char>(azar());
+      RecibeDatosRed(m->juego, socket, basura);
+      ++arribos;
+    }
+    EXPECT_EQ(m->sockets.cerrados, std::vector<int>{socket});
+    EXPECT_EQ(arribos, BasurasMaximas);
+    EXPECT_TRUE(m->juego.red.ColaRecibidos.empty());
+    EXPECT_EQ(m->juego.cfg.NombreJugador, antes.NombreJugador);
+    EXPECT_TRUE(m->juego.red.Buffers[static_cast<std::size_t>(socket)].pendiente.empty());
+  }
+}
+
+TEST_F(ProtocoloRed, TramasPartidasYJuntasSeAtiendenEnteras) {
+  auto& juego = admin.juego;
+  juego.red.PuestoSocket[2] = 2;
+  juego.red.ReferenciaRed = "0042001017";
+  juego.red.ReanudacionPosible = true;
+  // A key in two writes, the second joined to nothing else.
+  RecibeDatosRed(juego, 2, "QVR3404004");
+  EXPECT_EQ(juego.red.ReferenciasRecibidas, 0);
+  RecibeDatosRed(juego, 2, "2001017");
+  EXPECT_EQ(juego.red.ReferenciasRecibidas, 1);
+  EXPECT_TRUE(juego.red.ReanudacionPosible);
+  // A second key of the same socket in this set-up counts for nothing.
+  RecibeDatosRed(juego, 2, "QVR340499999999");
+  RecibeDatosRed(juego, 2, "99");
+  EXPECT_EQ(juego.red.ReferenciasRecibidas, 1);
+  EXPECT_TRUE(juego.red.ReanudacionPosible);
+  EXPECT_TRUE(admin.sockets.cerrados.empty());
+
+  // A settings message in three pieces and a chat line after it in the last.
+  ASSERT_TRUE(LeeConfiguracionRed(cliente.juego, LineaDe(cliente.juego)));
+  const std::string ajustes = "QVR3411" + Utf8ACp1252(LineaDe(admin.juego));
+  cliente.juego.cfg.TantosPartida = 5;
+  RecibeDatosRed(cliente.juego, 0, ajustes.substr(0, 300));
+  RecibeDatosRed(cliente.juego, 0, ajustes.substr(300, 300));
+  EXPECT_EQ(cliente.juego.cfg.TantosPartida, 5);
+  RecibeDatosRed(cliente.juego, 0, ajustes.substr(600) + "QVR34011");
+  EXPECT_EQ(cliente.juego.cfg.TantosPartida, 995);
+  EXPECT_EQ(cliente.juego.red.ColaRecibidos, "011");
+}
+
+TEST_F(ProtocoloRed, UnMensajeDeChatDe221BytesVuelveIdenticoATodos) {
+  auto& juego = admin.juego;
+  juego.red.PuestoSocket[1] = 1;
+  const std::string registro =
+      Utf8ACp1252(AjustaAncho("Ana", 9) + "21:07" + AjustaAncho("¡Hola!\r\nQué tal, Íñigo", 200));
+  const std::string trama = "QVR3420" + registro;
+  ASSERT_EQ(trama.size(), 221u);
+  RecibeDatosRed(juego, 1, trama);
+  ASSERT_EQ(admin.sockets.enviados.size(), 3u);
+  for (const auto& [k, texto] : admin.sockets.enviados) EXPECT_EQ(texto, trama) << k;
+  EXPECT_NE(TextoMensajesRed(juego).find("<<< Mensaje de Ana a las 21:07 horas. >>>\r\n¡Hola!\r\nQué tal, Íñigo"),
+            std::string::npos);
+  // Control characters other than the line break never reach the list.
+  std::string sucio = registro;
+  sucio[20] = '\x07';
+  sucio[2] = '\x1b';
+  EXPECT_EQ(LimpiaMensajeRed(sucio).find_first_of("\x07\x1b"), std::string::npos);
+}
+
+TEST_F(ProtocoloRed, UnExtranoSeRechazaConUnSoloAviso) {
+  auto& juego = admin.juego;
+  juego.red.EsperandoConexiones = Cierto;
+  juego.cfg.DireccionIP[1] = "192.168.1.10";
+  EXPECT_EQ(AsientoParaConexion(juego, "10.9.9.9"), 0);
+  EXPECT_EQ(AsientoParaConexion(juego, "10.9.9.9"), 0);
+  EXPECT_EQ(juego.red.pendientes.Rechazadas, std::vector<std::string>{"10.9.9.9"});
+  // Addresses are compared by their numbers.
+  juego.cfg.DireccionIP[3] = "192.168.001.010";
+  EXPECT_EQ(AsientoParaConexion(juego, "192.168.1.10"), 1);
+  juego.red.Conectado[1] = true;
+  EXPECT_EQ(AsientoParaConexion(juego, "192.168.1.10"), 3);
+}
+
+TEST_F(ProtocoloRed, ElClienteMandaSuClaveTrasRecibirSuPuesto) {
+  for (const bool conArchivo : {false, true}) {
+    Maquina m(2);
+    const auto carpeta = std::filesystem::temp_directory_path() /
+                         ("quirvano_clave_" + std::to_string(::getpid()) + (conArchivo ? "a" : "b"));
+    std::filesystem::create_directories(carpeta);
+    m.juego.RutaDatos = carpeta.string() + "/";
+    if (conArchivo) {
+      m.juego.red.PuestoRed = 1;
+      m.juego.partida.IdPartidaRed = "4321";
+      m.juego.partida.NumMano = 3;
+      m.juego.partida.NumJugada = 12;
+      m.juego.partida.PartidaEnCurso = Cierto;
+      ASSERT_TRUE(GuardaSituacion(m.juego, ArchivoReanudacionRed));
+      m.juego.red.PuestoRed = 0;
+    }
+    m.ui.acciones.push_back([&m] { RecibeDatosRed(m.juego, 0, "QVR34031"); });
+    m.ui.accionPorDefecto = [&m] {
+      if (!m.sockets.enviados.empty()) RecibeDatosRed(m.juego, 0, "QVR34021");
+    };
+    ConectaPartidaRed(m.juego);
+    ASSERT_EQ(m.sockets.enviados.size(), 1u);
+    EXPECT_EQ(m.sockets.enviados[0].second, conArchivo ? "QVR34044321003012" : "QVR34040000000000");
+    EXPECT_EQ(m.juego.red.PuestoRed, 1);
+    EXPECT_TRUE(m.juego.partida.PeticionNuevaPartida);
+    std::error_code error;
+    std::filesystem::remove_all(carpeta, error);
+  }
 }
 
 }  // namespace
