@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/fichas.h"
+#include "player/poseedor.h"
 #include "tutor/despacho.h"
 #include "tutor/mano_tutor.h"
 #include "tutor/texto_analisis.h"
@@ -117,6 +119,34 @@ TEST_F(NarracionHistoria, LaMinusculaInicialBajaSoloUnaPieza) {
   }
 }
 
+// Who holds a tile, as the person at seat 4 can know it, and how the holder
+// is named in a sentence about a given player.
+TEST_F(NarracionHistoria, ElPoseedorDeUnaFichaSegunLoQueSabeElAsientoCuatro) {
+  RepartePasesAlSeisDoble();
+  Juega(6, 6);
+  Pasa();
+  Pasa();
+  Analiza();
+  struct Caso {
+    const char* nombre;
+    int16_t ficha, jugador;
+    const char* texto;
+    int16_t poseedor, posibles;
+  };
+  const Caso casos[] = {
+      {"el seguro, de quien trata la frase", HallaNumeroFicha(6, 5), 1, "este mismo jugador", 1, 0},
+      {"el seguro, en la frase de otro", HallaNumeroFicha(6, 5), 3, "Luis", 1, 0},
+      {"tres posibles", HallaNumeroFicha(2, 0), 1, "el jugador que tenga la 2/0", 0, 3},
+      {"ninguna ficha", 0, 1, "", 0, 0},
+  };
+  for (const auto& c : casos) {
+    NombraPoseedor(juego, c.ficha, c.jugador);
+    EXPECT_EQ(juego.analisis.TextoPoseedor, c.texto) << c.nombre;
+    EXPECT_EQ(juego.con.PoseedorFicha, c.poseedor) << c.nombre;
+    EXPECT_EQ(juego.con.NumPosiblesPoseedores, c.posibles) << c.nombre;
+  }
+}
+
 // A pass is told by the pips at end 1 and end 2 before it.
 TEST_F(NarracionHistoria, UnPaseNombraLosPalosDeLosExtremos) {
   Reparte({{5, 3}, {1, 0}, {1, 1}, {0, 0}, {2, 1}, {4, 1}, {4, 0}},
@@ -127,6 +157,10 @@ TEST_F(NarracionHistoria, UnPaseNombraLosPalosDeLosExtremos) {
   Pasa();
   Juega(5, 5);
   const std::string texto = Analiza();
+  // Marta lacks both suits: the double tres is Luis's or Pedro's.
+  NombraPoseedor(juego, HallaNumeroFicha(3, 3), 2);
+  EXPECT_EQ(juego.analisis.TextoPoseedor, "Luis o Pedro");
+  EXPECT_EQ(juego.con.NumPosiblesPoseedores, 2);
   const Jugada& pase = juego.partida.Jugadas[2];
   ASSERT_EQ(pase[6], 9);
   if (pase[29] == 5) {
