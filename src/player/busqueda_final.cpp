@@ -305,12 +305,13 @@ std::vector<int> SumasUsadas(const Reglas& r) {
 }
 
 // A position with a choice: the tiles still held, each seat's pips, the
-// ends and the seat to play (after any passes).
+// ends and the seat to play (after any passes). Left unset when declared:
+// every search step keeps a few dozen of them that Avanza fills.
 struct Posicion {
-  Fichas Quedan = 0;
-  PipsMano Pips{};
-  int Extremo1 = 0, Extremo2 = 0;
-  int Mueve = 0;
+  Fichas Quedan;
+  PipsMano Pips;
+  int Extremo1, Extremo2;
+  int Mueve;
 
   // The ends' order does not change what can follow, only where tiles go.
   uint64_t Clave() const {

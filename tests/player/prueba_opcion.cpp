@@ -124,6 +124,11 @@ TEST_F(EscalaresOpcion, QuedarseODejarLaUltimaMixta) {
   EXPECT_EQ(con.QuedaFirme, Falso);
   EXPECT_EQ(con.DejaFirme, Cierto);
   EXPECT_EQ(con.FichaFirme, HallaNumeroFicha(6, 5));
+  // The row keeps the tile it leaves out.
+  juego.con.OpcionActual = 1;
+  ValoraMarcoOpcion(juego);
+  EXPECT_EQ(con.ValoracionOpciones[1][235], Cierto);
+  EXPECT_EQ(con.ValoracionOpciones[1][202], HallaNumeroFicha(6, 5));
 
   // Without either, FichaFirme keeps what it held.
   Analiza({{5, 4}, {1, 1}});
@@ -215,7 +220,6 @@ TEST_F(EscalaresOpcion, HechosYColumnaUnoDeLaFila) {
   EXPECT_EQ(fila[201], Cierto);  // 4-4 hangs
   EXPECT_EQ(fila[203], Cierto);  // 4 was a pip of the opening tile
   EXPECT_EQ(fila[235], Falso);
-  EXPECT_EQ(fila[202], juego.con.FichaFirme);
   // Two held of suit 2, three on the table, two unseen; Medio, leading.
   EXPECT_EQ(fila[1], (2 - 2) * 2 * 2);
 }
