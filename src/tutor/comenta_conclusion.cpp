@@ -18,6 +18,9 @@ constexpr std::array<int16_t, 6> Continuaciones = {556, 557, 575, 585, 593, 611}
 const std::vector<EscritorConclusion>& Escritores() {
   static const std::vector<EscritorConclusion> escritores = {
       EscribeConclusionUnica,
+      EscribeConclusionPalosYDobles,
+      EscribeConclusionCierre,
+      EscribeConclusionFinal,
   };
   return escritores;
 }

@@ -3,6 +3,7 @@
 #include "tutor/comenta_antecedente.h"
 #include "tutor/comenta_conclusion.h"
 #include "tutor/comenta_opcion.h"
+#include "tutor/comenta_salida.h"
 
 namespace quirvano {
 
@@ -35,6 +36,7 @@ void DespachaComentario(Juego& juego, int16_t codigo, int16_t a, int16_t b, int1
   if (!CompruebaTutor(juego)) return;
   if (codigo >= 900 && codigo <= 999) {
     Anota(juego, SeccionTutor::Salida, codigo, a, b, 0, 0);
+    ComentaSalida(juego, codigo, a, b);
   } else if (codigo >= 1 && codigo <= 299) {
     Anota(juego, SeccionTutor::Historia, codigo, a, b, 0, 0);
     ComentaAntecedente(juego, codigo, a, b);

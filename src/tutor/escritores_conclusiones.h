@@ -8,5 +8,11 @@ namespace quirvano {
 
 // The only playable tile (501).
 bool EscribeConclusionUnica(const FraseConclusion& f);
+// Later plays: strong suits, doubles and settled results (633-687).
+bool EscribeConclusionPalosYDobles(const FraseConclusion& f);
+// Closings weighed against the points at stake (690-692).
+bool EscribeConclusionCierre(const FraseConclusion& f);
+// The double key, the endgame search and the closing sentences (693-699).
+bool EscribeConclusionFinal(const FraseConclusion& f);
 
 }  // namespace quirvano

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/fichas.h"
+#include "tutor/despacho.h"
+#include "tutor/mano_tutor.h"
+
+namespace quirvano::prueba {
+namespace {
+
+const std::string EncabezadoSalida = "\r\n       ANALISIS DE LA SALIDA\r\n       =====================\r\n";
+
+class AnalisisSalida : public ManoTutor {};
+
+TEST_F(AnalisisSalida, LaPrimeraManoSaleObligadaAlSeisDoble) {
+  Reparte({{5, 0}, {5, 1}, {5, 3}, {5, 4}, {6, 0}, {6, 1}, {6, 2}},
+          {{0, 0}, {2, 0}, {2, 1}, {2, 2}, {3, 2}, {4, 1}, {4, 2}},
+          {{5, 2}, {4, 3}, {3, 0}, {1, 1}, {4, 0}, {3, 1}, {1, 0}},
+          {{6, 6}, {6, 5}, {6, 4}, {6, 3}, {5, 5}, {4, 4}, {3, 3}}, 4, 50, 1);
+  EXPECT_EQ(Analiza(), EncabezadoSalida + "Tienes que salir obligado al seis doble.");
+}
+
+struct CasoSalida {
+  int16_t azar;
+  const char* parrafo;
+};
+
+class DobleAcompanado : public AnalisisSalida, public ::testing::WithParamInterface<CasoSalida> {};
+
+// Seat 4 holds one double, the five, with one other five.
+TEST_P(DobleAcompanado, NombraLaDobleYSuCompania) {
+  Reparte({{6, 6}, {6, 5}, {6, 4}, {6, 3}, {4, 4}, {3, 3}, {0, 0}},
+          {{5, 1}, {5, 3}, {5, 4}, {6, 0}, {2, 0}, {2, 1}, {2, 2}},
+          {{5, 2}, {4, 3}, {3, 0}, {1, 1}, {4, 0}, {3, 1}, {1, 0}},
+          {{5, 5}, {5, 0}, {6, 1}, {6, 2}, {3, 2}, {4, 1}, {4, 2}}, 4, GetParam().azar);
+  EXPECT_EQ(Analiza(), EncabezadoSalida + GetParam().parrafo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bandas, DobleAcompanado,
+    ::testing::Values(
+        CasoSalida{32, "Tienes una sola ficha doble (5/5) acompañada por otra ficha de ese palo. La mejor opción es salir con la ficha doble."},
+        CasoSalida{33, "Tienes una sola doble (5/5) que está acompañada por otra ficha de ese mismo palo. Salir con la ficha doble sería la mejor elección."},
+        CasoSalida{66, "Con una sola doble (5/5) acompañada por otra ficha de ese palo, deberías jugar la ficha doble."}));
+
+// Two doubles, each with company: the list of doubles and the one chosen.
+TEST_F(AnalisisSalida, DosDoblesAcompanados) {
+  Reparte({{0, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {2, 1}},
+          {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {2, 2}, {5, 2}, {6, 2}},
+          {{3, 3}, {4, 3}, {5, 3}, {4, 4}, {5, 4}, {5, 5}, {6, 5}},
+          {{6, 6}, {6, 4}, {6, 3}, {1, 1}, {1, 0}, {3, 2}, {4, 2}}, 4, 0);
+  EXPECT_EQ(Analiza(), EncabezadoSalida +
+                           "Tienes 2 fichas dobles (6/6 y 1/1), y las dos están acompañadas por otras fichas de "
+                           "su palo. Deberías elegir la doble que esté mejor acompañada (6/6).");
+}
+
+// Seat 3 opens with 6/2 and seat 4, the person, answers at move 2 with one
+// of two tiles; the conclusions are sent for the option his analysis chose.
+class ConclusionesFinales : public ManoTutor {
+ protected:
+  void Posicion(int16_t azar) {
+    Reparte({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {3, 2}, {3, 3}},
+            {{4, 1}, {4, 2}, {5, 0}, {5, 1}, {5, 3}, {6, 0}, {6, 3}},
+            {{6, 2}, {6, 6}, {6, 5}, {6, 4}, {5, 5}, {5, 4}, {4, 4}},
+            {{5, 2}, {6, 1}, {4, 3}, {3, 0}, {1, 1}, {4, 0}, {3, 1}}, 3, azar);
+    Juega(6, 2);
+    ASSERT_EQ(juego.partida.JugadorTurno, 4);
+    Analiza();
+    ASSERT_GE(juego.partida.OpcionElegida, 1);
+  }
+
+  // The chosen option's row of the score table.
+  FilaValoracion& Fila() { return juego.con.ValoracionOpciones[juego.partida.OpcionElegida]; }
+
+  // What the codes write after the heading, sent as the chooser sends them:
+  // the heading first, which loads the chosen option.
+  std::string Envia(const std::vector<std::array<int16_t, 3>>& codigos) {
+    auto& p = juego.partida;
+    p.FaseInicioTurno = Cierto;
+    DespachaComentario(juego, 500);
+    juego.analisis.NumConclusiones = 0;
+    const auto desde = juego.analisis.TextoAnalisis.size();
+    for (const auto& c : codigos) DespachaComentario(juego, c[0], c[1], c[2]);
+    p.FaseInicioTurno = Falso;
+    return juego.analisis.TextoAnalisis.substr(desde);
+  }
+};
+
+// 690 on the chosen 6/1 closing now, from the two sides' estimated pips, in
+// tens towards 100 with the scores level.
+struct CasoCierre {
+  int16_t nuestros, suyos;
+  const char* frase;
+};
+
+class CierreElegido : public ConclusionesFinales, public ::testing::WithParamInterface<CasoCierre> {};
+
+TEST_P(CierreElegido, MargenYTantosDelCierre) {
+  Posicion(0);
+  juego.cfg.SistemaAnotacion = 1;
+  juego.cfg.TantosPartida = 100;
+  Fila()[190] = 1;
+  Fila()[209] = 0;
+  juego.con.TantosOpcion[juego.partida.OpcionElegida] = {0, GetParam().nuestros, GetParam().suyos};
+  EXPECT_EQ(Envia({{690, 0, 0}}),
+            std::string(GetParam().frase) + " Por tanto, deberías cerrar con la 6/1.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Margenes, CierreElegido,
+    ::testing::Values(
+        // Margin 11, 90 pips: 9 tens.
+        CasoCierre{40, 50, "Tenéis un margen de puntos suficiente como para pensar que podéis ganar el cierre a unos y sumar 9 tantos con los que podríais romper la igualdad en el marcador."},
+        // 4.5 rounds to 4, 5.5 to 6, 5 is the second band.
+        CasoCierre{191, 209, "Aunque por un escaso margen de puntos, parece que podéis ganar el cierre a unos y conseguir sumar 40 tantos con los que podríais romper la igualdad en el marcador."},
+        CasoCierre{189, 211, "Tenéis un margen de puntos suficiente como para pensar que podéis ganar el cierre a unos y sumar 40 tantos con los que podríais romper la igualdad en el marcador."},
+        CasoCierre{95, 105, "Tenéis un margen de puntos suficiente como para pensar que podéis ganar el cierre a unos y sumar 20 tantos con los que podríais romper la igualdad en el marcador."},
+        // 8 pips are one ten: the singular.
+        CasoCierre{3, 5, "La diferencia de puntos estimada parece lo suficientemente amplia como para ganar holgadamente el cierre a unos y conseguir sumar 1 tanto con los que podríais romper la igualdad en el marcador."},
+        // No pips at all: no margin and no points, but no failure either.
+        CasoCierre{0, 0, "Aunque por un escaso margen de puntos, parece que podéis ganar el cierre a unos y conseguir sumar 0 tanto con los que podríais romper la igualdad en el marcador."},
+        CasoCierre{30, 70, "La abultada diferencia de puntos os permite cerrar la mano a unos con garantía de ganarlo sin problemas y sumar 10 tantos con los que podríais romper la igualdad en el marcador."}));
+
+// What the points of a won closing mean on the scoreboard, by the tens of an
+// earlier hand.
+struct CasoMarcador {
+  int16_t nosotros, ellos;  // tens of hand 1; the person sits at seat 4
+  int16_t nuestros, suyos;  // estimated pips of the closing
+  const char* coletilla;
+};
+
+class MarcadorDelCierre : public ConclusionesFinales, public ::testing::WithParamInterface<CasoMarcador> {};
+
+TEST_P(MarcadorDelCierre, ColetillaDelMarcador) {
+  Posicion(0);
+  auto& p = juego.partida;
+  juego.cfg.SistemaAnotacion = 1;
+  juego.cfg.TantosPartida = 100;
+  p.Anotaciones.resize(3);
+  p.Anotaciones[1].DecenasNosotros = GetParam().nosotros;
+  p.Anotaciones[1].DecenasEllos = GetParam().ellos;
+  Fila()[190] = 0;
+  Fila()[180] = 0;
+  Fila()[183] = 5;
+  Fila()[209] = 0;
+  juego.con.TantosOpcion[p.OpcionElegida] = {0, GetParam().nuestros, GetParam().suyos};
+  const std::string texto = Envia({{690, 0, 0}});
+  const std::string fin = std::string(GetParam().coletilla) + " Deberías jugar la 6/1 para dar entrada al cierre.";
+  ASSERT_GE(texto.size(), fin.size()) << texto;
+  EXPECT_EQ(texto.substr(texto.size() - fin.size()), fin) << texto;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Finales, MarcadorDelCierre,
+    ::testing::Values(
+        CasoMarcador{95, 0, 40, 50, " que os permitirían ganar esta partida."},
+        CasoMarcador{91, 0, 40, 50, " que os permitirían ganar esta partida."},
+        CasoMarcador{81, 0, 40, 50, " con los que os acercarías mucho al límite de tantos de la partida."},
+        CasoMarcador{10, 5, 3, 5, " en vuestro marcador."},
+        CasoMarcador{30, 10, 40, 50, " que os permitirían alejaros aún más de la pareja contraria."},
+        CasoMarcador{16, 10, 40, 50, " con los que os distanciaríais un poco más de la pareja contraria."},
+        CasoMarcador{15, 10, 40, 50, " con los incrementaríais vuestra distancia con la pareja oponente."},
+        CasoMarcador{10, 15, 40, 50, " con los que podríais adelantar a la pareja contraria."},
+        CasoMarcador{10, 19, 40, 50, " con los que podríais igualar los puntos que lleva la pareja contraria."},
+        CasoMarcador{10, 30, 40, 50, " que os permitirían manteneros cerca de la pareja oponente."},
+        CasoMarcador{10, 20, 40, 50, " con los que os acercaríais en el marcador a la pareja contraria."}));
+
+// A player goes out with the closing tile: who, or a full stop when it is a
+// rival, since there is nothing to add then.
+TEST_F(ConclusionesFinales, QuienSaleConLaFichaDeCierre) {
+  struct Caso {
+    int16_t sale, dudoso;
+    const char* final;
+  };
+  const Caso casos[] = {
+      {4, 0, " porque, aunque sea una llave doble, vas a ganar directamente la mano con el 5/2."},
+      {2, 0, ", porque tu compañero puede a ganar directamente la mano con el 5/2."},
+      {1, -1, ", ya que parece que tu compañero tiene posibilidades de tener la 5/2 con la que ganaría directamente la mano."},
+      {3, 0, "."},
+  };
+  for (const auto& c : casos) {
+    Posicion(0);
+    for (int col : {190, 180, 183}) Fila()[col] = 0;
+    Fila()[110] = 1;
+    Fila()[211] = 0;
+    Fila()[207] = c.sale;
+    Fila()[209] = HallaNumeroFicha(5, 2);
+    Fila()[210] = c.dudoso;
+    EXPECT_EQ(Envia({{690, 0, 0}}), "La opción más favorable sería jugar la 6/1" + std::string(c.final))
+        << "sale " << c.sale;
+  }
+}
+
+struct CasoAzar {
+  int16_t codigo, azar;
+  const char* frase;
+};
+
+class FinalesPorAzar : public ConclusionesFinales, public ::testing::WithParamInterface<CasoAzar> {};
+
+TEST_P(FinalesPorAzar, FraseDeLaBanda) {
+  Posicion(GetParam().azar);
+  EXPECT_EQ(Envia({{GetParam().codigo, 0, 0}}), GetParam().frase);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bordes, FinalesPorAzar,
+    ::testing::Values(
+        CasoAzar{699, 9, "Parece que la 6/1 es la mejor opción que puedes elegir."},
+        CasoAzar{699, 10, "Por consiguiente, la opción elegida sería la 6/1."},
+        CasoAzar{699, 99, "Considera la 6/1 como la mejor opción."},
+        CasoAzar{698, 44, "Ninguna opción de las que dispones sobresale substancialmente sobre las demás."},
+        CasoAzar{698, 54, "Ninguna de las posibilidades que tienes es especialmente trascendente."},
+        CasoAzar{698, 55, "No hay ninguna opción que sea especialmente significativa para el desarrollo de la mano."},
+        CasoAzar{697, 65, "Ninguna opción de juego es especialmente favorable."}));
+
+}  // namespace
+}  // namespace quirvano::prueba
