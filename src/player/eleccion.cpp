@@ -19,6 +19,7 @@
 #include "player/salida.h"
 #include "player/terminos_comunes.h"
 #include "tutor/despacho.h"
+#include "tutor/elige_conclusiones.h"
 #include "tutor/narra_antecedentes.h"
 
 namespace quirvano {
@@ -142,6 +143,7 @@ void EligeEntreOpciones(Juego& juego, int16_t j) {
   EligeMejorOpcion(juego);
   RevisaFinalMano(juego);
   FijaJugada(juego);
+  if (CompruebaTutor(juego)) EligeConclusiones(juego);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ constexpr std::array<int16_t, 6> Continuaciones = {556, 557, 575, 585, 593, 611}
 const std::vector<EscritorConclusion>& Escritores() {
   static const std::vector<EscritorConclusion> escritores = {
       EscribeConclusionUnica,
+      EscribeConclusionInicial,
+      EscribeConclusionTardia,
       EscribeConclusionPalosYDobles,
       EscribeConclusionCierre,
       EscribeConclusionFinal,
@@ -91,6 +93,16 @@ bool FraseConclusion::Escribe(std::string_view plantilla, const Relleno& propios
   Relleno valores = propios;
   for (auto& v : Comunes()) valores.push_back(std::move(v));
   return AgregaPlantilla(juego, plantilla, valores);
+}
+
+bool FraseConclusion::Continua(std::string_view plantilla, const Relleno& propios) const {
+  Relleno valores = propios;
+  for (auto& v : Comunes()) valores.push_back(std::move(v));
+  const auto texto = Rellena(plantilla, valores);
+  if (!texto) return false;
+  QuitaUltimo();
+  AgregaTextoAnalisis(juego, *texto);
+  return true;
 }
 
 void ComentaConclusion(Juego& juego, int16_t codigo, int16_t otraOpcion, int16_t orden) {

@@ -28,6 +28,9 @@ struct FraseConclusion {
   int16_t Columna(int columna) const;
   Relleno Comunes() const;
   bool Escribe(std::string_view plantilla, const Relleno& propios = {}) const;
+  // Carries the sentence just written on: drops its final character and
+  // appends the piece, only when the piece can be written.
+  bool Continua(std::string_view plantilla, const Relleno& propios = {}) const;
   void QuitaUltimo() const { QuitaUltimoCaracter(juego); }
   int16_t Azar() const { return juego.partida.Azar; }
 };

@@ -8,6 +8,10 @@ namespace quirvano {
 
 // The only playable tile (501).
 bool EscribeConclusionUnica(const FraseConclusion& f);
+// The second to fourth plays of the hand (515-597).
+bool EscribeConclusionInicial(const FraseConclusion& f);
+// Later plays: suits, doubles, voids and last tiles (601-629).
+bool EscribeConclusionTardia(const FraseConclusion& f);
 // Later plays: strong suits, doubles and settled results (633-687).
 bool EscribeConclusionPalosYDobles(const FraseConclusion& f);
 // Closings weighed against the points at stake (690-692).
