@@ -25,9 +25,12 @@ class EleccionDeJugada : public prueba::MesaPrueba {
     return filas;
   }
 
+  // The codes of the options section, which the history and the
+  // conclusions of the same analysis surround.
   std::vector<int16_t> Codigos() const {
     std::vector<int16_t> codigos;
-    for (const auto& k : juego.analisis.Comentarios) codigos.push_back(k.Codigo);
+    for (const auto& k : juego.analisis.Comentarios)
+      if (k.Seccion == SeccionTutor::Opciones) codigos.push_back(k.Codigo);
     return codigos;
   }
 };
