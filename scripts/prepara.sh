@@ -1,6 +1,6 @@
 # Shared by run.sh and test.sh: install the Debian packages that are missing,
 # then configure and build a release build in build/.
-paquetes=(qt6-base-dev qt6-multimedia-dev fonts-liberation2 cmake g++ libgtest-dev)
+paquetes=(qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation2 cmake g++ libgtest-dev)
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")

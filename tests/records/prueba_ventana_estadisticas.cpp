@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrinterInfo>
@@ -153,6 +154,8 @@ class ImprimeEstadisticas : public VentanaEstadisticas_ {
       auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
       if (d == nullptr) return;
       dialogo = true;
+      botones.clear();
+      for (const auto* b : d->findChildren<QAbstractButton*>()) botones << b->text();
       if (acepta)
         d->accept();
       else
@@ -164,6 +167,7 @@ class ImprimeEstadisticas : public VentanaEstadisticas_ {
   }
   std::filesystem::path Pdf() const { return carpeta / "Estadisticas.pdf"; }
   std::filesystem::path carpeta;
+  QStringList botones;  // the texts of the print dialog's buttons
 };
 
 TEST_F(ImprimeEstadisticas, LaPImprimeElInformeYCierra) {
@@ -180,6 +184,16 @@ TEST_F(ImprimeEstadisticas, LaPImprimeElInformeYCierra) {
     paginas += pdf.compare(i, 12, "/Type /Pages") != 0;
   EXPECT_EQ(paginas, 1);
   EXPECT_NE(pdf.find("/Subtype /Image"), std::string::npos) << "el informe va como imagen";
+}
+
+TEST_F(ImprimeEstadisticas, ElDialogoDeImprimirHablaEspanol) {
+  CincoJugadas();
+  VentanaEstadisticas v(juego, nullptr);
+  v.show();
+  ASSERT_TRUE(PulsaYContesta(v, 'p', false));
+  EXPECT_TRUE(botones.contains(QStringLiteral("Cancelar"))) << botones.join(u'|').toStdString();
+  for (const auto& ingles : {"Cancel", "&Print", "Print", "&Options >>"})
+    EXPECT_FALSE(botones.contains(QString::fromLatin1(ingles))) << ingles;
 }
 
 TEST_F(ImprimeEstadisticas, CancelarOtraTeclaOSinInformeNoImprimen) {
