@@ -57,6 +57,19 @@ TEST_F(AnalisisSalida, DosDoblesAcompanados) {
                            "su palo. Deberías elegir la doble que esté mejor acompañada (6/6).");
 }
 
+// Three doubles, none with company: the list joins the first two with ", "
+// and the last with " y ".
+TEST_F(AnalisisSalida, TresDoblesSinCompania) {
+  Reparte({{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {1, 1}},
+          {{2, 1}, {3, 1}, {5, 1}, {6, 1}, {2, 2}, {5, 2}, {6, 2}},
+          {{3, 3}, {5, 3}, {6, 3}, {4, 4}, {5, 4}, {6, 4}, {6, 5}},
+          {{6, 6}, {5, 5}, {0, 0}, {4, 3}, {4, 2}, {3, 2}, {4, 1}}, 4, 33);
+  EXPECT_EQ(Analiza(), EncabezadoSalida +
+                           "Con 3 fichas dobles (6/6, 5/5 y 0/0) y todas sin acompañar, la mejor opción podría "
+                           "ser no quedarte a fallo de ninguno de esos palos y esperar mejor ocasión para "
+                           "colocarlas. Sal con la ficha mixta que tenga los mejores palos (4/3).");
+}
+
 // Seat 3 opens with 6/2 and seat 4, the person, answers at move 2 with one
 // of two tiles; the conclusions are sent for the option his analysis chose.
 class ConclusionesFinales : public ManoTutor {
@@ -216,6 +229,116 @@ INSTANTIATE_TEST_SUITE_P(
         CasoAzar{698, 54, "Ninguna de las posibilidades que tienes es especialmente trascendente."},
         CasoAzar{698, 55, "No hay ninguna opción que sea especialmente significativa para el desarrollo de la mano."},
         CasoAzar{697, 65, "Ninguna opción de juego es especialmente favorable."}));
+
+// Another option after which a closing could be won, named covered pip first.
+TEST_F(ConclusionesFinales, CierreGanableNoElegido) {
+  Posicion(40);
+  const int16_t otra = juego.partida.OpcionElegida == 1 ? 2 : 1;
+  EXPECT_EQ(Envia({{692, otra, 1}}),
+            "El cierre al que darías entrada con la ficha 2/5 parece que tendríais posibilidades de ganarlo, "
+            "pero hay otra opción que propiciaría un juego más favorable para vosotros.");
+}
+
+// Conclusions on the chosen 6/1 from the values the computer player leaves
+// in its row; the Azar picks the wording.
+struct CasoConclusion {
+  const char* nombre;
+  int16_t azar;
+  std::vector<std::array<int16_t, 3>> codigos;
+  std::vector<std::pair<int, int16_t>> columnas;
+  int16_t motivo;
+  const char* texto;
+};
+
+class ConclusionDeLaFila : public ConclusionesFinales, public ::testing::WithParamInterface<CasoConclusion> {};
+
+TEST_P(ConclusionDeLaFila, EscribeSuFrase) {
+  const auto& caso = GetParam();
+  Posicion(caso.azar);
+  for (const auto& [columna, valor] : caso.columnas) Fila()[columna] = valor;
+  juego.con.MotivoCalculo = caso.motivo;
+  // The rival leader, as the analysis found him, holds the hanged double.
+  if (caso.codigos.back()[0] == 648) Fila()[213] = juego.con.ManoContraria;
+  juego.con.UltimaFicha[3] = HallaNumeroFicha(6, 2);
+  EXPECT_EQ(Envia(caso.codigos), caso.texto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codigos, ConclusionDeLaFila,
+    ::testing::Values(
+        CasoConclusion{"AbrePaloFuerte", 60, {{633, 0, 0}}, {{133, 1}}, 0,
+                       "La mejor opción sería jugar el 6/1 porque abres a unos, uno de vuestros palos más fuertes, y despliegas el juego más ventajoso para vuestra pareja."},
+        CasoConclusion{"TapaPaloContrario", 20, {{635, 0, 0}}, {{135, 1}}, 0,
+                       "La opción más favorable sería jugar el 6/1, porque los seises son el palo fuerte de la pareja contraria y, de esta manera, obstaculizarías su juego."},
+        CasoConclusion{"DosPalosPreferidos", 0, {{640, 0, 0}}, {{140, 1}, {223, 1}, {224, 3}, {225, 0}}, 0,
+                       "La mejor opción sería jugar el 6/1 por si tu compañero puede abrir nuevamente el juego a vuestros palos preferidos (a unos o treses)."},
+        CasoConclusion{"TapaElRehusadoPrimero", 66, {{645, 0, 0}}, {}, 0,
+                       "Taparías un palo que rehusó tu compañero cortándote tu salida."},
+        CasoConclusion{"AhorcaDespuesDeOtra", 0, {{660, 0, 0}, {648, 0, 0}}, {{146, 200}, {147, 600}}, 0,
+                       "Juega el 6/1 porque es la única ficha que no corta tu propio palo de salida. Además, vas a ahorcar la doble de seises que tiene el jugador mano contrario, con la que iba a ganar la mano porque es su última ficha."},
+        CasoConclusion{"ElOtroUno", 0, {{657, 0, 0}}, {}, 0,
+                       "Juega primero la doble de unos, otro jugador pondrá en juego el otro uno y te dejará con la firme de ese palo."},
+        CasoConclusion{"GanaUnRival", 50, {{680, 0, 0}}, {{232, 3}}, 0,
+                       "Pedro va a ganar la mano con el 6/2, por tanto, según elijas una u otra de las dos posibles opciones podrás variar el tanteo final de la mano. Deberías optar por el 6/1, que puede suponer un menor número de tantos para la pareja contraria."},
+        CasoConclusion{"GanasTuIgualmente", 0, {{684, 0, 0}}, {{231, 4}}, 0,
+                       "Ninguna de las dos posibles opciones puede cambiar el resultado final de la mano porque vas a ganarla con el mismo tanteo, juegues la que juegues. Puedes jugar, por ejemplo, el 6/1."},
+        CasoConclusion{"CierraYDoblate", 75, {{687, 0, 0}}, {{187, 950}}, 0,
+                       "Para asegurarte la victoria por el mayor número de puntos, la mejor opción sería jugar el 6/1 para doblarte posteriormente, una vez que hayas cerrado a unos."},
+        CasoConclusion{"LlaveYSuDoble", 0, {{693, 0, 0}}, {{204, 1}, {206, 2}, {214, 0}, {215, 0}}, 0,
+                       "Como con tu llave doble vas a cerrar la cadena independientemente del lado por donde la juegues, tendrías que comprobar si varía el resultado final dependiendo del palo al que cierres. Si las dos fichas que faltan por jugar para cerrar la mano a unos (la llave doble y la correspondiente ficha doble) las tienes tú, y parece que no te conviene el cierre a seises, da exactamente igual colocarlas en uno u otro orden porque, en esta situación, sólo tú puedes jugar. Puedes jugar la ficha 6/1 y luego doblarte a unos."},
+        CasoConclusion{"BusquedaConDosOpciones", 0, {{696, 0, 0}}, {}, 1,
+                       "Como conoces las fichas de todos los jugadores puedes prever fácilmente el desarrollo de la mano. La mejor elección puede que sea el 6/1 porque no hay una única opción que aparezca netamente destacada y esta parece que tiene más posibilidades de hacerte ganar que la otra."},
+        CasoConclusion{"BusquedaDosFichas", 50, {{696, 0, 0}}, {}, 5,
+                       "El 6/1 tiene posibilidades de hacerte ganar la mano, mientras que la otra opción parece que no tiene ninguna."}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// Seat 3 opens with 6/6 and seat 4 holds four sixes, so four options.
+class CuatroOpciones : public ConclusionesFinales {
+ protected:
+  void Posicion(int16_t azar) {
+    Reparte({{6, 2}, {6, 0}, {5, 2}, {5, 1}, {5, 0}, {4, 2}, {4, 1}},
+            {{4, 0}, {3, 2}, {3, 1}, {3, 0}, {2, 1}, {2, 0}, {1, 1}},
+            {{6, 6}, {5, 5}, {4, 4}, {3, 3}, {5, 4}, {5, 3}, {4, 3}},
+            {{6, 5}, {6, 4}, {6, 3}, {6, 1}, {0, 0}, {2, 2}, {1, 0}}, 3, azar);
+    Juega(6, 6);
+    ASSERT_EQ(juego.partida.JugadorTurno, 4);
+    Analiza();
+    ASSERT_GE(juego.con.NumOpciones, 4);
+  }
+
+  std::vector<int16_t> OtrasFilas() const {
+    std::vector<int16_t> filas;
+    for (int16_t i = 1; i <= juego.con.NumOpciones; ++i)
+      if (i != juego.partida.OpcionElegida) filas.push_back(i);
+    return filas;
+  }
+};
+
+// One run of lost closings: the second and third sentences joined to the
+// one before with their connectors, in lower case; a fourth starts anew.
+TEST_F(CuatroOpciones, CierresPerdidosEnUnaFrase) {
+  Posicion(0);
+  const auto filas = OtrasFilas();
+  ASSERT_GE(filas.size(), 3u);
+  const std::array<std::array<int16_t, 2>, 3> tantos = {{{60, 40}, {50, 46}, {30, 30}}};
+  std::vector<std::array<int16_t, 3>> envios;
+  for (std::size_t k = 0; k < 3; ++k) {
+    juego.con.ValoracionOpciones[filas[k]][190] = -1;
+    juego.con.ValoracionOpciones[filas[k]][209] = 0;
+    juego.con.TantosOpcion[filas[k]] = {0, tantos[k][0], tantos[k][1]};
+    envios.push_back({691, filas[k], static_cast<int16_t>(k + 1)});
+  }
+  envios.push_back({691, filas[0], 4});
+  const std::string amplio =
+      "l cálculo estimado de puntos indica que perderíais el cierre a cincos por muy amplio margen, por "
+      "tanto, no deberías cerrar bajo ningún concepto";
+  EXPECT_EQ(Envia(envios),
+            "E" + amplio +
+                ", así mismo, parece que el cierre a cuatros lo podéis perder por un escaso margen de puntos y "
+                "sería arriesgado cerrar la mano, además, estaría muy igualado el cierre a treses por lo que "
+                "sería arriesgado cerrar la mano. E" +
+                amplio + ".");
+}
 
 }  // namespace
 }  // namespace quirvano::prueba
