@@ -340,5 +340,73 @@ TEST_F(CuatroOpciones, CierresPerdidosEnUnaFrase) {
                 amplio + ".");
 }
 
+// Whole hands dealt and played through the real analysis of every seat up to
+// the person's turn, where the chooser sends the conclusions.
+struct ManoJugada {
+  const char* nombre;
+  std::array<std::vector<std::pair<int16_t, int16_t>>, 4> manos;
+  int16_t salida, azar;
+  std::vector<std::array<int16_t, 3>> jugadas;  // joining pip, open pip, end; 9 a pass
+  const char* conclusiones;
+};
+
+class ConclusionesDeLaMano : public ManoTutor, public ::testing::WithParamInterface<ManoJugada> {};
+
+TEST_P(ConclusionesDeLaMano, SeccionCompleta) {
+  const auto& m = GetParam();
+  Reparte(m.manos[0], m.manos[1], m.manos[2], m.manos[3], m.salida, m.azar);
+  for (const auto& j : m.jugadas) {
+    if (j[0] == 9)
+      Pasa();
+    else
+      Juega(j[0], j[1], j[2]);
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  ASSERT_EQ(juego.partida.JugadorTurno, 4);
+  const std::string& texto = Analiza();
+  const std::string encabezado = "     CONCLUSIONES DEL ANÁLISIS\r\n     =========================\r\n\r\n";
+  const auto inicio = texto.find(encabezado);
+  ASSERT_NE(inicio, std::string::npos) << texto;
+  EXPECT_EQ(texto.substr(inicio + encabezado.size()), std::string(m.conclusiones) + "\r\n\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Manos, ConclusionesDeLaMano,
+    ::testing::Values(
+        ManoJugada{"NingunaDestaca",
+                   {{{{6, 2}, {4, 0}, {6, 0}, {0, 0}, {3, 3}, {1, 1}, {5, 5}},
+                     {{6, 5}, {2, 0}, {5, 4}, {2, 1}, {2, 2}, {4, 2}, {4, 1}},
+                     {{5, 3}, {6, 1}, {3, 1}, {3, 2}, {1, 0}, {6, 4}, {4, 3}},
+                     {{5, 0}, {5, 2}, {4, 4}, {6, 6}, {5, 1}, {3, 0}, {6, 3}}}},
+                   2, 54,
+                   {{2, 2, 1}, {2, 3, 2}, {3, 0, 2}, {2, 6, 1}, {0, 2, 2}, {6, 1, 1}},
+                   "Ninguna de las posibilidades que tienes es especialmente trascendente. Por tanto, la 1/5 debería ser la opción a jugar."},
+        ManoJugada{"CierreGanado",
+                   {{{{5, 2}, {6, 0}, {5, 3}, {4, 0}, {5, 4}, {6, 3}, {4, 2}},
+                     {{6, 4}, {5, 0}, {4, 4}, {4, 3}, {4, 1}, {5, 5}, {2, 1}},
+                     {{1, 1}, {2, 2}, {3, 2}, {1, 0}, {2, 0}, {3, 0}, {6, 2}},
+                     {{6, 5}, {6, 6}, {0, 0}, {3, 1}, {6, 1}, {3, 3}, {5, 1}}}},
+                   4, 7,
+                   {{6, 6, 1}, {6, 0, 2}, {0, 5, 2}, {6, 2, 1}, {5, 6, 2}, {6, 3, 2}, {2, 1, 1}, {1, 0, 1}, {3, 1, 2}, {0, 4, 1}, {4, 6, 1}, {1, 1, 2}},
+                   "Tenéis un margen de puntos suficiente como para pensar que podéis ganar el cierre a seises y sumar 9 tantos que os permitirían ganar esta partida. Por tanto, deberías cerrar con la 1/6."},
+        ManoJugada{"LlaveConDoblesJugados",
+                   {{{{6, 4}, {1, 1}, {0, 0}, {5, 5}, {3, 3}, {2, 2}, {4, 1}},
+                     {{4, 4}, {3, 1}, {2, 0}, {6, 0}, {6, 3}, {4, 3}, {3, 0}},
+                     {{6, 6}, {5, 1}, {4, 2}, {5, 2}, {5, 0}, {4, 0}, {2, 1}},
+                     {{5, 4}, {5, 3}, {6, 2}, {6, 5}, {3, 2}, {1, 0}, {6, 1}}}},
+                   1, 31,
+                   {{1, 1, 1}, {1, 3, 2}, {1, 5, 1}, {5, 3, 1}, {3, 3, 2}, {3, 0, 2}, {0, 4, 2}, {4, 5, 2}, {5, 5, 2}, {3, 4, 1}, {5, 2, 2}, {2, 3, 2}, {4, 1, 1}, {3, 6, 2}, {6, 6, 2}, {1, 6, 1}, {6, 4, 2}, {4, 4, 1}, {4, 2, 1}, {2, 6, 1}, {9, 9, 9}, {6, 0, 2}, {0, 5, 2}},
+                   "Como tienes una llave doble que cierra cualquiera de sus dos palos, tienes que comprobar si varía el resultado según cierres por un lado o por el otro. Si los dobles correspondientes a los dos palos de la llave doble ya están jugados, da exactamente igual colocar tu ficha mixta por uno o por el otro extremo, porque el resultado va a ser el mismo. La ficha que deberías elegir sería la 5/6."},
+        ManoJugada{"CierreArriesgadoSiendoMano",
+                   {{{{4, 1}, {2, 1}, {5, 5}, {5, 0}, {1, 0}, {5, 1}, {4, 2}},
+                     {{1, 1}, {4, 0}, {5, 2}, {3, 3}, {6, 3}, {6, 5}, {6, 6}},
+                     {{3, 0}, {3, 1}, {2, 2}, {2, 0}, {6, 0}, {6, 1}, {3, 2}},
+                     {{4, 4}, {6, 2}, {5, 4}, {6, 4}, {4, 3}, {5, 3}, {0, 0}}}},
+                   4, 66,
+                   {{4, 4, 1}, {4, 1, 2}, {1, 1, 2}, {1, 3, 2}, {3, 4, 2}, {4, 2, 2}, {2, 5, 1}, {9, 9, 9}, {5, 4, 1}, {9, 9, 9}, {4, 0, 2}, {0, 3, 2}, {3, 5, 2}, {5, 1, 2}, {9, 9, 9}, {1, 6, 2}},
+                   "Aunque parece que la diferencia estimada de puntos se inclina ligeramente a vuestro favor, el margen es tan pequeño que podríais perder el cierre a cuatros, por tanto, no es aconsejable arriesgarse. Y, además, como eres el mano actual tienes muchas opciones de ganar este juego sin recurrir al cierre. La ficha que debes jugar es la 6/2."}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 }  // namespace
 }  // namespace quirvano::prueba
+
