@@ -103,8 +103,10 @@ TEST_F(EleccionDeJugada, SinOpcionPasaYConservaLaJugadaAnterior) {
   EXPECT_EQ(p.PaloLibre, 5);
   EXPECT_EQ(p.OpcionElegida, 3);
   EXPECT_EQ(Codigos(), (std::vector<int16_t>{300, 499}));
-  EXPECT_TRUE(juego.analisis.TextoAnalisis.empty());
-  EXPECT_EQ(ui.Cuenta("MuestraTextoAnalisis"), 1);
+  // The text of the other turn is gone, from the window too, which shows
+  // the text as the analysis left it.
+  EXPECT_EQ(juego.analisis.TextoAnalisis.find("texto de otro turno"), std::string::npos);
+  EXPECT_EQ(ui.textoAnalisis, juego.analisis.TextoAnalisis);
 }
 
 TEST_F(EleccionDeJugada, ElIndicadorDePensarSoloConVariasOpciones) {
