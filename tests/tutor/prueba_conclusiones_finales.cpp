@@ -152,7 +152,7 @@ TEST_P(MarcadorDelCierre, ColetillaDelMarcador) {
   auto& p = juego.partida;
   juego.cfg.SistemaAnotacion = 1;
   juego.cfg.TantosPartida = 100;
-  p.Anotaciones.resize(3);
+  if (p.Anotaciones.size() < 3) p.Anotaciones.resize(3);
   p.Anotaciones[1].DecenasNosotros = GetParam().nosotros;
   p.Anotaciones[1].DecenasEllos = GetParam().ellos;
   Fila()[190] = 0;
