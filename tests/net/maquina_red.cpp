@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/bucle_partida.h"
@@ -18,6 +19,9 @@
 namespace quirvano::prueba {
 
 namespace {
+
+// Thrown through the machine's match when it dies.
+struct Muerte {};
 
 // A local seat in the administrator's numbering.
 int AsientoAdministrador(const Juego& juego, int local) {
@@ -33,6 +37,17 @@ void InterfazRed::ProcesaEventos() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   maquina_.Paso(*juego_);
+}
+
+void InterfazRed::AbreVentanaPersonal() {
+  Juego& juego = *juego_;
+  juego.cfg.JuegoEnRed = Cierto;
+  juego.partida.PeticionNuevaPartida = Falso;
+  ConectaPartidaRed(juego);
+  if (juego.partida.PeticionNuevaPartida && juego.cfg.JuegoEnRed) {
+    juego.partida.PeticionNuevaPartida = Falso;
+    ComienzaPartida(juego);
+  }
 }
 
 void InterfazRed::ProcesaEventosPendientes() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
@@ -93,6 +108,7 @@ void MaquinaRed::Paso(Juego& juego) {
   if (juego.red.PuestoRed > 0) puestoRed = juego.red.PuestoRed;
   if (std::chrono::steady_clock::now() - inicio_ > std::chrono::seconds(segundosMaximos))
     throw std::runtime_error("la máquina no termina");
+  if (muereSi && muereSi(juego)) throw Muerte{};
   if (enCadaPaso) enCadaPaso(juego);
   {
     std::lock_guard<std::mutex> bloqueo(cerrojo_);
@@ -144,7 +160,8 @@ void MaquinaRed::run() {
   c.IndicadorPensada = Falso;
   c.ModoRed = modo;
   juego.RutaDatos = carpeta.string() + "/";
-  SocketsQt sockets(juego, puerto);
+  std::optional<SocketsQt> sockets;
+  sockets.emplace(juego, puerto);
   // Every wait wakes up now and then, as the game's own panels do.
   QTimer latido;
   latido.start(5);
@@ -158,6 +175,9 @@ void MaquinaRed::run() {
       juego.partida.PeticionNuevaPartida = Falso;
       ComienzaPartida(juego);
     }
+  } catch (const Muerte&) {
+    sockets.reset();
+    muerta = true;
   } catch (const std::exception& error) {
     ADD_FAILURE() << "máquina " << modo << ": " << error.what();
   }

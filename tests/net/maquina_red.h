@@ -30,6 +30,9 @@ class InterfazRed : public InterfazGrabadora {
   void ProcesaEventos() override;
   void ProcesaEventosPendientes() override;
   void AnotaJugada(int16_t numJugada) override;
+  // The player leaves the players window as he found it, with network play
+  // on: the set-up runs again, as the window's exit has it run.
+  void AbreVentanaPersonal() override;
 
  private:
   MaquinaRed& maquina_;
@@ -47,6 +50,10 @@ class MaquinaRed : public QThread {
   std::function<void(Juego&)> tras;
   // Run by the machine's event pump at every pass, in its thread.
   std::function<void(Juego&)> enCadaPaso;
+  // Checked at every pass: when it holds, the machine dies on the spot, as a
+  // killed program does, its sockets closed by the system and its files
+  // left as they stood.
+  std::function<bool(const Juego&)> muereSi;
 
   // What the machine saw: one line per move record.
   std::vector<std::string> Registro() const;
@@ -55,6 +62,7 @@ class MaquinaRed : public QThread {
 
   std::atomic<int> puestoRed{0};
   std::atomic<bool> terminada{false};
+  std::atomic<bool> muerta{false};
   std::atomic<bool> seguir{true};
   // Real-time limit of the machine's life.
   int segundosMaximos = 120;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -33,8 +34,10 @@ class RedEnProceso : public ::testing::Test {
     std::filesystem::remove_all(raiz, error);
   }
 
-  MaquinaRed& Nueva(int16_t modo) {
-    const auto carpeta = raiz / ("maquina" + std::to_string(maquinas.size()));
+  // A machine with a data folder of its own, or started again from the
+  // folder of an earlier one.
+  MaquinaRed& Nueva(int16_t modo, std::filesystem::path carpeta = {}) {
+    if (carpeta.empty()) carpeta = raiz / ("maquina" + std::to_string(maquinas.size()));
     std::filesystem::create_directories(carpeta);
     maquinas.push_back(std::make_unique<MaquinaRed>(modo, puerto, carpeta));
     return *maquinas.back();
@@ -70,8 +73,8 @@ class RedEnProceso : public ::testing::Test {
     return admin;
   }
 
-  MaquinaRed& Cliente() {
-    MaquinaRed& cliente = Nueva(2);
+  MaquinaRed& Cliente(std::filesystem::path carpeta = {}) {
+    MaquinaRed& cliente = Nueva(2, std::move(carpeta));
     cliente.prepara = [](Juego& juego) {
       juego.cfg.DireccionIP[4] = "127.0.0.1";
       juego.cfg.NombreJugador[4] = "Cliente";
@@ -116,6 +119,53 @@ TEST_F(RedEnProceso, UnaPartidaEnteraConTresClientesVeLasMismasFichasEnCadaMaqui
       EXPECT_NE(mensaje.titulo, "Jugador desconectado");
       EXPECT_NE(mensaje.titulo, "Juego en red");
     }
+}
+
+// The client is killed while the match waits for its move; started again
+// from its own folder it gets its seat back, sends the key of its resume file,
+// and the administrator's Aceptar resumes the hand on both machines at the
+// move where it stopped, then plays on to the match's end.
+TEST_F(RedEnProceso, UnClienteCaidoEnMitadDeUnaManoVuelveYLaPartidaSigueDondeQuedo) {
+  MaquinaRed& admin = Administrador(1);
+  MaquinaRed& caido = Cliente();
+  caido.muereSi = [](const Juego& juego) {
+    const auto& p = juego.partida;
+    return p.ManoEnCurso && p.EsperandoUsuario && p.JugadorTurno == 4 && p.NumJugada >= 6;
+  };
+  admin.start();
+  ConectaEnOrden({&caido});
+  ASSERT_TRUE(Espera([&] { return caido.terminada.load(); }));
+  ASSERT_TRUE(caido.muerta);
+  const auto antes = caido.Registro();
+  ASSERT_FALSE(antes.empty());
+
+  MaquinaRed& vuelto = Cliente(caido.carpeta);
+  vuelto.start();
+  ASSERT_TRUE(Espera([&] { return admin.terminada && vuelto.terminada; }, 120));
+  ASSERT_FALSE(vuelto.muerta);
+
+  // Before the drop both machines saw the same moves; after it, the returned
+  // client saw exactly what the administrator saw from the resumed move on.
+  const auto registro = admin.Registro();
+  const auto despues = vuelto.Registro();
+  ASSERT_GT(despues.size(), 4u);
+  ASSERT_GT(registro.size(), antes.size() + despues.size() - 1);
+  for (std::size_t i = 0; i < antes.size(); ++i) ASSERT_EQ(antes[i], registro[i]) << "registro " << i;
+  const std::size_t desde = registro.size() - despues.size();
+  for (std::size_t i = 0; i < despues.size(); ++i)
+    ASSERT_EQ(despues[i], registro[desde + i]) << "tras la vuelta, registro " << i;
+  // The resumed match goes on with the move the client owed, not a new deal.
+  const std::string ultima = antes.back();
+  const std::string mano = ultima.substr(0, ultima.find(" jugada"));
+  const int jugada = std::stoi(ultima.substr(ultima.find("jugada ") + 7));
+  EXPECT_EQ(despues.front().rfind(mano + " jugada " + std::to_string(jugada + 1) + " ", 0), 0u)
+      << despues.front() << " tras " << ultima;
+
+  std::vector<std::string> titulos;
+  for (const auto& m : admin.Mensajes()) titulos.push_back(m.titulo);
+  EXPECT_NE(std::find(titulos.begin(), titulos.end(), "Jugador desconectado"), titulos.end());
+  EXPECT_NE(std::find(titulos.begin(), titulos.end(), "Continuar partida anterior"), titulos.end());
+  for (const auto& m : vuelto.Mensajes()) EXPECT_NE(m.titulo, "Juego en red") << m.texto;
 }
 
 }  // namespace
