@@ -11,10 +11,46 @@
 #include <thread>
 #include <unistd.h>
 
+#include "engine/fichas.h"
+#include "net/conexion_red.h"
 #include "net/maquina_red.h"
+#include "state/archivos_estado.h"
+#include "state/valores_iniciales.h"
+#include "support/mesa_800x600.h"
 
 namespace quirvano::prueba {
 namespace {
+
+// The tiles in each local seat's hand in a machine's resume file, sorted,
+// and the seat the file was written for.
+struct ManosArchivo {
+  std::array<std::vector<int>, 5> manos;
+  int16_t puesto = -1;
+};
+
+ManosArchivo LeeManosReanudacion(const std::filesystem::path& carpeta) {
+  InterfazGrabadora ui;
+  RelojFalso reloj;
+  Juego juego(ui, reloj);
+  AsignaValoresIniciales(juego);
+  InicializaTablas(juego);
+  PonMesa800x600(juego);
+  juego.RutaDatos = carpeta.string() + "/";
+  ManosArchivo leido;
+  ClaveReanudacion(juego, &leido.puesto);
+  CargaSituacion(juego, ArchivoReanudacionRed);
+  EXPECT_TRUE(juego.ResultadoArchivo) << carpeta;
+  const auto& p = juego.partida;
+  for (int local = 1; local <= 4; ++local) {
+    auto& mano = leido.manos[static_cast<std::size_t>(local)];
+    for (int h = 1; h <= std::min<int>(p.HuecosMano[local], 21); ++h) {
+      const auto& f = p.FichasJugador[local][h];
+      if (f[CampoEstado] == EnMano) mano.push_back(HallaNumeroFicha(f[CampoPalo1], f[CampoPalo2]));
+    }
+    std::sort(mano.begin(), mano.end());
+  }
+  return leido;
+}
 
 // A port of its own per test process, away from the game's.
 uint16_t PuertoDePrueba() { return static_cast<uint16_t>(40000 + ::getpid() % 9000); }
@@ -166,6 +202,49 @@ TEST_F(RedEnProceso, UnClienteCaidoEnMitadDeUnaManoVuelveYLaPartidaSigueDondeQue
   EXPECT_NE(std::find(titulos.begin(), titulos.end(), "Jugador desconectado"), titulos.end());
   EXPECT_NE(std::find(titulos.begin(), titulos.end(), "Continuar partida anterior"), titulos.end());
   for (const auto& m : vuelto.Mensajes()) EXPECT_NE(m.titulo, "Juego en red") << m.texto;
+}
+
+// Every machine writes its resume file at each turn with the seats as it
+// sees them: a client's own hand is seat 4 in its file, and the seat it has
+// in the administrator's numbering is written with it.
+TEST_F(RedEnProceso, ElArchivoDeContinuacionDeCadaClienteGuardaLasManosGiradasASuPuesto) {
+  std::atomic<bool> fin{false};
+  const auto alFinal = [&fin](const Juego&) { return fin.load(); };
+  MaquinaRed& admin = Administrador(2);
+  MaquinaRed& c1 = Cliente();
+  MaquinaRed& c2 = Cliente();
+  admin.muereSi = c1.muereSi = alFinal;
+  // Killed while its move is awaited, the files of every machine stay at
+  // that turn.
+  c2.muereSi = [&fin](const Juego& juego) {
+    const auto& p = juego.partida;
+    return fin || (p.ManoEnCurso && p.EsperandoUsuario && p.JugadorTurno == 4 && p.NumJugada >= 4);
+  };
+  admin.start();
+  ConectaEnOrden({&c1, &c2});
+  ASSERT_TRUE(Espera([&] { return c2.terminada.load(); }));
+  ASSERT_TRUE(c2.muerta);
+  const std::size_t jugadas = c2.Registro().size();
+  ASSERT_TRUE(Espera([&] { return c1.Registro().size() == jugadas && admin.Registro().size() == jugadas; }));
+  fin = true;
+  ASSERT_TRUE(Espera([&] { return admin.terminada && c1.terminada; }));
+
+  const ManosArchivo delAdministrador = LeeManosReanudacion(admin.carpeta);
+  EXPECT_EQ(delAdministrador.puesto, 0);
+  for (std::size_t s = 1; s <= 4; ++s) ASSERT_FALSE(delAdministrador.manos[s].empty()) << "asiento " << s;
+  // Seat in the administrator's numbering of each of the client's local seats 1..4.
+  const struct {
+    MaquinaRed* cliente;
+    int16_t puesto;
+    std::array<std::size_t, 5> asiento;
+  } casos[] = {{&c1, 1, {0, 2, 3, 4, 1}}, {&c2, 2, {0, 3, 4, 1, 2}}};
+  for (const auto& caso : casos) {
+    const ManosArchivo leido = LeeManosReanudacion(caso.cliente->carpeta);
+    EXPECT_EQ(leido.puesto, caso.puesto);
+    for (std::size_t local = 1; local <= 4; ++local)
+      EXPECT_EQ(leido.manos[local], delAdministrador.manos[caso.asiento[local]])
+          << "cliente del puesto " << caso.puesto << ", asiento local " << local;
+  }
 }
 
 }  // namespace
