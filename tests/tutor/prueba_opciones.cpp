@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/final_mano.h"
 #include "tutor/comenta_opcion.h"
@@ -29,6 +32,129 @@ std::string Bloque(const std::string& texto, const std::string& cabecera) {
   const auto fin = texto.find("\r\n", desde);
   return texto.substr(desde, fin == std::string::npos ? std::string::npos : fin - desde);
 }
+
+// A dealt hand played to seat 4's turn: every move as the computer chose it
+// when the hand was first played; a pass is {-1, -1, -1}.
+struct Posicion {
+  std::vector<std::pair<int16_t, int16_t>> manos[4];
+  int16_t salida, azar;
+  std::vector<std::array<int16_t, 3>> jugadas;
+};
+
+const Posicion Llave65 = {
+    {{{0, 0}, {6, 6}, {4, 2}, {2, 0}, {4, 0}, {3, 2}, {6, 0}},
+     {{5, 5}, {5, 4}, {4, 4}, {5, 0}, {2, 1}, {1, 1}, {6, 1}},
+     {{3, 3}, {3, 1}, {5, 1}, {4, 1}, {3, 0}, {6, 2}, {6, 4}},
+     {{5, 2}, {5, 3}, {2, 2}, {6, 3}, {6, 5}, {1, 0}, {4, 3}}},
+    4, 47,
+    {{2, 2, 1}, {2, 0, 2}, {0, 5, 2}, {2, 6, 1}, {5, 2, 2}, {2, 4, 2}, {4, 5, 2}, {6, 4, 1}, {4, 3, 1}, {3, 2, 1},
+     {5, 5, 2}, {5, 1, 2}, {1, 0, 2}, {0, 0, 2}, {2, 1, 1}, {1, 4, 1}, {-1, -1, -1}, {4, 0, 1}, {-1, -1, -1},
+     {0, 3, 2}, {3, 5, 1}, {0, 6, 2}, {6, 1, 2}, {1, 3, 2}}};
+
+const Posicion Llave06 = {
+    {{{5, 2}, {6, 0}, {4, 2}, {5, 3}, {6, 2}, {6, 4}, {6, 3}},
+     {{4, 3}, {4, 4}, {5, 4}, {2, 2}, {3, 2}, {0, 0}, {2, 0}},
+     {{3, 1}, {5, 0}, {4, 1}, {5, 5}, {1, 0}, {1, 1}, {3, 3}},
+     {{2, 1}, {5, 1}, {4, 0}, {6, 6}, {6, 5}, {3, 0}, {6, 1}}},
+    3, 19,
+    {{1, 1, 1}, {1, 6, 2}, {6, 2, 2}, {2, 2, 2}, {1, 0, 1}, {0, 4, 1}, {4, 2, 1}, {2, 0, 2}, {0, 5, 2}, {5, 6, 2},
+     {6, 3, 2}, {3, 4, 2}, {4, 1, 2}, {1, 2, 2}, {2, 5, 2}, {5, 4, 1}, {-1, -1, -1}, {-1, -1, -1}, {4, 6, 1},
+     {2, 3, 2}, {3, 3, 2}}};
+
+const Posicion Llave26 = {
+    {{{1, 0}, {4, 2}, {4, 3}, {4, 1}, {0, 0}, {6, 0}, {4, 0}},
+     {{1, 1}, {6, 5}, {6, 2}, {3, 3}, {5, 2}, {6, 1}, {4, 4}},
+     {{5, 4}, {5, 5}, {6, 3}, {3, 0}, {6, 6}, {3, 2}, {5, 0}},
+     {{5, 1}, {2, 1}, {2, 2}, {2, 0}, {5, 3}, {6, 4}, {3, 1}}},
+    3, 60,
+    {{5, 5, 1}, {5, 1, 2}, {1, 4, 2}, {5, 6, 1}, {4, 5, 2}, {5, 3, 2}, {6, 0, 1}, {3, 3, 2}, {0, 5, 1}, {3, 1, 2},
+     {1, 0, 2}, {5, 2, 1}, {2, 3, 1}, {0, 2, 2}, {2, 4, 2}, {4, 4, 2}, {3, 6, 1}, {4, 6, 2}, {-1, -1, -1},
+     {6, 1, 2}, {6, 6, 2}}};
+
+const Posicion FirmeDeCuatros = {
+    {{{3, 3}, {5, 5}, {6, 2}, {4, 2}, {6, 3}, {2, 1}, {3, 0}},
+     {{2, 0}, {5, 2}, {6, 1}, {6, 5}, {3, 1}, {2, 2}, {6, 6}},
+     {{4, 4}, {5, 0}, {1, 1}, {6, 4}, {4, 1}, {3, 2}, {6, 0}},
+     {{4, 0}, {5, 4}, {5, 1}, {5, 3}, {1, 0}, {0, 0}, {4, 3}}},
+    2, 40,
+    {{6, 6, 1}, {6, 4, 2}, {4, 5, 2}, {6, 2, 1}, {5, 6, 2}, {6, 0, 2}, {0, 0, 2}, {2, 4, 1}, {0, 2, 2}, {4, 4, 1},
+     {4, 3, 1}, {3, 3, 1}, {2, 2, 2}, {3, 2, 1}, {-1, -1, -1}, {2, 1, 2}, {1, 6, 2}, {-1, -1, -1}, {-1, -1, -1},
+     {6, 3, 2}, {2, 5, 1}, {5, 0, 1}}};
+
+// One hand, two positions: seat 4's turns at moves 14 and 18.
+const std::vector<std::array<int16_t, 3>> JugadasFirmes = {
+    {2, 2, 1}, {2, 6, 2}, {6, 5, 2}, {2, 3, 1}, {5, 2, 2}, {3, 1, 1}, {1, 6, 1}, {6, 4, 1}, {4, 2, 1}, {-1, -1, -1},
+    {2, 0, 2}, {0, 4, 2}, {4, 3, 2}, {3, 0, 2}, {0, 0, 2}, {0, 6, 2}, {2, 1, 1}};
+const std::vector<std::pair<int16_t, int16_t>> ManosFirmes[4] = {
+    {{0, 0}, {6, 6}, {5, 0}, {6, 1}, {5, 5}, {2, 0}, {6, 5}},
+    {{5, 4}, {3, 2}, {4, 4}, {6, 4}, {6, 0}, {4, 0}, {4, 1}},
+    {{4, 2}, {5, 2}, {2, 2}, {2, 1}, {5, 1}, {3, 3}, {4, 3}},
+    {{5, 3}, {1, 1}, {1, 0}, {6, 3}, {3, 0}, {6, 2}, {3, 1}}};
+const Posicion FirmeDeSeises = {
+    {ManosFirmes[0], ManosFirmes[1], ManosFirmes[2], ManosFirmes[3]},
+    3,
+    87,
+    {JugadasFirmes.begin(), JugadasFirmes.begin() + 13}};
+const Posicion DobleDeSeisesAhorcada = {
+    {ManosFirmes[0], ManosFirmes[1], ManosFirmes[2], ManosFirmes[3]}, 3, 87, JugadasFirmes};
+
+const Posicion DobleDeUnos = {
+    {{{6, 1}, {5, 4}, {0, 0}, {3, 1}, {6, 6}, {3, 2}, {2, 0}},
+     {{5, 0}, {5, 2}, {4, 2}, {4, 3}, {5, 3}, {4, 4}, {6, 2}},
+     {{3, 0}, {6, 0}, {2, 1}, {5, 1}, {1, 1}, {6, 5}, {4, 0}},
+     {{3, 3}, {2, 2}, {4, 1}, {6, 4}, {5, 5}, {1, 0}, {6, 3}}},
+    1, 33,
+    {{6, 6, 1}, {6, 2, 2}, {2, 1, 2}, {6, 4, 1}, {1, 6, 2}, {4, 4, 1}, {4, 0, 1}, {6, 3, 2}, {0, 0, 1}, {3, 4, 2},
+     {0, 6, 1}, {4, 1, 2}, {1, 3, 2}, {3, 5, 2}, {5, 1, 2}}};
+
+const Posicion DobleDeSeisesDeLuis = {
+    {{{6, 1}, {5, 5}, {3, 3}, {6, 5}, {6, 6}, {5, 1}, {0, 0}},
+     {{4, 0}, {3, 0}, {3, 2}, {4, 1}, {5, 2}, {5, 3}, {5, 0}},
+     {{2, 1}, {3, 1}, {6, 3}, {4, 3}, {2, 0}, {1, 1}, {6, 4}},
+     {{5, 4}, {6, 2}, {1, 0}, {6, 0}, {4, 2}, {4, 4}, {2, 2}}},
+    2, 90,
+    {{5, 3, 1}, {3, 1, 2}, {1, 0, 2}, {5, 1, 1}, {0, 3, 2}, {3, 6, 2}, {6, 2, 2}, {1, 6, 1}, {2, 3, 2}, {3, 4, 2},
+     {4, 5, 2}, {5, 6, 2}, {-1, -1, -1}, {6, 4, 2}}};
+
+const Posicion PuedeTenerLa30 = {
+    {{{6, 5}, {4, 4}, {3, 1}, {3, 0}, {3, 2}, {4, 1}, {1, 0}},
+     {{4, 2}, {5, 2}, {6, 6}, {2, 1}, {6, 0}, {5, 4}, {5, 0}},
+     {{5, 1}, {5, 5}, {0, 0}, {2, 2}, {4, 3}, {1, 1}, {5, 3}},
+     {{4, 0}, {6, 2}, {6, 1}, {6, 3}, {2, 0}, {3, 3}, {6, 4}}},
+    2, 24,
+    {{6, 6, 1}, {-1, -1, -1}, {6, 4, 2}, {4, 4, 2}, {4, 5, 2}, {5, 5, 2}, {6, 2, 1}, {2, 3, 1}, {5, 2, 2}, {2, 2, 2},
+     {3, 6, 1}, {6, 5, 1}, {5, 0, 1}, {0, 0, 1}, {0, 2, 1}, {-1, -1, -1}, {2, 1, 2}, {1, 5, 2}, {-1, -1, -1},
+     {-1, -1, -1}, {2, 4, 1}, {4, 3, 1}}};
+
+const Posicion PuedeTenerLa43 = {
+    {{{6, 2}, {3, 0}, {6, 0}, {6, 5}, {5, 0}, {6, 3}, {1, 1}},
+     {{3, 2}, {2, 0}, {4, 1}, {1, 0}, {2, 2}, {6, 1}, {0, 0}},
+     {{5, 5}, {4, 3}, {4, 2}, {2, 1}, {4, 4}, {5, 3}, {5, 1}},
+     {{4, 0}, {3, 1}, {6, 6}, {5, 2}, {3, 3}, {6, 4}, {5, 4}}},
+    2, 99,
+    {{2, 2, 1}, {2, 4, 2}, {4, 6, 2}, {2, 6, 1}, {6, 1, 2}, {1, 5, 2}, {5, 2, 2}, {6, 5, 1}, {2, 0, 2}, {5, 5, 1},
+     {5, 4, 1}, {0, 5, 2}, {4, 1, 1}, {5, 3, 2}, {3, 3, 2}, {3, 6, 2}, {1, 0, 1}, {-1, -1, -1}, {6, 6, 2},
+     {6, 0, 2}, {0, 0, 2}, {-1, -1, -1}}};
+
+const Posicion TieneLa12 = {
+    {{{3, 1}, {3, 3}, {2, 2}, {2, 1}, {4, 4}, {4, 3}, {4, 1}},
+     {{6, 0}, {6, 6}, {5, 5}, {4, 2}, {4, 0}, {1, 1}, {2, 0}},
+     {{5, 3}, {6, 5}, {5, 1}, {3, 2}, {5, 0}, {0, 0}, {6, 4}},
+     {{5, 2}, {6, 1}, {5, 4}, {6, 2}, {6, 3}, {3, 0}, {1, 0}}},
+    1, 51,
+    {{4, 4, 1}, {4, 0, 2}, {0, 5, 2}, {4, 5, 1}, {-1, -1, -1}, {5, 5, 2}, {5, 6, 2}, {5, 2, 2}, {2, 2, 2}, {6, 0, 1},
+     {0, 0, 1}, {2, 6, 2}, {-1, -1, -1}, {6, 6, 2}, {6, 4, 2}, {0, 3, 1}, {3, 4, 1}, {4, 2, 2}, {2, 3, 1},
+     {3, 6, 1}, {4, 1, 2}, {1, 1, 2}, {1, 5, 2}}};
+
+const Posicion TieneLa43 = {
+    {{{0, 0}, {6, 5}, {2, 0}, {4, 3}, {5, 1}, {6, 0}, {4, 0}},
+     {{5, 0}, {6, 2}, {6, 6}, {1, 0}, {5, 3}, {3, 0}, {6, 3}},
+     {{3, 2}, {3, 3}, {2, 2}, {6, 4}, {5, 5}, {4, 2}, {2, 1}},
+     {{6, 1}, {4, 1}, {4, 4}, {1, 1}, {5, 4}, {5, 2}, {3, 1}}},
+    3, 32,
+    {{2, 2, 1}, {2, 5, 2}, {5, 6, 2}, {2, 6, 1}, {6, 4, 2}, {4, 4, 2}, {6, 0, 1}, {0, 5, 1}, {4, 2, 2}, {5, 4, 1},
+     {4, 0, 1}, {0, 3, 1}, {3, 2, 1}, {-1, -1, -1}, {2, 0, 2}, {0, 1, 2}, {2, 1, 1}, {1, 6, 2}, {1, 5, 1},
+     {5, 3, 1}, {3, 3, 1}, {3, 1, 1}, {-1, -1, -1}, {6, 6, 2}, {-1, -1, -1}}};
 
 class Opciones : public ManoTutor {
  protected:
@@ -62,6 +188,20 @@ class Opciones : public ManoTutor {
       Pasa();
     else
       Juega(p.PaloUnion, p.PaloLibre, p.ExtremoJugada);
+  }
+
+  // Plays a recorded hand to seat 4's turn and analyses it at `nivel`.
+  std::string Llega(const Posicion& pos, int16_t nivel) {
+    juego.cfg.NivelJugador[4] = nivel;
+    Reparte(pos.manos[0], pos.manos[1], pos.manos[2], pos.manos[3], pos.salida, pos.azar);
+    for (const auto& [u, l, e] : pos.jugadas) {
+      if (u < 0)
+        Pasa();
+      else
+        Juega(u, l, e);
+    }
+    EXPECT_EQ(juego.partida.JugadorTurno, 4);
+    return Analiza();
   }
 
   bool ManoTerminada() { return EsDomino(juego) || EsCierre(juego); }
@@ -187,6 +327,87 @@ TEST_F(Opciones, BajoLosNivelesDeLasReglasSoloLaPistaLasComenta) {
     JuegaSuEleccion();
   }
   EXPECT_GT(conPista, 0) << "la pista juega al nivel más alto";
+}
+
+struct Remate {
+  const char* nombre;
+  const Posicion* posicion;
+  int codigo;
+  const char* cabecera;
+  // The remark with the end of the text before it, where its blanks matter.
+  const char* frase;
+  bool cierraBloque;
+};
+
+class RematesDeOpcion : public Opciones, public ::testing::WithParamInterface<Remate> {};
+
+TEST_P(RematesDeOpcion, TextoExacto) {
+  const auto& caso = GetParam();
+  const std::string bloque = Bloque(Llega(*caso.posicion, 100), caso.cabecera);
+  EXPECT_GE(Enviados({caso.codigo}), 1);
+  const auto donde = bloque.find(caso.frase);
+  ASSERT_NE(donde, std::string::npos) << bloque;
+  if (caso.cierraBloque) {
+    EXPECT_EQ(donde + std::string(caso.frase).size(), bloque.size()) << bloque;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Posiciones, RematesDeOpcion,
+    ::testing::Values(
+        // The winner goes out with the key itself: no estimate follows.
+        Remate{"LlaveQueGanaQuienJuega", &Llave65, 410, "[5/6]:",
+               " Esta ficha da la entrada a una llave doble (6/3) que cerraría el juego por los dos lados, y vas a "
+               "ganar tú la mano colocando esa llave.",
+               true},
+        Remate{"LlaveQueTieneUnContrario", &Llave06, 410, "[3/0]:",
+               " Vas a dar la entrada a una llave doble (0/6) que cierra por los dos lados, y la tiene Luis. Puntos "
+               "estimados para el cierre -> Nosotros: 31  Ellos: 17.",
+               true},
+        Remate{"LlaveQueTieneElCompanero", &Llave26, 410, "[1/2]:",
+               " Vas a dar la entrada a una llave doble (2/6) que cierra por los dos lados, y la tiene tu compañero. "
+               "Puntos estimados para el cierre -> Nosotros: 6  Ellos: 14. Puedes",
+               false},
+        Remate{"FirmeDeCuatrosSinA", &FirmeDeCuatros, 423, "[0/4]:",
+               " Se quedaría con la última ficha del palo de cuatros Pedro. Ten", false},
+        Remate{"FirmeSinPoseedorSeguro", &FirmeDeSeises, 423, "[3/6]:",
+               " Si la juegas, dejarías con el último seis a el jugador que tenga la 6/0.", true},
+        Remate{"FirmeConDosPosiblesPoseedores", &DobleDeSeisesAhorcada, 423, "[1/0]:",
+               " Dejaría con la firme de blancas a Luis o Pedro. Tu", false},
+        Remate{"DobleAhorcadaConDosPosiblesPoseedores", &DobleDeSeisesAhorcada, 446, "[6/3]:",
+               " Ahorcas la doble de seises que tiene Luis o Marta.", true},
+        Remate{"DobleDeUnosAhorcada", &DobleDeUnos, 446, "[1/0]:",
+               " Ahorcarías la ficha doble de unos que tiene Marta o Pedro.", true},
+        Remate{"DobleDeUnContrarioSeguro", &DobleDeSeisesDeLuis, 446, "[6/0]:",
+               " Ahorcarías la ficha doble de seises que tiene Luis.", true},
+        // 420 carries a blank of its own after the separator; 421 does not.
+        Remate{"PodriaTenerLaEntradaPrimeraBanda", &PuedeTenerLa30, 420, "[3/3]:",
+               "contrario.  Si el jugador siguiente tuviera la 3/0 podría darle la victoria a tu compañero que "
+               "ganaría con la 6/0.",
+               true},
+        Remate{"PodriaTenerLaEntradaUltimaBanda", &PuedeTenerLa43, 420, "[0/4]:",
+               "palos.  La 4/3 la podría tener el siguiente jugador y le daría la puerta a tu compañero que ganaría "
+               "la mano con la 3/2. Se",
+               false},
+        Remate{"TieneLaEntradaTerceraBanda", &TieneLa12, 421, "[6/1]:",
+               "pasar. La 1/2 la tiene el siguiente jugador y, si la juega, le daría la entrada a tu compañero para "
+               "que juegue su última ficha, la 2/0. Esta",
+               false},
+        Remate{"TieneLaEntradaSegundaBanda", &TieneLa43, 421, "[1/4]:",
+               "unos. Si el jugador siguiente juega la 4/3 le daría entrada a la última ficha de tu compañero para "
+               "que ganara con la 6/3. Se",
+               false}),
+    [](const ::testing::TestParamInfo<Remate>& info) { return std::string(info.param.nombre); });
+
+TEST_F(Opciones, LaLlaveSoloPorEncimaDe85YLaFirmePorEncimaDe75) {
+  Llega(Llave26, 85);
+  EXPECT_EQ(Enviados({410}), 0);
+  Llega(Llave26, 86);
+  EXPECT_EQ(Enviados({410}), 1);
+  Llega(FirmeDeCuatros, 75);
+  EXPECT_EQ(Enviados({423}), 0);
+  Llega(FirmeDeCuatros, 76);
+  EXPECT_EQ(Enviados({423}), 1);
 }
 
 TEST(PuntosEstimados, RedondeaLasMitadesAlParYCuadraElTotal) {
