@@ -156,6 +156,54 @@ const Posicion TieneLa43 = {
      {4, 0, 1}, {0, 3, 1}, {3, 2, 1}, {-1, -1, -1}, {2, 0, 2}, {0, 1, 2}, {2, 1, 1}, {1, 6, 2}, {1, 5, 1},
      {5, 3, 1}, {3, 3, 1}, {3, 1, 1}, {-1, -1, -1}, {6, 6, 2}, {-1, -1, -1}}};
 
+const Posicion SalidaDeCuatros = {
+    {{{6, 1}, {6, 5}, {6, 6}, {6, 4}, {4, 1}, {3, 0}, {5, 4}},
+     {{3, 1}, {5, 3}, {2, 1}, {6, 2}, {1, 1}, {3, 3}, {0, 0}},
+     {{4, 3}, {5, 1}, {4, 4}, {2, 2}, {6, 0}, {4, 2}, {5, 0}},
+     {{5, 5}, {2, 0}, {1, 0}, {5, 2}, {6, 3}, {4, 0}, {3, 2}}},
+    3, 49, {{4, 4, 1}}};
+
+const std::vector<std::pair<int16_t, int16_t>> ManosCincos[4] = {
+    {{2, 0}, {6, 2}, {3, 2}, {3, 0}, {3, 3}, {6, 3}, {2, 1}},
+    {{6, 4}, {6, 0}, {0, 0}, {4, 3}, {4, 4}, {4, 1}, {1, 0}},
+    {{5, 5}, {5, 4}, {5, 3}, {6, 1}, {5, 0}, {5, 1}, {2, 2}},
+    {{6, 6}, {1, 1}, {4, 0}, {3, 1}, {6, 5}, {5, 2}, {4, 2}}};
+const Posicion SalidaDeCincoUno = {{ManosCincos[0], ManosCincos[1], ManosCincos[2], ManosCincos[3]}, 3, 88, {{5, 1, 1}}};
+const Posicion CincosDePedro = {
+    {ManosCincos[0], ManosCincos[1], ManosCincos[2], ManosCincos[3]},
+    3,
+    88,
+    {{5, 1, 1}, {1, 1, 1}, {1, 2, 1}, {-1, -1, -1}, {5, 5, 2}, {5, 6, 2}, {6, 2, 2}, {-1, -1, -1}, {2, 2, 2}}};
+
+const Posicion TerceraTrasElCompanero = {
+    {FirmeDeCuatros.manos[0], FirmeDeCuatros.manos[1], FirmeDeCuatros.manos[2], FirmeDeCuatros.manos[3]},
+    2,
+    40,
+    {{6, 6, 1}, {6, 4, 2}}};
+
+const Posicion CuartaTrasSeisDoble = {
+    {{{6, 1}, {4, 0}, {6, 0}, {5, 5}, {4, 1}, {5, 1}, {6, 6}},
+     {{5, 4}, {5, 0}, {6, 5}, {4, 3}, {4, 2}, {6, 4}, {1, 1}},
+     {{3, 3}, {1, 0}, {5, 3}, {6, 2}, {3, 2}, {2, 1}, {2, 0}},
+     {{6, 3}, {3, 0}, {0, 0}, {4, 4}, {3, 1}, {2, 2}, {5, 2}}},
+    1, 60, {{6, 6, 1}, {6, 4, 2}, {6, 2, 1}}};
+
+const Posicion TresesFuera = {
+    {{{2, 0}, {2, 1}, {6, 3}, {6, 2}, {5, 0}, {4, 3}, {0, 0}},
+     {{4, 1}, {6, 6}, {5, 2}, {1, 1}, {4, 4}, {6, 5}, {6, 4}},
+     {{3, 1}, {3, 2}, {4, 2}, {5, 5}, {5, 4}, {2, 2}, {3, 3}},
+     {{4, 0}, {1, 0}, {6, 0}, {3, 0}, {5, 3}, {5, 1}, {6, 1}}},
+    3, 53, {{3, 3, 1}, {3, 0, 2}, {0, 2, 2}, {2, 5, 2}, {5, 5, 2}}};
+
+const Posicion PedroFallaAUnos = {
+    {{{6, 1}, {5, 4}, {4, 0}, {3, 3}, {2, 0}, {3, 0}, {5, 3}},
+     {{5, 0}, {4, 3}, {1, 1}, {3, 1}, {5, 5}, {2, 2}, {6, 3}},
+     {{4, 2}, {0, 0}, {4, 4}, {6, 4}, {2, 1}, {6, 5}, {5, 2}},
+     {{4, 1}, {1, 0}, {6, 0}, {3, 2}, {5, 1}, {6, 2}, {6, 6}}},
+    1, 80,
+    {{3, 3, 1}, {3, 1, 2}, {1, 2, 2}, {3, 2, 1}, {2, 0, 2}, {2, 2, 1}, {2, 4, 1}, {0, 1, 2}, {4, 0, 1}, {1, 1, 2},
+     {0, 0, 1}, {0, 6, 1}, {1, 6, 2}, {6, 3, 2}, {6, 5, 1}, {5, 1, 1}, {3, 5, 2}, {5, 5, 2}, {5, 2, 2}}};
+
 class Opciones : public ManoTutor {
  protected:
   // Seat 3 opens with 6/6 and seat 4, without a six, must pass at move 2.
@@ -409,6 +457,65 @@ TEST_F(Opciones, LaLlaveSoloPorEncimaDe85YLaFirmePorEncimaDe75) {
   Llega(FirmeDeCuatros, 76);
   EXPECT_EQ(Enviados({423}), 1);
 }
+
+struct Argumentos {
+  const char* nombre;
+  const Posicion* posicion;
+  int codigo;
+  int opcion;  // 1 for the first candidate the analysis scores
+  int16_t a, b, c;
+};
+
+class ArgumentosDeOpcion : public Opciones, public ::testing::WithParamInterface<Argumentos> {};
+
+// Each remark comes to the writer with what it reads: the score columns of
+// the option for 323 and 324, and for the others the seat, pip or count the
+// position gives.
+TEST_P(ArgumentosDeOpcion, LlegaConLoQueLeeLaFrase) {
+  const auto& caso = GetParam();
+  Llega(*caso.posicion, 100);
+  int opcion = 0;
+  bool visto = false;
+  for (const auto& k : juego.analisis.Comentarios) {
+    if (k.Codigo == 300) ++opcion;
+    if (k.Codigo != caso.codigo || opcion != caso.opcion) continue;
+    visto = true;
+    EXPECT_EQ(k.Seccion, SeccionTutor::Opciones);
+    EXPECT_EQ(k.A, caso.a);
+    EXPECT_EQ(k.B, caso.b);
+    EXPECT_EQ(k.C, caso.c);
+    const auto& v = juego.con.ValoracionOpciones[opcion];
+    if (caso.codigo == 323) {
+      EXPECT_EQ(k.A, v[23]);
+      EXPECT_EQ(k.B, v[25]);
+    } else if (caso.codigo == 324) {
+      EXPECT_EQ(k.A, v[24]);
+      EXPECT_EQ(k.B, v[26]);
+    }
+  }
+  EXPECT_TRUE(visto) << "código " << caso.codigo << " en la opción " << caso.opcion;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Posiciones, ArgumentosDeOpcion,
+    ::testing::Values(
+        // After Pedro's 4/4 the 4/0 opens a low suit, justified by the doubles held.
+        Argumentos{"IgualarPorElPaloCubierto", &SalidaDeCuatros, 323, 1, 2, 0, 0},
+        // After Pedro's 5/1 the 5/6 opens a high suit to shed points, for its strongest suit.
+        Argumentos{"IgualarPorElOtroPalo", &SalidaDeCincoUno, 324, 3, 0, 2, 0},
+        // Marta, the partner, opened the hand.
+        Argumentos{"ElCompaneroEnLaTercera", &TerceraTrasElCompanero, 356, 1, 2, 0, 0},
+        // Fours show at the other end when the 2/2 covers Pedro's two.
+        Argumentos{"ElPaloDelOtroExtremo", &CuartaTrasSeisDoble, 376, 2, 4, 0, 0},
+        // The 2/5 covers the two Pedro put face up.
+        Argumentos{"QuienAbrioElExtremoCubierto", &CuartaTrasSeisDoble, 388, 3, 3, 0, 0},
+        // Pedro holds the three fives left, 5/4, 5/3 and 5/0; the double is played.
+        Argumentos{"QuienTieneLasUltimasMixtas", &CincosDePedro, 450, 1, 3, 3, 0},
+        // Four threes left, none of them Marta's; the three double is played.
+        Argumentos{"MixtasFueraDeLaPareja", &TresesFuera, 451, 1, 0, 4, 0},
+        // Pedro, void in ones, must answer on the sixes.
+        Argumentos{"QuienDebeJugarLaFirme", &PedroFallaAUnos, 463, 2, 3, 0, 0}),
+    [](const ::testing::TestParamInfo<Argumentos>& info) { return std::string(info.param.nombre); });
 
 TEST(PuntosEstimados, RedondeaLasMitadesAlParYCuadraElTotal) {
   InterfazGrabadora ui;
