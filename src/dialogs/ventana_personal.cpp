@@ -517,12 +517,15 @@ void VentanaPersonal::CambiaNombre(int p) {
 }
 
 // The window sees every key before its controls: a lower-case "g" opens the
-// box where a background picture is named.
+// box where a background picture is named. While a name or an address is
+// being typed the box opens without taking the focus, so a name such as
+// "Miguel" is not cut at its "g" with the rest typed into the picture box.
 void VentanaPersonal::TeclaPrevia(const QKeyEvent& evento) {
   if (evento.text() != QStringLiteral("g")) return;
   Tex_Grafico->move(600, 445);
   Tex_Grafico->show();
-  Tex_Grafico->setFocus();
+  const auto* caja = qobject_cast<const QLineEdit*>(focusWidget());
+  if (caja == nullptr || caja == Tex_Grafico) Tex_Grafico->setFocus();
 }
 
 bool VentanaPersonal::eventFilter(QObject* objeto, QEvent* evento) {

@@ -442,11 +442,22 @@ TEST_F(VentanaPersonalPrueba, ElFondoSoloSeLeeDeLaCarpetaDeDatos) {
   VentanaPersonal v(juego, nullptr);
   v.show();
   EXPECT_FALSE(v.Tex_Grafico->isVisible());
-  // A "g" typed anywhere, also in a name box, opens the picture box.
-  QTest::keyClick(v.Txt_Nombre[1], Qt::Key_G, Qt::NoModifier);
+  // A "g" typed in a name box opens the picture box but the name keeps
+  // every letter typed after it.
+  v.Txt_Nombre[1]->setFocus();
+  v.Txt_Nombre[1]->clear();
+  QTest::keyClicks(v.Txt_Nombre[1], QStringLiteral("Miguel"));
+  EXPECT_EQ(juego.cfg.NombreJugador[1], "Miguel");
+  ASSERT_TRUE(v.Tex_Grafico->isVisible());
+  EXPECT_EQ(v.focusWidget(), v.Txt_Nombre[1]);
+  EXPECT_TRUE(v.Tex_Grafico->text().isEmpty());
+  EXPECT_EQ(v.Tex_Grafico->pos(), QPoint(600, 445));
+  // Anywhere else the "g" takes the focus to the picture box.
+  v.Tex_Grafico->hide();
+  v.setFocus();
+  QTest::keyClick(&v, Qt::Key_G, Qt::NoModifier);
   ASSERT_TRUE(v.Tex_Grafico->isVisible());
   EXPECT_EQ(v.focusWidget(), v.Tex_Grafico);
-  EXPECT_EQ(v.Tex_Grafico->pos(), QPoint(600, 445));
 
   const struct {
     const char* texto;
