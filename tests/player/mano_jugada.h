@@ -1,21 +1,16 @@
 #pragma once
-// A hand dealt in full, all 28 tiles, and played move by move as the match
-// loop plays it: the computer player analyses every turn, then the engine
-// executes and records the move. The computer player's tables then come from
-// real records only.
+// The computer player's side of a hand played through the engine: moves
+// given as a list, the seat on turn thinking at a chosen level, and the
+// option rows and remarks that thinking left.
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <initializer_list>
 #include <vector>
 
-#include "engine/bucle_partida.h"
 #include "engine/fichas.h"
-#include "engine/movimiento.h"
 #include "player/eleccion.h"
-#include "player/mesa_prueba.h"
-#include "support/mesa_800x600.h"
+#include "support/mano_tutor.h"
 
 namespace quirvano::prueba {
 
@@ -26,49 +21,15 @@ struct Movimiento {
 };
 inline constexpr Movimiento Paso{};
 
-class ManoJugada : public MesaPrueba {
+class ManoJugada : public ManoTutor {
  protected:
-  void SetUp() override {
-    MesaPrueba::SetUp();
-    PonMesa800x600(juego);
-    auto& cfg = juego.cfg;
-    cfg.IndicadorPensada = Falso;
-    cfg.Sonido = Falso;
-    cfg.Velocidad = 100;
-    auto& p = juego.partida;
-    p.PartidaEnCurso = Cierto;
-    p.ManoEnCurso = Cierto;
-    p.FichasMonton = 0;
-  }
+  using ManoTutor::Juega;
+  using ManoTutor::Reparte;
 
-  // Seats 1 to 4 receive the hands in slot order; `salida` opens the hand.
-  void Reparte(int16_t salida, std::initializer_list<Par> mano1, std::initializer_list<Par> mano2,
-               std::initializer_list<Par> mano3, std::initializer_list<Par> mano4) {
-    std::array<int, 29> vistas{};
-    const std::initializer_list<Par>* manos[] = {&mano1, &mano2, &mano3, &mano4};
-    for (int16_t s = 1; s <= 4; ++s) {
-      DaMano(s, *manos[s - 1]);
-      for (const auto& [a, b] : *manos[s - 1]) ++vistas[HallaNumeroFicha(a, b)];
-    }
-    for (int f = 1; f <= 28; ++f) ASSERT_EQ(vistas[f], 1) << "ficha " << f << " repartida mal";
-    EmpiezaCadena(juego, salida);
-    juego.partida.JugadorTurno = salida;
-  }
-
-  // The seat on turn lays the tile with `union_` joining, on the end that
-  // shows that pip unless one is named; then the turn passes on.
-  void Pone(int16_t union_, int16_t libre, int16_t extremo = 0) {
-    auto& p = juego.partida;
-    AnalizaTurno();
-    if (extremo == 0) extremo = p.Extremos[1] == union_ ? 1 : 2;
-    p.JugadaHumana = Cierto;
-    p.PaloUnion = union_;
-    p.PaloLibre = libre;
-    p.ExtremoJugada = extremo;
-    const bool hecha = PoneFicha(juego);
-    p.JugadaHumana = Falso;
-    ASSERT_TRUE(hecha) << "jugada " << p.NumJugada << ": " << union_ << "/" << libre;
-    AvanzaTurno(juego);
+  // Seats 1 to 4 receive the hands in slot order; `salida` opens a hand
+  // that is not the match's first.
+  void Reparte(int16_t salida, const Mano& mano1, const Mano& mano2, const Mano& mano3, const Mano& mano4) {
+    Reparte(mano1, mano2, mano3, mano4, salida, 50);
   }
 
   void Juega(std::initializer_list<Movimiento> movimientos) {
@@ -76,19 +37,9 @@ class ManoJugada : public MesaPrueba {
       if (m.union_ == Ninguno)
         Pasa();
       else
-        Pone(m.union_, m.libre, m.extremo);
+        Juega(m.union_, m.libre, m.extremo);
       if (HasFatalFailure()) return;
     }
-  }
-
-  // The seat on turn cannot play and passes.
-  void Pasa() {
-    auto& p = juego.partida;
-    AnalizaTurno();
-    ASSERT_EQ(juego.con.NumOpciones, 0) << "jugada " << p.NumJugada << ": pasa pudiendo jugar";
-    p.PaloUnion = p.PaloLibre = p.ExtremoJugada = Ninguno;
-    ASSERT_TRUE(PoneFicha(juego));
-    AvanzaTurno(juego);
   }
 
   // The seat on turn thinks as the tutor's player of the given level, with
@@ -96,7 +47,8 @@ class ManoJugada : public MesaPrueba {
   void Piensa(int16_t nivel) {
     const int16_t j = juego.partida.JugadorTurno;
     juego.cfg.NivelJugador[j] = nivel;
-    TutorActivo(j);
+    juego.cfg.ControlJugador[j] = 1;
+    juego.partida.FaseInicioTurno = Cierto;
     juego.analisis.Comentarios.clear();
     EligeJugada(juego);
   }
@@ -124,14 +76,8 @@ class ManoJugada : public MesaPrueba {
     return r;
   }
 
- private:
-  // The match loop analyses each turn before the move is made, so that the
-  // record keeps the roles and facts of that analysis.
-  void AnalizaTurno() {
-    auto& p = juego.partida;
-    p.FaseInicioTurno = Cierto;
-    EligeJugada(juego);
-    p.FaseInicioTurno = Falso;
+  int16_t Atribucion(int jugador, int16_t a, int16_t b) const {
+    return juego.con.AtribucionFicha[jugador][HallaNumeroFicha(a, b)];
   }
 };
 

@@ -101,8 +101,8 @@ TEST_F(JugadasInicialesReales, TerceraJugadaSoloIgualarAvisaDelDoble) {
           {{5, 2}, {2, 1}, {3, 2}, {5, 0}, {5, 1}, {5, 3}, {5, 4}},
           {{2, 2}, {4, 2}, {4, 1}, {4, 0}, {6, 3}, {3, 1}, {6, 0}},
           {{1, 0}, {2, 0}, {3, 0}, {4, 3}, {6, 1}, {6, 2}, {6, 4}});
-  Pone(6, 5);
-  Pone(5, 2);
+  Juega(6, 5);
+  Juega(5, 2);
   ASSERT_EQ(juego.partida.JugadorTurno, 3);
   Piensa(100);
   ASSERT_EQ(juego.con.CompaneroSiguiente, 2);
@@ -124,8 +124,8 @@ TEST_F(JugadasInicialesReales, TerceraJugadaQueIgualaAvisaDelDoble) {
           {{5, 2}, {2, 1}, {3, 2}, {5, 0}, {5, 1}, {5, 3}, {5, 4}},
           {{2, 2}, {4, 2}, {4, 1}, {4, 0}, {6, 2}, {3, 1}, {6, 0}},
           {{1, 0}, {2, 0}, {3, 0}, {4, 3}, {6, 1}, {6, 3}, {6, 4}});
-  Pone(6, 5);
-  Pone(5, 2);
+  Juega(6, 5);
+  Juega(5, 2);
   Piensa(100);
   const int seis = Fila(2, 6);
   ASSERT_NE(seis, 0);
@@ -143,9 +143,9 @@ TEST_F(JugadasInicialesReales, CuartaJugadaElRehuseCuentaSinIgualar) {
           {{3, 2}, {2, 1}, {6, 1}, {4, 1}, {5, 1}, {3, 1}, {5, 4}},
           {{5, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {6, 0}, {2, 2}},
           {{6, 2}, {4, 2}, {5, 2}, {6, 3}, {4, 3}, {6, 4}, {6, 5}});
-  Pone(5, 3);
-  Pone(3, 2);
-  Pone(5, 0);
+  Juega(5, 3);
+  Juega(3, 2);
+  Juega(5, 0);
   ASSERT_EQ(juego.partida.JugadorTurno, 4);
   Piensa(100);
   const int seis = Fila(2, 6);

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "tutor/mano_tutor.h"
+#include "support/mano_tutor.h"
 
 namespace quirvano::prueba {
 namespace {

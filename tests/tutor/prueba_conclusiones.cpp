@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tutor/elige_conclusiones.h"
-#include "tutor/mano_tutor.h"
+#include "support/mano_tutor.h"
 
 namespace quirvano::prueba {
 namespace {

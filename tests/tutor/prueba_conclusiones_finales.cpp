@@ -6,7 +6,7 @@
 
 #include "engine/fichas.h"
 #include "tutor/despacho.h"
-#include "tutor/mano_tutor.h"
+#include "support/mano_tutor.h"
 
 namespace quirvano::prueba {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tutor/mano_tutor.h"
+#include "support/mano_tutor.h"
 #include "tutor/seleccion_cuarta.h"
 
 namespace quirvano {

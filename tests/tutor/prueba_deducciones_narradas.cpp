@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "tutor/mano_tutor.h"
+#include "support/mano_tutor.h"
 
 namespace quirvano {
 namespace {

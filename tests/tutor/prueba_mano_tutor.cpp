@@ -9,7 +9,7 @@
 
 #include "engine/bucle_partida.h"
 #include "engine/pausa.h"
-#include "tutor/mano_tutor.h"
+#include "support/mano_tutor.h"
 
 namespace quirvano::prueba {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/fichas.h"
 #include "player/poseedor.h"
 #include "tutor/despacho.h"
-#include "tutor/mano_tutor.h"
+#include "support/mano_tutor.h"
 #include "tutor/texto_analisis.h"
 
 namespace quirvano::prueba {

@@ -8,7 +8,7 @@
 
 #include "engine/final_mano.h"
 #include "tutor/comenta_opcion.h"
-#include "tutor/mano_tutor.h"
+#include "support/mano_tutor.h"
 
 namespace quirvano::prueba {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tutor/mano_tutor.h"
+#include "support/mano_tutor.h"
 
 namespace quirvano::prueba {
 namespace {

@@ -1,10 +1,11 @@
 #pragma once
-// A partnership hand as the match loop plays it, for the tutor's tests: four
-// known hands dealt (all 28 tiles) with the opener, the hand's Azar and its
-// number; the computer seats 1 to 3 and the person at seat 4. Each scripted
-// move runs the real analysis of the seat on turn, then the real move
-// execution, which writes the record with its facts, so the history the
-// tutor narrates comes from real records and real knowledge tables.
+// A partnership hand as the match loop plays it, for the tutor's and the
+// computer player's tests: four known hands dealt (all 28 tiles) with the
+// opener, the hand's Azar and its number; the computer seats 1 to 3 and the
+// person at seat 4. Each scripted move runs the real analysis of the seat on
+// turn, then the real move execution, which writes the record with its
+// facts, so the history the tutor narrates and the tables the player scores
+// with come from real records only.
 
 #include <gtest/gtest.h>
 
