@@ -1,46 +1,41 @@
-#include "player/cierre_palo.h"
+// Closing a suit, valued by the blocked-hand estimate below level 71, on a
+// hand dealt in full and played through the engine to the turn scored.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <vector>
 
-#include "player/conocimiento_prueba.h"
+#include "player/mano_jugada.h"
 
 namespace quirvano::prueba {
+namespace {
 
-// Seat 4 lays 1/3, the sixth tile of 3, and keeps 3/3.
-class CierrePalo : public MesaConocida {
- protected:
-  void Prepara(int16_t nivel) {
-    juego.cfg.NivelJugador[4] = nivel;
-    PonExtremos(1, 6);
-    Opcion(1, 3, 6);
-    juego.con.CierraPalo = Cierto;
-    juego.con.PaloEnMesa[3] = 5;
-    DaConocida(4, {{1, 3}, {3, 3}});
-    DaConocida(2, {{0, 0}});
-    DaConocida(1, {{6, 5}});
-    DaConocida(3, {{6, 4}});
-  }
-};
+using CierrePalo = ManoJugada;
 
-// At level 70 the estimate decides, with the double taken as played:
-// 0 own pips against 21.
-TEST_F(CierrePalo, PorDebajoSeValoraElCierre) {
-  Prepara(70);
-  juego.con.MargenCierre = 0;
-  ReglasCierrePalo(juego);
-  EXPECT_EQ(Fila()[187], 0);
-  EXPECT_EQ(Fila()[191], 21);
-  EXPECT_EQ(Fila()[190], 800 + 20 * 21);
-  EXPECT_EQ(Fila()[192], 4);
-
-  Fila().fill(0);
-  DaConocida(1, {{6, 5}, {6, 6}, {0, 1}});
-  DaConocida(4, {{1, 3}, {3, 3}, {6, 2}, {5, 5}, {4, 4}, {2, 2}, {5, 4}, {4, 3}});
-  ReglasCierrePalo(juego);
-  EXPECT_LT(Fila()[190], 0);
-  EXPECT_EQ(Fila()[190], -(800 + 20 * std::abs(Fila()[191])));
+// Seat 2, two tiles: 4/3 on the 3 closes both suits with 4 and 3 up; he
+// keeps 5/5 and his side would lose the block by 10 pips, 20 against 10:
+// -(800 + 20 x 10).
+TEST_F(CierrePalo, PorDebajoSeValoraElCierrePerdido) {
+  Reparte(3,
+          {{3, 1}, {2, 2}, {4, 4}, {2, 0}, {3, 3}, {6, 4}, {6, 2}},
+          {{4, 3}, {5, 4}, {5, 5}, {5, 0}, {6, 6}, {4, 2}, {3, 2}},
+          {{5, 3}, {6, 3}, {6, 5}, {6, 1}, {1, 0}, {0, 0}, {5, 2}},
+          {{4, 0}, {4, 1}, {3, 0}, {1, 1}, {2, 1}, {5, 1}, {6, 0}});
+  Juega({{0, 0}, {0, 4, 2}, {4, 6}, {0, 5}, {5, 6}, {6, 0, 2}, {6, 2}, {2, 4}, {0, 1}, {1, 4}, {4, 4, 2}, {4, 5},
+         {5, 3}, {3, 0}, {0, 2}, {2, 3}, {3, 6}, Paso, Paso, {6, 6}, {6, 1}, {1, 1}, {1, 3}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 2);
+  Piensa(70);
+  const int fila = Fila(4, 3);
+  ASSERT_NE(fila, 0);
+  const auto& v = juego.con.ValoracionOpciones[fila];
+  EXPECT_EQ(juego.con.TantosOpcion[fila][1], 20);
+  EXPECT_EQ(juego.con.TantosOpcion[fila][2], 10);
+  EXPECT_EQ(v[187], 0);
+  EXPECT_EQ(v[191], -10);
+  EXPECT_EQ(v[190], -(800 + 20 * 10));
+  EXPECT_EQ(Codigos(fila, 487, 490), std::vector<int16_t>{490});
 }
 
+}  // namespace
 }  // namespace quirvano::prueba
