@@ -318,7 +318,7 @@ void BuclePartida(Juego& juego) {
     p.PaloUnion = p.PaloLibre = p.ExtremoJugada = Ninguno;
     AvanzaTurno(juego);
     GuardaTurno(juego);
-    juego.ui->ProcesaEventos();
+    juego.ui->ProcesaEventosPendientes();
     if (!p.PartidaEnCurso) return;
     // A click on the recorder's switch queued during the take-back at a
     // hand's end: the hand is back at its end and ends again, with no draw.

@@ -1,6 +1,7 @@
 // The table window among the desktop's windows: its size stays, a close from
 // the desktop is always answered, a window closed over it leaves no picture
-// behind, and the analysis text's menu speaks Spanish.
+// behind, the analysis text's menu speaks Spanish, and what a wait shows is
+// on screen without any input.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/bucle_partida.h"
+#include "engine/sonidos_cursores.h"
 #include "table/mesa_de_prueba.h"
 
 namespace quirvano {
@@ -213,6 +216,53 @@ TEST_F(MesaEscritorio, ElMenuDelTextoDelAnalisisEstaEnEspanol) {
   vigia.stop();
   EXPECT_EQ(opciones, QStringList({QStringLiteral("Copiar"), QStringLiteral("Seleccionar todo")}));
   EXPECT_TRUE(seleccionado);
+}
+
+// The opener chosen with a click, the player's first turn shows its Continuar
+// button by itself: the watcher's first look after the click, with no other
+// input in between, must find it on screen.
+TEST_F(MesaEscritorio, TrasElegirQuienSaleElTurnoSeVeSinMoverElRaton) {
+  auto& c = juego.cfg;
+  auto& p = juego.partida;
+  c.TurnoSalida = 2;
+  c.ControlJugador[4] = 1;
+  c.PausaEntreJugadas = Falso;
+  c.IndicadorPensada = Falso;
+  c.Velocidad = 100;
+  bool elegido = false, mirado = false, visible = false;
+  QTimer vigia;
+  vigia.setInterval(20);
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    if (QWidget* caja = QApplication::activeModalWidget()) {
+      QTest::keyClick(caja, Qt::Key_Return);
+      return;
+    }
+    if (!elegido) {
+      if (!p.EligiendoSalida) return;
+      // Over seat 4's hand the pointer becomes the choosing hand; a press there opens.
+      const int x = juego.disp.InicioMano[4] + 25;
+      for (int y = juego.disp.AltoMesa - 2; y > juego.disp.AltoMesa - 120; y -= 4) {
+        QTest::mouseMove(&mesa(), QPoint(x, y));
+        if (juego.CursorActual != CursorMano) continue;
+        QTest::mousePress(&mesa(), Qt::LeftButton, {}, QPoint(x, y));
+        QTest::mouseRelease(&mesa(), Qt::LeftButton, {}, QPoint(x, y));
+        elegido = true;
+        return;
+      }
+      return;
+    }
+    mirado = true;
+    visible = p.EsperandoUsuario && !mesa().Pic_BotContinuar->isHidden();
+    vigia.stop();
+    p.PartidaEnCurso = Falso;
+    p.EsperandoUsuario = Falso;
+  });
+  vigia.start();
+  ComienzaPartida(juego);
+  vigia.stop();
+  ASSERT_TRUE(elegido) << "seat 4 could not be clicked as the opener";
+  ASSERT_TRUE(mirado);
+  EXPECT_TRUE(visible) << "the first turn waited for input before showing Continuar";
 }
 
 }  // namespace
