@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "player/conocimiento_prueba.h"
+#include "player/mano_jugada.h"
 
 namespace quirvano::prueba {
 
@@ -34,24 +38,37 @@ TEST_F(PrevisionCierreTest, MargenDeLaEstimacion) {
   }
 }
 
-// A level-40 Conservador doubts a winning count when Azar is 50 or less.
-TEST_F(PrevisionCierreTest, LosFlojosDudanDeLaCuenta) {
-  struct Caso {
-    int16_t nivel, azar;
-    int16_t favorable;
-  };
-  for (const Caso& caso : {Caso{40, 50, Falso}, Caso{40, 51, Cierto}, Caso{50, 0, Cierto}}) {
-    DaConocida(4, {{1, 0}});
-    DaConocida(2, {{0, 0}});
-    DaConocida(1, {{6, 6}});
-    DaConocida(3, {{6, 5}});
-    juego.cfg.NivelJugador[4] = caso.nivel;
-    juego.cfg.CaracterJugador[4] = 1;
-    juego.partida.Azar = caso.azar;
-    EstimaTantosCierre(juego, 0);
-    EXPECT_EQ(juego.con.CierreFavorable, caso.favorable) << "nivel " << caso.nivel << ", azar " << caso.azar;
-  }
+// A level-40 Conservador doubts a winning count when the deal's Azar is 50
+// or less; with 51 the count decides, and at level 50 it always does. Seat
+// 4 closes the 0s with 3/0 and keeps 0/0: a block won by 28 pips.
+struct Duda {
+  int16_t nivel, azar;
+  bool favorable;
+};
+
+class DudaDeLaCuenta : public ManoJugada, public ::testing::WithParamInterface<Duda> {};
+
+TEST_P(DudaDeLaCuenta, LosFlojosDudanDeLaCuenta) {
+  const auto& caso = GetParam();
+  Reparte({{3, 1}, {6, 1}, {1, 0}, {4, 4}, {5, 1}, {4, 3}, {6, 4}},
+          {{3, 3}, {4, 2}, {5, 5}, {3, 2}, {6, 2}, {2, 2}, {4, 0}},
+          {{5, 2}, {6, 5}, {2, 0}, {4, 1}, {5, 3}, {6, 0}, {6, 6}},
+          {{5, 4}, {1, 1}, {0, 0}, {6, 3}, {2, 1}, {5, 0}, {3, 0}}, 3, caso.azar);
+  Juega({{6, 6}, {6, 3}, {3, 1}, {6, 2}, {1, 4}, {4, 5}, {5, 1}, {2, 4}, Paso, {1, 1}, {1, 6}, {4, 0}, {0, 2},
+         {2, 1}, {1, 0}, Paso, {6, 0}, {0, 5}, Paso, {5, 5}, {5, 3}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 4);
+  juego.cfg.CaracterJugador[4] = 1;
+  Piensa(caso.nivel);
+  const int fila = Fila(3, 0);
+  ASSERT_NE(fila, 0);
+  const auto& v = juego.con.ValoracionOpciones[fila];
+  EXPECT_EQ(v[191], 28);
+  EXPECT_EQ(v[190], caso.favorable ? 800 + 20 * 28 : -(800 + 20 * 28));
 }
+
+INSTANTIATE_TEST_SUITE_P(NivelYAzar, DudaDeLaCuenta,
+                         ::testing::Values(Duda{40, 50, false}, Duda{40, 51, true}, Duda{50, 0, true}));
 
 // 6/6, which seats 1 and 3 may hold: seat 1 has one tile unaccounted for
 // (share 100), seat 3 one among two possible (share 50).
@@ -73,57 +90,130 @@ TEST_F(PrevisionCierreTest, FichaPosibleSeRepartePorLaParte) {
   EXPECT_NEAR(juego.con.PuntosCierre[2], 12.0f, 1e-4);
 }
 
-// The closing prediction of an option that leaves 3/5 out as the closing
-// tile: somebody goes out with it, every possible holder holds one tile, or
-// the hand blocks.
-TEST_F(PrevisionCierreTest, PrediccionDelCierre) {
-  const int16_t cierre = HallaNumeroFicha(3, 5);
-  struct Caso {
-    const char* nombre;
-    int caso;
-    int16_t columna, parada, estimada;
-  };
-  const Caso casos[] = {
-      {"él mismo sale con la de cierre", 0, 700, 4, 0},
-      {"el siguiente sale con ella", 1, -700, 1, 0},
-      {"tres posibles con una ficha cada uno", 2, -250, 0, 0},
-      {"nadie la tiene: cierre ganado por 9", 3, 215, 0, -1},
-  };
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.nombre);
-    juego.con = Conocimiento{};
-    juego.con.JugadorSiguiente = 1;
-    juego.con.CompaneroSiguiente = 3;
-    juego.con.OpcionActual = 1;
-    juego.cfg.NivelJugador[4] = 86;
-    Opcion(1, 3, 5);
-    juego.con.DejaFichaCierre = Cierto;
-    juego.con.DobleOtroJugado = Cierto;
-    juego.con.FichaEnMesa[HallaNumeroFicha(3, 3)] = Cierto;
-    DaConocida(4, {{1, 3}, {6, 6}});
-    DaConocida(2, {{0, 0}});
-    DaConocida(1, {{6, 5}});
-    DaConocida(3, {{6, 4}});
-    if (caso.caso == 0) DaConocida(4, {{1, 3}, {3, 5}});
-    if (caso.caso == 1) {
-      DaConocida(1, {{3, 5}});
-      juego.con.UltimaFicha[1] = cierre;
-    }
-    if (caso.caso == 2)
-      for (int s : {1, 2, 3}) juego.con.AtribucionFicha[s][cierre] = 2;
-    ReglasPrevisionCierre(juego);
-    EXPECT_EQ(Fila()[110], caso.columna);
-    EXPECT_EQ(Fila()[207], caso.parada);
-    EXPECT_EQ(Fila()[211], caso.estimada);
-    EXPECT_EQ(Fila()[208], caso.estimada ? 0 : Cierto);
-  }
 
-  // Level 85: no prediction at all.
-  Fila().fill(0);
-  juego.cfg.NivelJugador[4] = 85;
-  ReglasPrevisionCierre(juego);
-  EXPECT_EQ(Fila()[110], 0);
-  EXPECT_EQ(Fila()[207], 0);
+using PrevisionJugada = ManoJugada;
+
+// Seat 4 holds 6/3 and 6/5 with 5 and 3 at the ends: either tile leaves the
+// other as the closing tile, which the walk reaches last in his own hand.
+TEST_F(PrevisionJugada, ElMismoSaleConLaDeCierre) {
+  Reparte(4,
+          {{0, 0}, {6, 6}, {4, 2}, {2, 0}, {4, 0}, {3, 2}, {6, 0}},
+          {{5, 5}, {5, 4}, {4, 4}, {5, 0}, {2, 1}, {1, 1}, {6, 1}},
+          {{3, 3}, {3, 1}, {5, 1}, {4, 1}, {3, 0}, {6, 2}, {6, 4}},
+          {{5, 2}, {5, 3}, {2, 2}, {6, 3}, {6, 5}, {1, 0}, {4, 3}});
+  Juega({{2, 2}, {2, 0, 2}, {0, 5}, {2, 6}, {5, 2}, {2, 4}, {4, 5}, {6, 4}, {4, 3}, {3, 2}, {5, 5}, {5, 1}, {1, 0},
+         {0, 0}, {2, 1}, {1, 4}, Paso, {4, 0}, Paso, {0, 3}, {3, 5}, {0, 6}, {6, 1}, {1, 3}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 4);
+  Piensa(91);
+  for (const auto& [tapado, deCara] : {Par{3, 6}, Par{5, 6}}) {
+    SCOPED_TRACE(testing::Message() << tapado << "/" << deCara);
+    const int fila = Fila(tapado, deCara);
+    ASSERT_NE(fila, 0);
+    const auto& v = juego.con.ValoracionOpciones[fila];
+    EXPECT_EQ(v[110], 700);
+    EXPECT_EQ(v[207], 4);
+    EXPECT_EQ(v[208], Cierto);
+    EXPECT_EQ(v[209], HallaNumeroFicha(tapado == 3 ? 5 : 3, 6));
+    EXPECT_EQ(v[211], 0);
+  }
 }
+
+// The closing prediction of an option that leaves the closing tile out when
+// the walk finds nobody going out: the blocked hand is estimated, 5 x the
+// pip difference plus 170 unless the walk stopped at the partner, won only
+// when the other side's pips less the margin still reach the own side's.
+struct Bloqueo {
+  const char* nombre;
+  int16_t salida;
+  std::vector<std::vector<Par>> manos;
+  std::vector<Movimiento> jugadas;
+  int16_t turno, tapado, deCara;
+  int16_t margen, propios, ajenos, parada, columna;
+  bool comentada = true;  // the tutor is silent over a last tile
+};
+
+class BloqueoPrevisto : public ManoJugada, public ::testing::WithParamInterface<Bloqueo> {};
+
+TEST_P(BloqueoPrevisto, PrediccionDelCierreBloqueado) {
+  const auto& caso = GetParam();
+  Reparte(caso.salida, caso.manos[0], caso.manos[1], caso.manos[2], caso.manos[3]);
+  for (const auto& m : caso.jugadas) {
+    if (m.union_ == Ninguno)
+      Pasa();
+    else
+      Juega(m.union_, m.libre, m.extremo);
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  ASSERT_EQ(juego.partida.JugadorTurno, caso.turno);
+  Piensa(91);
+  const int fila = Fila(caso.tapado, caso.deCara);
+  ASSERT_NE(fila, 0);
+  const auto& con = juego.con;
+  const auto& v = con.ValoracionOpciones[fila];
+  EXPECT_EQ(con.MargenCierre, caso.margen);
+  EXPECT_EQ(con.TantosOpcion[fila][1], caso.propios);
+  EXPECT_EQ(con.TantosOpcion[fila][2], caso.ajenos);
+  EXPECT_EQ(v[207], caso.parada);
+  EXPECT_EQ(v[208], 0);
+  EXPECT_EQ(v[211], -1);
+  EXPECT_EQ(v[110], caso.columna);
+  EXPECT_EQ(Codigos(fila, 410, 410), caso.comentada ? std::vector<int16_t>{410} : std::vector<int16_t>{});
+  // Level 85 predicts nothing.
+  Piensa(85);
+  EXPECT_EQ(con.ValoracionOpciones[Fila(caso.tapado, caso.deCara)][110], 0);
+}
+
+const std::vector<Par> kMano13[] = {{{3, 1}, {2, 2}, {4, 4}, {2, 0}, {3, 3}, {6, 4}, {6, 2}},
+                                   {{4, 3}, {5, 4}, {5, 5}, {5, 0}, {6, 6}, {4, 2}, {3, 2}},
+                                   {{5, 3}, {6, 3}, {6, 5}, {6, 1}, {1, 0}, {0, 0}, {5, 2}},
+                                   {{4, 0}, {4, 1}, {3, 0}, {1, 1}, {2, 1}, {5, 1}, {6, 0}}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, BloqueoPrevisto,
+    ::testing::Values(
+        // 16 against 20, margin rounded(3.6) = 4: 20 - 4 >= 16, won by 4.
+        Bloqueo{"ganado justo con el margen", 3, {kMano13[0], kMano13[1], kMano13[2], kMano13[3]},
+                {{0, 0}, {0, 4, 2}, {4, 6}, {0, 5}, {5, 6}, {6, 0, 2}, {6, 2}, {2, 4}, {0, 1}, {1, 4}, {4, 4, 2},
+                 {4, 5}, {5, 3}, {3, 0}, {0, 2}, {2, 3}, {3, 6}, Paso, Paso, {6, 6}, {6, 1}, {1, 1}},
+                1, 1, 3, 10, 16, 20, 2, 5 * 4 + 170},
+        // 22 against 24, margin rounded(2.76) = 3: 24 - 3 < 22, lost.
+        Bloqueo{"la cuenta gana pero el margen no", 2,
+                {{{0, 0}, {5, 3}, {4, 2}, {6, 4}, {1, 0}, {4, 0}, {4, 4}},
+                 {{6, 1}, {2, 0}, {6, 3}, {2, 1}, {3, 2}, {3, 3}, {5, 4}},
+                 {{5, 5}, {4, 3}, {3, 0}, {6, 6}, {1, 1}, {6, 0}, {6, 2}},
+                 {{5, 1}, {5, 0}, {4, 1}, {2, 2}, {5, 2}, {6, 5}, {3, 1}}},
+                {{3, 3}, {3, 0, 2}, {0, 5}, {3, 5}, {5, 4, 2}, {5, 5}, {5, 2}, {4, 0}, {2, 3}, {3, 4}, {4, 1}, {1, 0},
+                 {0, 2, 2}, {2, 6}, {6, 5}, {0, 0}, Paso, {0, 6}, {5, 1}, {6, 4}},
+                2, 1, 2, 6, 22, 24, 0, -(5 * 2 + 170)},
+        // 3 against 15 with the walk stopped at the partner: no 170. It is
+        // seat 2's last tile, so nothing is said of it.
+        Bloqueo{"parada en el compañero", 2,
+                {{{6, 1}, {4, 0}, {6, 0}, {1, 0}, {5, 1}, {6, 6}, {0, 0}},
+                 {{6, 3}, {2, 1}, {4, 3}, {3, 1}, {5, 5}, {5, 4}, {6, 2}},
+                 {{3, 3}, {4, 2}, {6, 4}, {5, 3}, {4, 4}, {5, 2}, {1, 1}},
+                 {{4, 1}, {6, 5}, {3, 0}, {2, 0}, {5, 0}, {3, 2}, {2, 2}}},
+                {{5, 5}, {5, 2, 2}, {2, 3}, {5, 1}, {1, 3}, {3, 3, 2}, {3, 0, 2}, {0, 1}, {1, 2}, {2, 4}, {4, 1},
+                 {1, 6}, {6, 3}, {3, 5}, {5, 0}, {0, 0}, {3, 4}, {4, 4}, {0, 2}, {4, 0}, {2, 6}, {6, 4}, Paso, {0, 6}},
+                2, 4, 5, 6, 3, 15, 4, 5 * 12, false},
+        // 30 against 34, margin rounded(6.4) = 6: lost, stopped at the partner.
+        Bloqueo{"perdido por el margen, parada en el compañero", 1,
+                {{{6, 0}, {5, 5}, {6, 5}, {3, 2}, {3, 3}, {4, 3}, {5, 3}},
+                 {{6, 4}, {5, 2}, {2, 1}, {6, 6}, {6, 1}, {5, 1}, {4, 4}},
+                 {{6, 3}, {5, 0}, {4, 1}, {4, 0}, {5, 4}, {3, 1}, {2, 0}},
+                 {{4, 2}, {2, 2}, {1, 0}, {1, 1}, {6, 2}, {3, 0}, {0, 0}}},
+                {{3, 3}, Paso, {3, 1, 2}, {3, 0}, {0, 6}, {6, 1}, {1, 4, 2}, {1, 1}, {4, 3}, {1, 5}, {5, 4}, {4, 2},
+                 {2, 3}, Paso, {3, 6, 2}, {6, 2}, {3, 5}, {5, 2}, {2, 0, 2}},
+                4, 0, 1, 10, 30, 34, 2, -(5 * 4)},
+        // 37 against 25: lost by 12.
+        Bloqueo{"perdido por la cuenta", 2,
+                {{{2, 2}, {5, 4}, {5, 2}, {6, 4}, {5, 0}, {6, 3}, {5, 5}},
+                 {{5, 1}, {3, 1}, {4, 3}, {4, 0}, {2, 1}, {4, 1}, {6, 2}},
+                 {{1, 1}, {3, 2}, {4, 4}, {2, 0}, {6, 5}, {0, 0}, {6, 0}},
+                 {{5, 3}, {1, 0}, {3, 3}, {6, 6}, {6, 1}, {3, 0}, {4, 2}}},
+                {{1, 4}, {4, 4}, {1, 0}, {4, 5}, {5, 1}, {0, 0}, {0, 3}, {3, 6}, {6, 2}, {2, 0}, {1, 6}, {0, 5}, Paso,
+                 {5, 6}, {6, 6}, {6, 4}},
+                2, 4, 0, 6, 37, 25, 3, -(5 * 12 + 170)}),
+    [](const ::testing::TestParamInfo<Bloqueo>& info) { return "caso" + std::to_string(info.index); });
 
 }  // namespace quirvano::prueba
