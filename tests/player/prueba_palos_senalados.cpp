@@ -1,110 +1,129 @@
 // The suits each side has signalled, and the strength of the side on turn
-// in each suit, on a late hand played from its records.
+// in each suit, on hands dealt in full and played through the engine.
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
-#include "player/partida_tardia.h"
+#include "player/mano_jugada.h"
 
 namespace quirvano {
 namespace {
 
-class PalosSenalados : public prueba::PartidaTardia {
+using prueba::Paso;
+
+class PalosSenalados : public prueba::ManoJugada {
  protected:
-  std::vector<int16_t> Codigos(int fila) const { return PartidaTardia::Codigos(fila, 433, 442); }
+  // Seat 4 on turn with 5/5, 2/0, 1/0, 5/2 and 6/3 on ends 5 and 2; three
+  // 2s and three 5s laid. His partner holds 3/1, 2/1 and 0/0.
+  void ManoDosYCinco() {
+    Reparte(3,
+            {{6, 1}, {6, 5}, {6, 6}, {6, 4}, {4, 1}, {3, 0}, {5, 4}},
+            {{3, 1}, {5, 3}, {2, 1}, {6, 2}, {1, 1}, {3, 3}, {0, 0}},
+            {{4, 3}, {5, 1}, {4, 4}, {2, 2}, {6, 0}, {4, 2}, {5, 0}},
+            {{5, 5}, {2, 0}, {1, 0}, {5, 2}, {6, 3}, {4, 0}, {3, 2}});
+    Juega({{4, 4}, {4, 0, 2}, {0, 3}, {3, 3}, {3, 4}, Paso, {4, 6}, {6, 2}, {2, 4}, Paso, {4, 5, 2}, {5, 3}, Paso,
+           {3, 2}, {4, 1}, {1, 1}, {1, 5}});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(juego.partida.JugadorTurno, 4);
+    Piensa(100);
+  }
+
+  // Seat 2 on turn with 6/0, 5/0, 6/5 and 3/3 on ends 0 and 5; his partner
+  // holds four tiles.
+  void ManoEntradaDelCompanero() {
+    Reparte(1,
+            {{6, 4}, {3, 2}, {5, 4}, {4, 4}, {5, 3}, {6, 1}, {4, 2}},
+            {{6, 0}, {5, 0}, {1, 1}, {4, 3}, {6, 5}, {3, 3}, {4, 1}},
+            {{6, 2}, {2, 1}, {3, 1}, {2, 0}, {2, 2}, {5, 2}, {6, 3}},
+            {{3, 0}, {0, 0}, {1, 0}, {5, 5}, {5, 1}, {4, 0}, {6, 6}});
+    Juega({{4, 4}, {4, 1, 2}, {1, 2}, {4, 0}, {2, 4}, {4, 3}, {3, 6}, {0, 1}, {6, 4}, {1, 1}, {1, 3}, {3, 0}, {4, 5}});
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(juego.partida.JugadorTurno, 2);
+    Piensa(100);
+  }
+
+  std::vector<int16_t> Codigos(int fila) const { return ManoJugada::Codigos(fila, 433, 442); }
 };
 
 TEST_F(PalosSenalados, FuerzaDelBandoConMitadesAlPar) {
-  Prepara(100);
+  ManoDosYCinco();
   const auto& f = juego.con.FuerzaPalo;
-  // 5: 5-5 sure, the partner one of the two seats that may hold 5-0 and
-  // 5-1, four 5s out: 1.5 x 100 / 4 = 37.5 goes to 38.
-  EXPECT_EQ(f[5], 38);
-  // 0: no sure tile, half the chances, three out: 16.67.
-  EXPECT_EQ(f[0], 17);
-  EXPECT_EQ(f[1], 25);
-  // 2 and 3: the seat's own 3-2 and nobody else's.
-  EXPECT_EQ(f[2], 50);
-  EXPECT_EQ(f[3], 100);
-  EXPECT_EQ(juego.con.PalosOrdenados[1], 3);
+  // 2: his 2/0 and 5/2 sure, the partner one of the two seats that may hold
+  // 2/1, four 2s out: 2.5 x 100 / 4 = 62.5 goes to 62.
+  EXPECT_EQ(f[2], 62);
+  // 5: his 5/5 and 5/2 and nothing for the partner, four out.
+  EXPECT_EQ(f[5], 50);
 }
 
 TEST_F(PalosSenalados, SenalesPropiasYEntradaDelRival) {
-  Prepara(100);
+  ManoDosYCinco();
   const auto& con = juego.con;
-  const int mixta = Fila(3, 2), doble = Fila(5, 5);
-  ASSERT_NE(mixta, 0);
-  ASSERT_NE(doble, 0);
-  for (int i : {mixta, doble}) {
+  const int doble = Fila(5, 5), dosCero = Fila(2, 0), cincoDos = Fila(5, 2), dosCinco = Fila(2, 5);
+  for (int i : {doble, dosCero, cincoDos, dosCinco}) {
+    ASSERT_NE(i, 0);
     const auto& v = con.ValoracionOpciones[i];
-    // Own side: 2 and 1, each put up twice; the opponents: 5 only.
+    // Own side: 2 only; the opponents: 5 only.
     EXPECT_EQ(v[226], 2);
-    EXPECT_EQ(v[227], 1);
+    EXPECT_EQ(v[227], 99);
     EXPECT_EQ(v[228], 5);
     EXPECT_EQ(v[229], 99);
     EXPECT_EQ(v[135], 0);
-    // The partner holds no 2: no entry for him.
-    EXPECT_EQ(v[140], 0);
-    EXPECT_EQ(v[223], 0);
   }
-  const auto& m = con.ValoracionOpciones[mixta];
-  const auto& d = con.ValoracionOpciones[doble];
-  // 3-2 puts up the own side's 2, and lets the next seat open 5 with 5-2.
-  EXPECT_EQ(m[133], 12);
-  EXPECT_EQ(m[142], -18);
-  EXPECT_EQ(Codigos(mixta), std::vector<int16_t>{442});
-  // A double scores no signal; 5-5 puts up 5 itself, so 5-2 opens nothing.
-  EXPECT_EQ(d[133], 0);
-  EXPECT_EQ(d[142], 0);
-  EXPECT_EQ(Codigos(doble), std::vector<int16_t>{});
+  // 5/2 puts up the own side's 2; covering it costs a third of its strength.
+  EXPECT_EQ(con.ValoracionOpciones[cincoDos][133], 12);
+  EXPECT_EQ(con.ValoracionOpciones[dosCinco][133], -21);
+  EXPECT_EQ(con.ValoracionOpciones[dosCero][133], -21);
+  // 2/0 puts up 0 and lets the next seat's side open its 5.
+  EXPECT_EQ(con.ValoracionOpciones[dosCero][142], -18);
+  EXPECT_EQ(Codigos(dosCero), std::vector<int16_t>{442});
+  EXPECT_EQ(con.ValoracionOpciones[cincoDos][142], 0);
+  EXPECT_EQ(Codigos(cincoDos), std::vector<int16_t>{});
+  // A double scores no signal.
+  EXPECT_EQ(con.ValoracionOpciones[doble][133], 0);
+  EXPECT_EQ(con.ValoracionOpciones[doble][142], 0);
 }
 
-// With 5-0 in hand, 1-0 can only be with the partner or seat 3: 5-0 puts
-// up 0 and lets the partner open the side's 1 before anybody covers 0.
+// The partner may open the side's 1 through the 0 or the 5 left up: a
+// quarter of 25, rounded; 5/0 covers the 0 and the 5 alike and lets him in
+// nowhere.
 TEST_F(PalosSenalados, EntradaDelCompaneroEnUnPaloPropio) {
-  Prepara(100, {{1, 0}, {0, 0}}, {{5, 1}}, {{5, 5}, {3, 2}, {6, 6}, {5, 0}});
+  ManoEntradaDelCompanero();
   const auto& con = juego.con;
-  // 5-5 and 5-0 sure, half the chances at 5-1: 2.5 x 100 / 4 = 62.5 goes to 62.
-  EXPECT_EQ(con.FuerzaPalo[5], 62);
   EXPECT_EQ(con.FuerzaPalo[1], 25);
-  const int i = Fila(5, 0);
-  ASSERT_NE(i, 0);
-  const auto& v = con.ValoracionOpciones[i];
-  // 2 is no entry (2-0 is laid); 1 gives a quarter of 25, rounded.
-  EXPECT_EQ(v[140], 6);
-  EXPECT_EQ(v[223], 1);
-  EXPECT_EQ(v[224], 99);
-  EXPECT_EQ(v[225], 0);
-  // 5 is the opponents' suit, but he holds two of the four 5s out: no term.
-  EXPECT_EQ(v[135], 0);
-  // 5-2 cannot join 0 to open 5.
-  EXPECT_EQ(v[142], 0);
-  EXPECT_EQ(v[133], 0);
-  EXPECT_EQ(Codigos(i), std::vector<int16_t>{440});
+  for (const auto& [t, c] : {std::pair<int16_t, int16_t>{0, 6}, {0, 5}, {5, 6}}) {
+    SCOPED_TRACE(testing::Message() << t << "/" << c);
+    const int i = Fila(t, c);
+    ASSERT_NE(i, 0);
+    const auto& v = con.ValoracionOpciones[i];
+    EXPECT_EQ(v[140], 6);
+    EXPECT_EQ(v[223], 1);
+    EXPECT_EQ(v[224], 99);
+    EXPECT_EQ(Codigos(i), std::vector<int16_t>{440});
+  }
+  const auto& v = con.ValoracionOpciones[Fila(5, 0)];
+  EXPECT_EQ(v[140], 0);
+  EXPECT_EQ(v[223], 0);
 }
 
-// Without partners each seat signals alone: of seat 4's preferred suits, 3
-// was put up once only and is no opening suit; 2, the opening suit, counts.
-// The next seat put up his 5 once and likes 2 not at all: no signal, so
-// nothing for him to open; and no partner to let in.
-TEST_F(PalosSenalados, EnIndividualCadaJugadorSenalaSolo) {
+// Without partners nobody signals for a side and nobody lets a partner in.
+TEST_F(PalosSenalados, EnIndividualNoHaySenalesDeBando) {
   juego.cfg.ModoJuego = 2;
-  Prepara(100, {{1, 0}, {0, 0}}, {{5, 1}}, {{5, 5}, {3, 2}, {6, 6}, {5, 0}});
-  const auto& con = juego.con;
-  const int mixta = Fila(3, 2), cinco = Fila(5, 0);
-  ASSERT_NE(mixta, 0);
-  ASSERT_NE(cinco, 0);
-  const auto& m = con.ValoracionOpciones[mixta];
+  ManoDosYCinco();
+  const auto& m = juego.con.ValoracionOpciones[Fila(5, 2)];
   EXPECT_EQ(m[226], 99);
-  EXPECT_EQ(m[227], 2);
   EXPECT_EQ(m[228], 99);
-  EXPECT_EQ(m[229], 99);
-  EXPECT_EQ(m[133], 12);
-  EXPECT_EQ(m[142], 0);
-  const auto& c = con.ValoracionOpciones[cinco];
-  EXPECT_EQ(c[140], 0);
-  EXPECT_EQ(c[223], 0);
+  EXPECT_EQ(m[133], 0);
+  EXPECT_EQ(juego.con.ValoracionOpciones[Fila(2, 0)][142], 0);
+}
+
+TEST_F(PalosSenalados, EnIndividualSinCompaneroNoHayEntrada) {
+  juego.cfg.ModoJuego = 2;
+  ManoEntradaDelCompanero();
+  const auto& v = juego.con.ValoracionOpciones[Fila(0, 6)];
+  EXPECT_EQ(v[140], 0);
+  EXPECT_EQ(v[223], 0);
 }
 
 }  // namespace

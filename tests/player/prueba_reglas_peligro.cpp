@@ -1,5 +1,6 @@
-// The danger rules of strong players, on a late hand where the next seat is
-// down to one tile that the records give away.
+// The danger rules of strong players, on late hands dealt in full and
+// played through the engine, where a seat is down to a tile that the
+// records give away.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 namespace quirvano {
 namespace {
 
+using prueba::Paso;
+
 class ReglasPeligro : public prueba::PartidaTardia {
  protected:
   std::vector<int16_t> Codigos(int fila) const { return PartidaTardia::Codigos(fila, 413, 421); }
@@ -17,59 +20,81 @@ class ReglasPeligro : public prueba::PartidaTardia {
 
 TEST_F(ReglasPeligro, LaUltimaFichaDelSiguienteSeDeduceDeSusPases) {
   Prepara(91);
-  EXPECT_EQ(juego.partida.NumJugada, 23);
+  EXPECT_EQ(juego.partida.NumJugada, 31);
   EXPECT_EQ(juego.con.JugadorSiguiente, 1);
-  EXPECT_EQ(juego.con.UltimaFicha[1], HallaNumeroFicha(5, 2));
-  EXPECT_EQ(juego.con.PaloEnMesa[5], 3);
+  EXPECT_EQ(juego.con.UltimaFicha[1], HallaNumeroFicha(4, 0));
+  EXPECT_EQ(juego.con.UltimaFicha[2], HallaNumeroFicha(5, 0));
 }
 
-TEST_F(ReglasPeligro, ElSiguienteSaleConElPaloPuestoDeCaraOTapado) {
+// 5/4 puts up 4, and the next seat goes out with 4/0; it also covers the 5
+// the partner needs for 5/0, which the double keeps up for him.
+TEST_F(ReglasPeligro, ElSiguienteSaleConElPaloPuestoYElCompaneroConElTapado) {
   struct Caso {
     int16_t nivel;
-    int16_t sale113, jugador218, tipo219;  // 3-2 puts up 2: 5-2 goes out
-    int16_t tapa118, jugador217;           // 5-5 leaves 5 up for 5-2
+    int16_t sale113, jugador218;
+    int16_t mixta118, doble118, jugador217;
   };
-  const Caso casos[] = {{90, 0, 0, 0, 0, 0}, {91, -500, 1, 2, -600, 1}, {100, -500, 1, 2, -600, 1}};
+  const Caso casos[] = {{90, 0, 0, 0, 0, 0}, {91, -500, 1, -600, 600, 2}, {100, -500, 1, -600, 600, 2}};
+  Prepara(90);
   for (const auto& k : casos) {
     SCOPED_TRACE(k.nivel);
-    SetUp();
-    Prepara(k.nivel);
-    const int mixta = Fila(3, 2), doble = Fila(5, 5);
+    Piensa(k.nivel);
+    const int mixta = Fila(5, 4), doble = Fila(5, 5);
     ASSERT_NE(mixta, 0);
     ASSERT_NE(doble, 0);
     const auto& m = juego.con.ValoracionOpciones[mixta];
     const auto& d = juego.con.ValoracionOpciones[doble];
     EXPECT_EQ(m[113], k.sale113);
     EXPECT_EQ(m[218], k.jugador218);
-    EXPECT_EQ(m[219], k.tipo219);
-    // Six 3s laid: covering 3 is beyond the second rule.
-    EXPECT_EQ(m[118], 0);
-    EXPECT_EQ(d[118], k.tapa118);
+    // 4/0 is not the closing tile 4/2, the ends differ and his last tile is
+    // known: no kind to report.
+    EXPECT_EQ(m[219], 0);
+    EXPECT_EQ(m[118], k.mixta118);
+    EXPECT_EQ(d[118], k.doble118);
+    EXPECT_EQ(m[217], k.jugador217);
     EXPECT_EQ(d[217], k.jugador217);
     // A double never reaches the suit-put-up rule.
     EXPECT_EQ(d[113], 0);
-    EXPECT_EQ(d[219], 0);
-    // The partner holds two tiles: nothing to open for him.
-    EXPECT_EQ(m[120] + m[121] + d[120] + d[121], 0);
+    EXPECT_EQ(d[218], 0);
     const bool dispara = k.nivel > 90;
-    EXPECT_EQ(Codigos(mixta), dispara ? std::vector<int16_t>{413} : std::vector<int16_t>{});
+    EXPECT_EQ(Codigos(mixta), dispara ? (std::vector<int16_t>{413, 418}) : std::vector<int16_t>{});
     EXPECT_EQ(Codigos(doble), dispara ? std::vector<int16_t>{418} : std::vector<int16_t>{});
   }
 }
 
-// With 5-0 in hand instead of the partner's, covering the 5 the next seat
-// needs takes his way out: the mixed tile earns what the double loses.
+// Without partners the seat opposite is one more rival: covering the 5 he
+// needs earns what keeping it up loses.
+TEST_F(ReglasPeligro, EnIndividualElDeEnfrenteEsUnRival) {
+  juego.cfg.ModoJuego = 2;
+  Prepara(91);
+  const auto& m = juego.con.ValoracionOpciones[Fila(5, 4)];
+  const auto& d = juego.con.ValoracionOpciones[Fila(5, 5)];
+  EXPECT_EQ(m[113], -500);
+  EXPECT_EQ(m[118], 500);
+  EXPECT_EQ(d[118], -500);
+  EXPECT_EQ(m[217], 2);
+}
+
+// Seat 1 holds 5/0 and 5/5 on ends 4 and 5; the next seat, 2, is down to
+// 5/4. Covering his 5 with 5/0 takes his way out; the double leaves it up.
 TEST_F(ReglasPeligro, TaparElPaloDeLaUltimaFichaDelSiguiente) {
-  Prepara(91, {{1, 0}, {0, 0}}, {{5, 1}}, {{5, 5}, {3, 2}, {6, 6}, {5, 0}});
+  Reparte(3,
+          {{0, 0}, {6, 6}, {5, 0}, {6, 1}, {5, 5}, {2, 0}, {6, 5}},
+          {{5, 4}, {3, 2}, {4, 4}, {6, 4}, {6, 0}, {4, 0}, {4, 1}},
+          {{4, 2}, {5, 2}, {2, 2}, {2, 1}, {5, 1}, {3, 3}, {4, 3}},
+          {{5, 3}, {1, 1}, {1, 0}, {6, 3}, {3, 0}, {6, 2}, {3, 1}});
+  Juega({{2, 2}, {2, 6, 2}, {6, 5}, {2, 3}, {5, 2}, {3, 1}, {1, 6}, {6, 4}, {4, 2}, Paso, {2, 0, 2}, {0, 4}, {4, 3},
+         {3, 0}, {0, 0}, {0, 6}, {2, 1}, {1, 1}, {6, 6}, {1, 4}, Paso, {6, 3}, Paso, {4, 4}, {3, 3}, {3, 5}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 1);
+  Piensa(91);
+  ASSERT_EQ(juego.con.UltimaFicha[2], HallaNumeroFicha(5, 4));
   const int mixta = Fila(5, 0), doble = Fila(5, 5);
   ASSERT_NE(mixta, 0);
   ASSERT_NE(doble, 0);
   const auto& m = juego.con.ValoracionOpciones[mixta];
   EXPECT_EQ(m[118], 600);
-  EXPECT_EQ(m[217], 1);
-  // 0 is no suit of 5-2, and the partner may still cover it.
-  EXPECT_EQ(m[113], 0);
-  EXPECT_EQ(m[219], 0);
+  EXPECT_EQ(m[217], 2);
   EXPECT_EQ(Codigos(mixta), std::vector<int16_t>{418});
   EXPECT_EQ(juego.con.ValoracionOpciones[doble][118], -600);
 }

@@ -1,5 +1,6 @@
 // The holder rules: who keeps the last mixed tile of the suit put up, and
-// which leaders lack the suits an option puts up or covers.
+// which leaders lack the suits an option puts up or covers, on a late hand
+// dealt in full and played through the engine.
 
 #include <gtest/gtest.h>
 
@@ -10,36 +11,40 @@
 namespace quirvano {
 namespace {
 
+using prueba::Paso;
+
 class ReglasPoseedor : public prueba::PartidaTardia {
  protected:
   std::vector<int16_t> Codigos(int fila) const { return PartidaTardia::Codigos(fila, 423, 428); }
 };
 
-// 3-2 leaves 5-2, the last mixed 2, with the opponents' leader (seat 1,
-// one tile). The partner leads the side and lacks both 2 and 3; seat 1
-// lacks 3 too, but 3-2 lets go of the last mixed 3.
-TEST_F(ReglasPoseedor, FichaFirmeYFallosDelCompaneroQueLidera) {
+// 5/4 leaves 4/0, the last mixed 4, with the opponents' leader (seat 1,
+// one tile). The partner leads the side and lacks the 4 put up; 5/5 keeps
+// the 5 up, which seat 1 lacks as he lacks the 2 at the other end.
+TEST_F(ReglasPoseedor, FichaFirmeYFallosDeLosQueLideran) {
   struct Caso {
     int16_t nivel;
-    int16_t firme123, dueno216, fallo125, lider212, tapado128;
+    int16_t firme123, dueno216, fallo125, lider212;
     std::vector<int16_t> codigos;
+    int16_t ambos126, lider212Doble;
+    std::vector<int16_t> codigosDoble;
   };
   const Caso casos[] = {
-      {75, 0, 0, 0, 0, 0, {}},
-      {76, -60, 1, -20, 2, 60, {423, 425}},
-      {90, -60, 1, -20, 2, 60, {423, 425}},
-      // The danger rule scores 5-2 going out: no firm-tile rule, and the
+      {75, 0, 0, 0, 0, {}, 0, 0, {}},
+      {76, -60, 1, -20, 2, {423, 425}, 120, 1, {426}},
+      {90, -60, 1, -20, 2, {423, 425}, 120, 1, {426}},
+      // The danger rule scores 4/0 going out: no firm-tile rule, and the
       // partner's void is not remarked on beside it.
-      {91, 0, 0, -20, 2, 60, {}},
+      {91, 0, 0, -20, 2, {}, 120, 1, {426}},
   };
+  Prepara(75);
+  EXPECT_EQ(juego.con.ManoPareja, 2);
+  EXPECT_EQ(juego.con.ManoContraria, 1);
+  EXPECT_EQ(juego.con.ManoActual, 1);
   for (const auto& k : casos) {
     SCOPED_TRACE(k.nivel);
-    SetUp();
-    Prepara(k.nivel);
-    EXPECT_EQ(juego.con.ManoPareja, 2);
-    EXPECT_EQ(juego.con.ManoContraria, 1);
-    EXPECT_EQ(juego.con.ManoActual, 1);
-    const int i = Fila(3, 2);
+    Piensa(k.nivel);
+    const int i = Fila(5, 4);
     ASSERT_NE(i, 0);
     const auto& v = juego.con.ValoracionOpciones[i];
     EXPECT_EQ(v[123], k.firme123);
@@ -47,36 +52,42 @@ TEST_F(ReglasPoseedor, FichaFirmeYFallosDelCompaneroQueLidera) {
     EXPECT_EQ(v[125], k.fallo125);
     EXPECT_EQ(v[126], 0);
     EXPECT_EQ(v[212], k.lider212);
-    EXPECT_EQ(v[128], k.tapado128);
     EXPECT_EQ(Codigos(i), k.codigos);
-    // 5-5 puts up 5, which the partner may still hold.
     const int d = Fila(5, 5);
     ASSERT_NE(d, 0);
-    for (int c : {123, 125, 126, 128, 212, 216}) EXPECT_EQ(juego.con.ValoracionOpciones[d][c], 0) << c;
+    const auto& w = juego.con.ValoracionOpciones[d];
+    EXPECT_EQ(w[126], k.ambos126);
+    EXPECT_EQ(w[212], k.lider212Doble);
+    for (int c : {123, 125, 216}) EXPECT_EQ(w[c], 0) << c;
+    EXPECT_EQ(Codigos(d), k.codigosDoble);
   }
 }
 
-// 5-0 puts up 0, which the opponents' leader (the next seat) lacks, like
-// the 3 at the other end; the last mixed 0 left, 1-0, may be with either
-// seat of the partnership that holds it.
+// Seat 4 holds 5/2 with 5 and 2 at the ends: 5/2 on the 5 leaves 2 at both
+// ends, a suit the opponents' leader, seat 1 and next, lacks; and it covers
+// the 5 his own leading partner lacks.
 TEST_F(ReglasPoseedor, ElLiderContrarioFallaAmbosExtremos) {
+  Reparte(3,
+          {{6, 1}, {6, 5}, {6, 6}, {6, 4}, {4, 1}, {3, 0}, {5, 4}},
+          {{3, 1}, {5, 3}, {2, 1}, {6, 2}, {1, 1}, {3, 3}, {0, 0}},
+          {{4, 3}, {5, 1}, {4, 4}, {2, 2}, {6, 0}, {4, 2}, {5, 0}},
+          {{5, 5}, {2, 0}, {1, 0}, {5, 2}, {6, 3}, {4, 0}, {3, 2}});
+  Juega({{4, 4}, {4, 0, 2}, {0, 3}, {3, 3}, {3, 4}, Paso, {4, 6}, {6, 2}, {2, 4}, Paso, {4, 5, 2}, {5, 3}, Paso,
+         {3, 2}, {4, 1}, {1, 1}, {1, 5}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 4);
   for (int16_t nivel : {75, 76}) {
     SCOPED_TRACE(nivel);
-    SetUp();
-    Prepara(nivel, {{1, 0}, {0, 0}}, {{5, 1}}, {{5, 5}, {3, 2}, {6, 6}, {5, 0}});
-    const int i = Fila(5, 0);
+    Piensa(nivel);
+    ASSERT_EQ(juego.con.ManoContraria, 1);
+    const int i = Fila(5, 2);
     ASSERT_NE(i, 0);
     const auto& v = juego.con.ValoracionOpciones[i];
     const bool dispara = nivel > 75;
     EXPECT_EQ(v[126], dispara ? 120 : 0);
-    EXPECT_EQ(v[125], 0);
+    EXPECT_EQ(v[128], dispara ? 60 : 0);
     EXPECT_EQ(v[212], dispara ? 1 : 0);
-    // No sure holder of 1-0: no score, but two possible holders to name.
-    EXPECT_EQ(v[123], 0);
-    EXPECT_EQ(v[216], 0);
-    // The next seat does not lack 5, the suit 5-0 covers.
-    EXPECT_EQ(v[128], 0);
-    EXPECT_EQ(Codigos(i), dispara ? (std::vector<int16_t>{423, 426}) : std::vector<int16_t>{});
+    EXPECT_EQ(Codigos(i), dispara ? std::vector<int16_t>{426} : std::vector<int16_t>{});
   }
 }
 
@@ -85,18 +96,14 @@ TEST_F(ReglasPoseedor, ElLiderContrarioFallaAmbosExtremos) {
 // tiles, the next seat here.
 TEST_F(ReglasPoseedor, EnIndividualSoloCuentaElRivalConMenosFichas) {
   juego.cfg.ModoJuego = 2;
-  Prepara(100, {{1, 0}, {0, 0}}, {{5, 1}}, {{5, 5}, {3, 2}, {6, 6}, {5, 0}});
+  Prepara(100);
   EXPECT_EQ(juego.con.OrdenRivales[1], 1);
-  const int mixta = Fila(3, 2), cinco = Fila(5, 0);
-  ASSERT_NE(mixta, 0);
-  ASSERT_NE(cinco, 0);
-  const auto& m = juego.con.ValoracionOpciones[mixta];
+  const auto& m = juego.con.ValoracionOpciones[Fila(5, 4)];
   EXPECT_EQ(m[125], 0);
-  EXPECT_EQ(m[128], 0);
   EXPECT_EQ(m[212], 0);
-  const auto& c = juego.con.ValoracionOpciones[cinco];
-  EXPECT_EQ(c[126], 120);
-  EXPECT_EQ(c[212], 1);
+  const auto& d = juego.con.ValoracionOpciones[Fila(5, 5)];
+  EXPECT_EQ(d[126], 120);
+  EXPECT_EQ(d[212], 1);
 }
 
 }  // namespace
