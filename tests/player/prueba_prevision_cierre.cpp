@@ -12,32 +12,6 @@ namespace quirvano::prueba {
 
 using PrevisionCierreTest = MesaConocida;
 
-// Own side (seats 4 and 2) 20 pips against 26, 24 or 23, margin 10 %.
-TEST_F(PrevisionCierreTest, MargenDeLaEstimacion) {
-  struct Caso {
-    std::initializer_list<Par> tercero;
-    int16_t favorable, diferencia;
-  };
-  const Caso casos[] = {
-      {{{6, 5}, {2, 1}}, Cierto, 6},  // margin rounded(4.6) = 5: 26 - 5 >= 20
-      {{{6, 5}, {1, 0}}, Cierto, 4},  // rounded(4.4) = 4: 24 - 4 >= 20
-      {{{6, 5}}, Falso, 3},           // rounded(4.3) = 4: 19 < 20
-  };
-  for (const auto& caso : casos) {
-    DaConocida(4, {{6, 4}});
-    DaConocida(2, {{5, 5}});
-    DaConocida(1, {{6, 6}});
-    DaConocida(3, caso.tercero);
-    juego.con.MargenCierre = 10;
-    juego.cfg.NivelJugador[4] = 100;
-    EstimaTantosCierre(juego, 1);
-    EXPECT_EQ(juego.con.CierreFavorable, caso.favorable);
-    EXPECT_EQ(juego.con.DiferenciaTantos, caso.diferencia);
-    EXPECT_EQ(juego.con.TantosOpcion[1][1], 20);
-    EXPECT_EQ(juego.con.TantosOpcion[1][2], 20 + caso.diferencia);
-  }
-}
-
 // A level-40 Conservador doubts a winning count when the deal's Azar is 50
 // or less; with 51 the count decides, and at level 50 it always does. Seat
 // 4 closes the 0s with 3/0 and keeps 0/0: a block won by 28 pips.
@@ -177,6 +151,34 @@ INSTANTIATE_TEST_SUITE_P(
                 {{0, 0}, {0, 4, 2}, {4, 6}, {0, 5}, {5, 6}, {6, 0, 2}, {6, 2}, {2, 4}, {0, 1}, {1, 4}, {4, 4, 2},
                  {4, 5}, {5, 3}, {3, 0}, {0, 2}, {2, 3}, {3, 6}, Paso, Paso, {6, 6}, {6, 1}, {1, 1}},
                 1, 1, 3, 10, 16, 20, 2, 5 * 4 + 170},
+        // 20 against 26, margin rounded(4.6) = 5: 26 - 5 >= 20, won by 6.
+        Bloqueo{"20 contra 26", 3,
+                {{{6, 3}, {3, 1}, {6, 4}, {0, 0}, {1, 1}, {6, 0}, {4, 3}},
+                 {{6, 5}, {2, 1}, {5, 2}, {4, 2}, {6, 1}, {4, 4}, {1, 0}},
+                 {{3, 3}, {3, 2}, {3, 0}, {6, 2}, {4, 1}, {2, 2}, {5, 4}},
+                 {{5, 3}, {5, 5}, {5, 0}, {4, 0}, {6, 6}, {2, 0}, {5, 1}}},
+                {{3, 3}, {3, 5, 2}, {3, 6}, {6, 5}, {5, 4, 2}, {5, 5}, {4, 3}, {5, 2}, {2, 3}, Paso, {3, 1, 2},
+                 {1, 2}, {2, 2}, {2, 0}, {0, 0}, {0, 1}, {1, 4}, {4, 0}, {0, 6}, {6, 1}, {3, 0}},
+                4, 0, 5, 10, 20, 26, 4, 5 * 6 + 170},
+        // 20 against 24, margin rounded(4.4) = 4: 24 - 4 >= 20 still holds;
+        // the walk stopped at the partner.
+        Bloqueo{"20 contra 24", 1,
+                {{{5, 2}, {4, 0}, {5, 4}, {6, 0}, {6, 6}, {4, 1}, {5, 1}},
+                 {{2, 0}, {4, 2}, {6, 3}, {5, 3}, {6, 1}, {5, 0}, {5, 5}},
+                 {{6, 5}, {3, 2}, {3, 1}, {6, 2}, {1, 1}, {4, 3}, {2, 2}},
+                 {{3, 3}, {4, 4}, {1, 0}, {2, 1}, {3, 0}, {6, 4}, {0, 0}}},
+                {{6, 6}, {6, 3, 2}, {3, 1}, {6, 4}, {4, 5}, {5, 5}, {5, 6}, {1, 0}, {0, 6}, {6, 1, 2}, {1, 1}, {1, 2},
+                 {2, 5}, {5, 0}, {6, 2}, {0, 0}, {0, 4}, {4, 2}, {2, 3}},
+                4, 3, 0, 10, 20, 24, 2, 5 * 4},
+        // 21 against 25, margin rounded(4.6) = 5: 25 - 5 < 21, lost.
+        Bloqueo{"21 contra 25", 3,
+                {{{6, 0}, {4, 1}, {5, 1}, {6, 3}, {2, 1}, {6, 4}, {1, 0}},
+                 {{6, 5}, {6, 6}, {6, 2}, {4, 0}, {3, 3}, {5, 5}, {3, 1}},
+                 {{5, 2}, {5, 3}, {5, 4}, {2, 0}, {1, 1}, {0, 0}, {2, 2}},
+                 {{3, 2}, {3, 0}, {4, 2}, {5, 0}, {4, 4}, {6, 1}, {4, 3}}},
+                {{2, 2}, {2, 4, 2}, {4, 6}, {2, 6}, Paso, {6, 1, 2}, {1, 0}, {6, 6}, {0, 2}, {2, 3}, {3, 6}, {6, 5},
+                 {5, 2}, Paso, {2, 1}, {1, 3}, {3, 5}, {5, 0}, {6, 0}, {0, 4, 2}, {0, 0}},
+                4, 4, 3, 10, 21, 25, 4, -(5 * 4 + 170)},
         // 22 against 24, margin rounded(2.76) = 3: 24 - 3 < 22, lost.
         Bloqueo{"la cuenta gana pero el margen no", 2,
                 {{{0, 0}, {5, 3}, {4, 2}, {6, 4}, {1, 0}, {4, 0}, {4, 4}},
