@@ -63,6 +63,22 @@ TEST_F(AlcanceBusqueda, CuatroFichasSoloEnNivelCien) {
   CompruebaAlcance(2, 4, 100);
 }
 
+// Five tiles are beyond every level's reach.
+TEST_F(AlcanceBusqueda, CincoFichasNunca) {
+  Reparte(3,
+          {{6, 1}, {6, 5}, {6, 6}, {6, 4}, {4, 1}, {3, 0}, {5, 4}},
+          {{3, 1}, {5, 3}, {2, 1}, {6, 2}, {1, 1}, {3, 3}, {0, 0}},
+          {{4, 3}, {5, 1}, {4, 4}, {2, 2}, {6, 0}, {4, 2}, {5, 0}},
+          {{5, 5}, {2, 0}, {1, 0}, {5, 2}, {6, 3}, {4, 0}, {3, 2}});
+  Juega({{4, 4}, {4, 0, 2}, {0, 3}, {3, 3}, {3, 4}, Paso, {4, 6}, {6, 2}, {2, 4}, Paso, {4, 5, 2}, {5, 3}, Paso,
+         {3, 2}, {4, 1}, {1, 1}, {1, 5}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.FichasEnMano[4], 5);
+  Piensa(100);
+  ASSERT_GE(juego.con.NumOpciones, 2);
+  EXPECT_EQ(juego.con.OpcionCalculo, 0);
+}
+
 // Seat 1 holds 2/2 and 3/1 with 3 and 1 at the ends: 3/1 on either end
 // closes both suits and wins the block. The two rows name each other, and
 // the second, with more pips in play, is preferred: 600 for it, -600 and

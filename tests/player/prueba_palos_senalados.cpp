@@ -107,7 +107,8 @@ TEST_F(PalosSenalados, EntradaDelCompaneroEnUnPaloPropio) {
   EXPECT_EQ(v[223], 0);
 }
 
-// Without partners nobody signals for a side and nobody lets a partner in.
+// Without partners nobody signals for a side and nobody lets a partner in:
+// seat 4 has put up no suit twice.
 TEST_F(PalosSenalados, EnIndividualNoHaySenalesDeBando) {
   juego.cfg.ModoJuego = 2;
   ManoDosYCinco();
@@ -124,6 +125,34 @@ TEST_F(PalosSenalados, EnIndividualSinCompaneroNoHayEntrada) {
   const auto& v = juego.con.ValoracionOpciones[Fila(0, 6)];
   EXPECT_EQ(v[140], 0);
   EXPECT_EQ(v[223], 0);
+}
+
+// Without partners each seat signals alone: seat 1 has put up 4 and 2, so
+// 1/4 earns the signal for the 4 it puts up, and 1/3 nothing.
+TEST_F(PalosSenalados, EnIndividualCadaJugadorSenalaSolo) {
+  juego.cfg.ModoJuego = 2;
+  Reparte(3,
+          {{4, 1}, {5, 3}, {6, 2}, {6, 4}, {4, 0}, {5, 2}, {3, 1}},
+          {{1, 0}, {5, 1}, {6, 5}, {2, 1}, {5, 0}, {5, 5}, {4, 3}},
+          {{5, 4}, {6, 6}, {3, 3}, {3, 0}, {6, 0}, {6, 3}, {2, 0}},
+          {{3, 2}, {0, 0}, {2, 2}, {4, 4}, {1, 1}, {6, 1}, {4, 2}});
+  Juega({{6, 6}, {6, 1, 2}, {6, 4}, {1, 5}, {4, 5}, Paso, {5, 2, 2}, {5, 5}, {2, 0}, {0, 0}, {0, 4}, {5, 0}, {0, 6},
+         {4, 2}, {6, 2}, {2, 1, 2}, Paso, {1, 1}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 1);
+  Piensa(100);
+  const auto& con = juego.con;
+  const int cuatro = Fila(1, 4), tres = Fila(1, 3);
+  ASSERT_NE(cuatro, 0);
+  ASSERT_NE(tres, 0);
+  for (int i : {cuatro, tres}) {
+    EXPECT_EQ(con.ValoracionOpciones[i][226], 4);
+    EXPECT_EQ(con.ValoracionOpciones[i][227], 2);
+    EXPECT_EQ(con.ValoracionOpciones[i][228], 99);
+    EXPECT_EQ(con.ValoracionOpciones[i][229], 99);
+  }
+  EXPECT_EQ(con.ValoracionOpciones[cuatro][133], 12);
+  EXPECT_EQ(con.ValoracionOpciones[tres][133], 0);
 }
 
 }  // namespace

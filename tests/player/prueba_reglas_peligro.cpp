@@ -99,5 +99,32 @@ TEST_F(ReglasPeligro, TaparElPaloDeLaUltimaFichaDelSiguiente) {
   EXPECT_EQ(juego.con.ValoracionOpciones[doble][118], -600);
 }
 
+// Seat 1 holds 4/2 and 6/4 on ends 6 and 3; the next seat, 2, is down to
+// 4/3. 6/4 puts up 4 with 3 at the other end: 4/3 is the closing tile, and
+// the next seat goes out with it (kind 2).
+TEST_F(ReglasPeligro, ElSiguienteSaleConLaFichaDeCierre) {
+  Reparte(1,
+          {{4, 2}, {5, 0}, {5, 2}, {6, 1}, {5, 5}, {6, 4}, {5, 1}},
+          {{5, 4}, {4, 3}, {3, 3}, {3, 1}, {3, 2}, {6, 2}, {5, 3}},
+          {{2, 1}, {6, 0}, {1, 1}, {6, 5}, {6, 6}, {2, 2}, {4, 1}},
+          {{0, 0}, {4, 0}, {3, 0}, {4, 4}, {2, 0}, {6, 3}, {1, 0}});
+  Juega({{5, 5}, {5, 3, 2}, {5, 6}, {6, 3}, Paso, {3, 3, 2}, Paso, {3, 0, 2}, {0, 5}, {5, 4}, {4, 1}, {1, 0}, Paso,
+         {3, 2}, {2, 1}, {0, 0}, {1, 5}, Paso, {0, 6}, Paso, {6, 1}, {1, 3}, Paso, Paso, {5, 2}, {2, 6}, {6, 6}, Paso});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 1);
+  Piensa(91);
+  ASSERT_EQ(juego.con.UltimaFicha[2], HallaNumeroFicha(4, 3));
+  const int fila = Fila(6, 4);
+  ASSERT_NE(fila, 0);
+  const auto& v = juego.con.ValoracionOpciones[fila];
+  EXPECT_EQ(v[113], -500);
+  EXPECT_EQ(v[218], 2);
+  EXPECT_EQ(v[219], 2);
+  EXPECT_EQ(Codigos(fila), std::vector<int16_t>{413});
+  Piensa(90);
+  EXPECT_EQ(juego.con.ValoracionOpciones[fila][113], 0);
+  EXPECT_EQ(juego.con.ValoracionOpciones[fila][219], 0);
+}
+
 }  // namespace
 }  // namespace quirvano
