@@ -7,20 +7,13 @@
 
 #include "player/eleccion.h"
 #include "player/mano_jugada.h"
-#include "player/mesa_prueba.h"
 
 namespace quirvano {
 namespace {
 
-class JugadasIniciales : public prueba::MesaPrueba {
+// Hands dealt in full and played through the engine up to the turn scored.
+class JugadasInicialesReales : public prueba::ManoJugada {
  protected:
-  int Fila(int16_t tapado, int16_t deCara) const {
-    const auto& con = juego.con;
-    for (int i = 1; i <= con.NumOpciones; ++i)
-      if (con.OpcionesJugada[i][1] == tapado && con.OpcionesJugada[i][2] == deCara) return i;
-    return 0;
-  }
-
   // The remarks sent while the given option row was scored.
   std::vector<Comentario> Remarcas(int fila) const {
     std::vector<Comentario> r;
@@ -33,23 +26,24 @@ class JugadasIniciales : public prueba::MesaPrueba {
   }
 };
 
-TEST_F(JugadasIniciales, SegundaJugadaConPaloLargoYUnSoloDoble) {
-  auto& p = juego.partida;
-  p.JugadorSalida = 1;
-  Juega(1, 6, 5);  // ends 5 and 6
-  p.JugadorTurno = 2;
-  DaMano(2, {{5, 0}, {0, 0}, {0, 1}, {0, 2}, {0, 3}, {6, 4}, {3, 1}});
-  juego.cfg.ControlJugador[2] = 1;
-  p.FaseInicioTurno = Cierto;
-  EligeJugada(juego);
+TEST_F(JugadasInicialesReales, SegundaJugadaConPaloLargoYUnSoloDoble) {
+  Reparte(1, {{6, 5}, {2, 1}, {3, 2}, {4, 1}, {4, 2}, {4, 3}, {5, 1}},
+          {{5, 0}, {0, 0}, {0, 1}, {0, 2}, {0, 3}, {6, 4}, {3, 1}},
+          {{6, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 0}, {5, 2}, {5, 3}},
+          {{4, 4}, {5, 4}, {5, 5}, {6, 1}, {6, 2}, {6, 3}, {6, 6}});
+  Juega(6, 5);  // ends 5 and 6
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 2);
+  juego.cfg.CaracterJugador[2] = 2;
+  Piensa(50);
   const int i = Fila(5, 0);
   ASSERT_NE(i, 0);
   const auto& v = juego.con.ValoracionOpciones[i];
   EXPECT_EQ(v[15], 5);   // five 0s
   EXPECT_EQ(v[16], 0);
   EXPECT_EQ(v[17], 5);
-  EXPECT_EQ(v[18], 2);   // 0-0 is his only double: the character
-  EXPECT_EQ(v[19], -2);  // the next seat may hold 6-0 and square the ends to 6
+  EXPECT_EQ(v[18], 2);   // 0/0 is his only double: the character, Medio
+  EXPECT_EQ(v[19], -2);  // the next seat may hold 6/0 and square the ends to 6
   EXPECT_EQ(v[22], 0);
   EXPECT_EQ(v[23], 2);
   EXPECT_EQ(v[24], 0);
@@ -63,18 +57,20 @@ TEST_F(JugadasIniciales, SegundaJugadaConPaloLargoYUnSoloDoble) {
   EXPECT_EQ(Remarcas(i).back().B, 2);
 }
 
-TEST_F(JugadasIniciales, CuartaJugadaYLasFichasDeSalidaDelQueSale) {
-  // Seat 1 opens 5-3; seat 4 plays at move 4. An option that puts up an
+TEST_F(JugadasInicialesReales, CuartaJugadaYLasFichasDeSalidaDelQueSale) {
+  // Seat 1 opens 5/3; seat 4 plays at move 4. An option that puts up an
   // opening pip scores -5 and nothing for the opener's way back; one that
   // does not is told whether the opener may play his pips again.
-  auto& p = juego.partida;
-  p.JugadorSalida = 1;
-  Juega(1, 5, 3);  // ends 3 and 5
-  Juega(2, 3, 2);  // 2 and 5
-  Juega(3, 2, 0);  // 0 and 5
-  p.JugadorTurno = 4;
-  DaMano(4, {{0, 3}, {5, 6}, {1, 1}});
-  EligeJugada(juego);
+  Reparte(1, {{5, 3}, {0, 0}, {1, 0}, {2, 2}, {4, 0}, {5, 0}, {6, 0}},
+          {{3, 2}, {2, 1}, {3, 1}, {3, 3}, {4, 2}, {4, 3}, {5, 1}},
+          {{2, 0}, {5, 2}, {5, 4}, {5, 5}, {6, 2}, {6, 3}, {6, 4}},
+          {{0, 3}, {6, 5}, {1, 1}, {4, 4}, {6, 6}, {4, 1}, {6, 1}});
+  Juega(5, 3);  // ends 3 and 5
+  Juega(3, 2);  // 2 and 5
+  Juega(2, 0);  // 0 and 5
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 4);
+  Piensa(50);
   const auto& con = juego.con;
   const int sube = Fila(0, 3);
   const int otra = Fila(5, 6);
@@ -82,16 +78,12 @@ TEST_F(JugadasIniciales, CuartaJugadaYLasFichasDeSalidaDelQueSale) {
   ASSERT_NE(otra, 0);
   EXPECT_EQ(con.ValoracionOpciones[sube][82], -5);
   EXPECT_EQ(con.ValoracionOpciones[sube][97], 0);
-  // 5-6 covers the opener's end: w = 4; the opener may come back with a 3.
+  // 5/6 covers the opener's end: w = 4; the opener may come back with a 3.
   EXPECT_EQ(con.ValoracionOpciones[otra][85], 4);
   EXPECT_EQ(con.ValoracionOpciones[otra][97], -2);
-  EXPECT_EQ(con.PalosSenalados[1], SinPalo);
-  EXPECT_EQ(con.PalosSenalados[2], 3);
+  EXPECT_EQ(Codigos(otra, 356, 357), std::vector<int16_t>{356});
+  EXPECT_EQ(Codigos(sube, 356, 357), std::vector<int16_t>{});
 }
-
-
-// Hands dealt in full and played through the engine up to the turn scored.
-class JugadasInicialesReales : public prueba::ManoJugada {};
 
 // Move 3: the opener's partner covers the suit the second player put up.
 // Only an option that squares the ends to the opener's suit is told that
