@@ -42,6 +42,28 @@ class ManoJugada : public ManoTutor {
     }
   }
 
+  // Two late positions several rules' tests read. Seat 4 on turn with 5/5,
+  // 2/0, 1/0, 5/2 and 6/3 on ends 5 and 2, three 2s and three 5s laid; his
+  // partner holds 3/1, 2/1 and 0/0.
+  void JuegaHastaCincoYDos() {
+    Reparte(3, {{6, 1}, {6, 5}, {6, 6}, {6, 4}, {4, 1}, {3, 0}, {5, 4}},
+            {{3, 1}, {5, 3}, {2, 1}, {6, 2}, {1, 1}, {3, 3}, {0, 0}},
+            {{4, 3}, {5, 1}, {4, 4}, {2, 2}, {6, 0}, {4, 2}, {5, 0}},
+            {{5, 5}, {2, 0}, {1, 0}, {5, 2}, {6, 3}, {4, 0}, {3, 2}});
+    Juega({{4, 4}, {4, 0, 2}, {0, 3}, {3, 3}, {3, 4}, Paso, {4, 6}, {6, 2}, {2, 4}, Paso, {4, 5, 2}, {5, 3}, Paso,
+           {3, 2}, {4, 1}, {1, 1}, {1, 5}});
+  }
+
+  // Seat 2 on turn with 4/3 and 5/5, 3 and 4 at the ends.
+  void JuegaHastaCuatroYTres() {
+    Reparte(3, {{3, 1}, {2, 2}, {4, 4}, {2, 0}, {3, 3}, {6, 4}, {6, 2}},
+            {{4, 3}, {5, 4}, {5, 5}, {5, 0}, {6, 6}, {4, 2}, {3, 2}},
+            {{5, 3}, {6, 3}, {6, 5}, {6, 1}, {1, 0}, {0, 0}, {5, 2}},
+            {{4, 0}, {4, 1}, {3, 0}, {1, 1}, {2, 1}, {5, 1}, {6, 0}});
+    Juega({{0, 0}, {0, 4, 2}, {4, 6}, {0, 5}, {5, 6}, {6, 0, 2}, {6, 2}, {2, 4}, {0, 1}, {1, 4}, {4, 4, 2}, {4, 5},
+           {5, 3}, {3, 0}, {0, 2}, {2, 3}, {3, 6}, Paso, Paso, {6, 6}, {6, 1}, {1, 1}, {1, 3}});
+  }
+
   // The seat on turn thinks as the tutor's player of the given level, with
   // the remarks of this analysis alone recorded.
   void Piensa(int16_t nivel) {

@@ -65,13 +65,7 @@ TEST_F(AlcanceBusqueda, CuatroFichasSoloEnNivelCien) {
 
 // Five tiles are beyond every level's reach.
 TEST_F(AlcanceBusqueda, CincoFichasNunca) {
-  Reparte(3,
-          {{6, 1}, {6, 5}, {6, 6}, {6, 4}, {4, 1}, {3, 0}, {5, 4}},
-          {{3, 1}, {5, 3}, {2, 1}, {6, 2}, {1, 1}, {3, 3}, {0, 0}},
-          {{4, 3}, {5, 1}, {4, 4}, {2, 2}, {6, 0}, {4, 2}, {5, 0}},
-          {{5, 5}, {2, 0}, {1, 0}, {5, 2}, {6, 3}, {4, 0}, {3, 2}});
-  Juega({{4, 4}, {4, 0, 2}, {0, 3}, {3, 3}, {3, 4}, Paso, {4, 6}, {6, 2}, {2, 4}, Paso, {4, 5, 2}, {5, 3}, Paso,
-         {3, 2}, {4, 1}, {1, 1}, {1, 5}});
+  JuegaHastaCincoYDos();
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(juego.partida.FichasEnMano[4], 5);
   Piensa(100);
@@ -116,13 +110,7 @@ TEST_F(ArbitrajeCierre, DosFilasQueCierranAmbosGanadas) {
 // the block. The one with fewer pips in play is preferred though it loses
 // by more (outcome 3); below level 91 it stays a lost closing.
 TEST_F(ArbitrajeCierre, DosFilasQueCierranAmbosPerdidas) {
-  Reparte(3,
-          {{3, 1}, {2, 2}, {4, 4}, {2, 0}, {3, 3}, {6, 4}, {6, 2}},
-          {{4, 3}, {5, 4}, {5, 5}, {5, 0}, {6, 6}, {4, 2}, {3, 2}},
-          {{5, 3}, {6, 3}, {6, 5}, {6, 1}, {1, 0}, {0, 0}, {5, 2}},
-          {{4, 0}, {4, 1}, {3, 0}, {1, 1}, {2, 1}, {5, 1}, {6, 0}});
-  Juega({{0, 0}, {0, 4, 2}, {4, 6}, {0, 5}, {5, 6}, {6, 0, 2}, {6, 2}, {2, 4}, {0, 1}, {1, 4}, {4, 4, 2}, {4, 5},
-         {5, 3}, {3, 0}, {0, 2}, {2, 3}, {3, 6}, Paso, Paso, {6, 6}, {6, 1}, {1, 1}, {1, 3}});
+  JuegaHastaCuatroYTres();
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(juego.partida.JugadorTurno, 2);
   Piensa(91);

@@ -16,13 +16,7 @@ using CierrePalo = ManoJugada;
 // keeps 5/5 and his side would lose the block by 10 pips, 20 against 10:
 // -(800 + 20 x 10).
 TEST_F(CierrePalo, PorDebajoSeValoraElCierrePerdido) {
-  Reparte(3,
-          {{3, 1}, {2, 2}, {4, 4}, {2, 0}, {3, 3}, {6, 4}, {6, 2}},
-          {{4, 3}, {5, 4}, {5, 5}, {5, 0}, {6, 6}, {4, 2}, {3, 2}},
-          {{5, 3}, {6, 3}, {6, 5}, {6, 1}, {1, 0}, {0, 0}, {5, 2}},
-          {{4, 0}, {4, 1}, {3, 0}, {1, 1}, {2, 1}, {5, 1}, {6, 0}});
-  Juega({{0, 0}, {0, 4, 2}, {4, 6}, {0, 5}, {5, 6}, {6, 0, 2}, {6, 2}, {2, 4}, {0, 1}, {1, 4}, {4, 4, 2}, {4, 5},
-         {5, 3}, {3, 0}, {0, 2}, {2, 3}, {3, 6}, Paso, Paso, {6, 6}, {6, 1}, {1, 1}, {1, 3}});
+  JuegaHastaCuatroYTres();
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(juego.partida.JugadorTurno, 2);
   Piensa(70);

@@ -15,16 +15,9 @@ using prueba::Paso;
 
 class PalosSenalados : public prueba::ManoJugada {
  protected:
-  // Seat 4 on turn with 5/5, 2/0, 1/0, 5/2 and 6/3 on ends 5 and 2; three
-  // 2s and three 5s laid. His partner holds 3/1, 2/1 and 0/0.
+  // The shared position on ends 5 and 2, seat 4 thinking at full strength.
   void ManoDosYCinco() {
-    Reparte(3,
-            {{6, 1}, {6, 5}, {6, 6}, {6, 4}, {4, 1}, {3, 0}, {5, 4}},
-            {{3, 1}, {5, 3}, {2, 1}, {6, 2}, {1, 1}, {3, 3}, {0, 0}},
-            {{4, 3}, {5, 1}, {4, 4}, {2, 2}, {6, 0}, {4, 2}, {5, 0}},
-            {{5, 5}, {2, 0}, {1, 0}, {5, 2}, {6, 3}, {4, 0}, {3, 2}});
-    Juega({{4, 4}, {4, 0, 2}, {0, 3}, {3, 3}, {3, 4}, Paso, {4, 6}, {6, 2}, {2, 4}, Paso, {4, 5, 2}, {5, 3}, Paso,
-           {3, 2}, {4, 1}, {1, 1}, {1, 5}});
+    JuegaHastaCincoYDos();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(juego.partida.JugadorTurno, 4);
     Piensa(100);

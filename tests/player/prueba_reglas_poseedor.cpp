@@ -67,13 +67,7 @@ TEST_F(ReglasPoseedor, FichaFirmeYFallosDeLosQueLideran) {
 // ends, a suit the opponents' leader, seat 1 and next, lacks; and it covers
 // the 5 his own leading partner lacks.
 TEST_F(ReglasPoseedor, ElLiderContrarioFallaAmbosExtremos) {
-  Reparte(3,
-          {{6, 1}, {6, 5}, {6, 6}, {6, 4}, {4, 1}, {3, 0}, {5, 4}},
-          {{3, 1}, {5, 3}, {2, 1}, {6, 2}, {1, 1}, {3, 3}, {0, 0}},
-          {{4, 3}, {5, 1}, {4, 4}, {2, 2}, {6, 0}, {4, 2}, {5, 0}},
-          {{5, 5}, {2, 0}, {1, 0}, {5, 2}, {6, 3}, {4, 0}, {3, 2}});
-  Juega({{4, 4}, {4, 0, 2}, {0, 3}, {3, 3}, {3, 4}, Paso, {4, 6}, {6, 2}, {2, 4}, Paso, {4, 5, 2}, {5, 3}, Paso,
-         {3, 2}, {4, 1}, {1, 1}, {1, 5}});
+  JuegaHastaCincoYDos();
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(juego.partida.JugadorTurno, 4);
   for (int16_t nivel : {75, 76}) {
