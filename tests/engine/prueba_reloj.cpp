@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/manos_repartidas.h"
 #include "engine/reloj.h"
 #include "engine/reparto.h"
 #include "juego.h"
@@ -35,19 +36,7 @@ int64_t MilisegundosDelDia() {
   return (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * int64_t{1000} + ahora.count() % 1000;
 }
 
-// A random deal in a fresh game on the given clock, as a launch makes it.
-std::string ManosRepartidas(Reloj& reloj) {
-  prueba::InterfazGrabadora ui;
-  Juego juego{ui, reloj};
-  AsignaValoresIniciales(juego);
-  RepartoAleatorio(juego);
-  std::string manos;
-  for (int j = 1; j <= 4; ++j)
-    for (int h = 1; h <= juego.partida.FichasEnMano[j]; ++h)
-      manos += std::to_string(juego.partida.FichasJugador[j][h][1]) +
-               std::to_string(juego.partida.FichasJugador[j][h][2]);
-  return manos;
-}
+using prueba::ManosRepartidas;
 
 // Each launch deals its own hands: the seed is the time of day, not the time
 // since the program started, which is nearly the same in every launch.

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/manos_repartidas.h"
 #include "engine/mesa_partida.h"
 #include "engine/reparto.h"
 
@@ -67,18 +68,9 @@ TEST_F(Reparto, CadaFichaUnaVezYLasCuentasDeLasReglasConMuchasSemillas) {
 // The hands of a random deal made in a fresh game whose clock of the day is
 // moved on by hora milliseconds; its millisecond counter runs the same way.
 std::string ManosRepartidasALaHora(int64_t hora) {
-  InterfazGrabadora ui;
   RelojFalso reloj;
   reloj.CambiaHoraDelDia(hora);
-  Juego juego{ui, reloj};
-  AsignaValoresIniciales(juego);
-  RepartoAleatorio(juego);
-  std::string manos;
-  for (int j = 1; j <= 4; ++j)
-    for (int h = 1; h <= juego.partida.FichasEnMano[j]; ++h)
-      manos += std::to_string(juego.partida.FichasJugador[j][h][1]) +
-               std::to_string(juego.partida.FichasJugador[j][h][2]);
-  return manos;
+  return ManosRepartidas(reloj);
 }
 
 TEST(RepartoAlAzar, LaSemillaEsLaHoraDelDiaAlMilisegundo) {
