@@ -169,19 +169,18 @@ void Coloca(Juego& juego, const Posicion& pos) {
   p.FichasMonton = 0;
 }
 
-// The thread's own processor time, page faults included: other work on a
-// busy machine does not count against the search.
-double MilisegundosDeProceso() {
+// Time as the player waits for it: a large search runs on several threads.
+double Milisegundos() {
   timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  clock_gettime(CLOCK_MONOTONIC, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double Mide(Juego& juego, const Posicion& pos) {
   Coloca(juego, pos);
-  const double inicio = MilisegundosDeProceso();
+  const double inicio = Milisegundos();
   AnalizaFinalMano(juego);
-  return MilisegundosDeProceso() - inicio;
+  return Milisegundos() - inicio;
 }
 
 struct Tiempos {
@@ -242,6 +241,7 @@ int main(int argc, char** argv) {
   }
   peor.Informa("2 jugadores, uno con el monton");
   std::sort(todas.ms.begin(), todas.ms.end());
+  std::printf("hilos: hasta %d\n", HilosDeBusqueda());
   std::printf("busqueda final: mediana %.4f ms, peor %.3f ms en %zu posiciones\n", todas.ms[todas.ms.size() / 2],
               todas.ms.back(), todas.ms.size());
   return 0;

@@ -1,9 +1,14 @@
 #include "player/busqueda_final.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <memory>
 #include <new>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -202,58 +207,156 @@ class Zona {
   size_t bytes_ = 0;
 };
 
-// Remembered sums by position. A slot of the table holds the position's key
-// in its low 37 bits and, above them, where its sums start in a dense list
-// that keeps only the sums this kind of hand can use (two players need six,
-// not sixteen), so that millions of positions stay within memory.
+// Remembered sums by position, shared by the threads of a large search. A
+// slot of the table holds the position's key in its low 37 bits and, above
+// them, where its sums lie: in blocks each thread fills on its own, keeping
+// only the sums this kind of hand can use (two players need six, not
+// sixteen), in 32 bits each unless one of them outgrows that (only near the
+// top of a large search), so that millions of positions stay within memory.
+// A slot is filled once, after its sums are written, so whoever finds the
+// key finds them complete; another thread may store the same key meanwhile,
+// with the same sums. Searched by one thread, the table grows as it fills;
+// shared, it cannot, and when half full Guarda refuses: the search stops,
+// grows it and goes on from what is stored.
 class Memoria {
  public:
-  static constexpr int BitsClave = 37;
-  static constexpr uint64_t MascaraClave = (uint64_t{1} << BitsClave) - 1;
+  // What one thread keeps to itself: the blocks it is filling with narrow
+  // and wide sums, and the stores it has not yet added to the shared count.
+  struct Escritura {
+    struct Bloque {
+      unsigned char* Datos = nullptr;
+      uint32_t Numero = 0, Usadas = 0, Capacidad = 0;
+      int BitsSiguiente = 8;
+    };
+    std::array<Bloque, 2> PorAncho;  // narrow, wide
+    uint32_t SinContar = 0;
+  };
 
-  explicit Memoria(std::vector<int> usadas) : usadas_(std::move(usadas)), tabla_(Tabla(1 << 12)) {}
+  // Sums found, narrow or wide; null when the key is not stored.
+  struct Sabida {
+    const void* Datos = nullptr;
+    bool EsAncha = false;
+    explicit operator bool() const { return Datos != nullptr; }
+  };
 
-  // The sums stored for the key, or null. They never move once stored.
-  const int64_t* Localiza(uint64_t clave) const {
+  explicit Memoria(std::vector<int> usadas)
+      : usadas_(std::move(usadas)), bloques_(std::make_unique<Zona[]>(MaxBloques)),
+        datosBloque_(std::make_unique<unsigned char*[]>(MaxBloques)) {
+    tabla_ = Tabla(size_t{1} << 12);
+  }
+
+  Sabida Localiza(uint64_t clave) const {
     for (size_t i = Hueco(clave);; i = (i + 1) & (huecos_ - 1)) {
-      const uint64_t celda = celdas_[i];
-      if (celda == 0) return nullptr;
-      if ((celda & MascaraClave) == clave) return Valores(celda >> BitsClave);
+      const uint64_t celda = __atomic_load_n(&celdas_[i], __ATOMIC_ACQUIRE);
+      if (celda == 0) return {};
+      if ((celda & MascaraClave) == clave) {
+        const bool ancha = (celda & BitAncha) != 0;
+        const uint64_t indice = celda >> BitsIndice;
+        return {datosBloque_[indice >> BitsPosicion] + (indice & MascaraPosicion) * Paso(ancha), ancha};
+      }
     }
   }
 
-  void Suma(const int64_t* guardada, Sumas& suma) const {
-    for (size_t k = 0; k < usadas_.size(); ++k) suma[usadas_[k]] += guardada[k];
+  void Suma(const Sabida& sabida, Sumas& suma) const {
+    if (sabida.EsAncha) {
+      const auto* v = static_cast<const int64_t*>(sabida.Datos);
+      for (size_t k = 0; k < usadas_.size(); ++k) suma[usadas_[k]] += v[k];
+    } else {
+      const auto* v = static_cast<const uint32_t*>(sabida.Datos);
+      for (size_t k = 0; k < usadas_.size(); ++k) suma[usadas_[k]] += v[k];
+    }
   }
 
   bool Busca(uint64_t clave, Sumas& suma) const {
-    const int64_t* guardada = Localiza(clave);
-    if (guardada != nullptr) Suma(guardada, suma);
-    return guardada != nullptr;
+    const Sabida sabida = Localiza(clave);
+    if (sabida) Suma(sabida, suma);
+    return static_cast<bool>(sabida);
   }
 
   // Starts fetching the key's slot, so that a later look-up finds it at hand.
   void Anticipa(uint64_t clave) const { __builtin_prefetch(&celdas_[Hueco(clave)]); }
 
-  // A key is stored once: the search asks for it before working it out.
-  void Guarda(uint64_t clave, const Sumas& suma) {
-    if ((usados_ + 1) * 2 > huecos_) Crece();
-    const uint64_t indice = usados_++;
-    if (indice == Inicio(bloques_.size())) bloques_.emplace_back(Capacidad(bloques_.size()) * usadas_.size() * sizeof(int64_t));
-    int64_t* destino = Valores(indice);
-    for (size_t k = 0; k < usadas_.size(); ++k) destino[k] = suma[usadas_[k]];
-    Inserta(clave | (indice << BitsClave));
+  // Shared among threads from now on.
+  void Comparte() { compartida_ = true; }
+
+  // Searched alone, Guarda refuses from this many stores on, so that the
+  // search can be shared.
+  void Limita(size_t limite) { limite_ = limite; }
+
+  // Stores the sums; false when the table cannot take them now.
+  bool Guarda(uint64_t clave, const Sumas& suma, Escritura& escritura) {
+    // Threads tell the shared count in batches: one counter bumped by every
+    // store would bounce between processors.
+    if (++escritura.SinContar == LoteCuenta) {
+      escritura.SinContar = 0;
+      const size_t usados = usados_.fetch_add(LoteCuenta, std::memory_order_relaxed) + LoteCuenta;
+      if (compartida_) {
+        if (usados > huecos_ / 2) return false;
+      } else {
+        if (usados >= limite_) return false;
+        if (usados > huecos_ / 2) Crece();
+      }
+    }
+    bool ancha = false;
+    for (int i : usadas_) ancha = ancha || suma[i] < 0 || suma[i] > int64_t{UINT32_MAX};
+    auto& bloque = escritura.PorAncho[ancha ? 1 : 0];
+    if (bloque.Usadas == bloque.Capacidad) NuevoBloque(bloque, ancha);
+    unsigned char* destino = bloque.Datos + size_t{bloque.Usadas} * Paso(ancha);
+    if (ancha) {
+      auto* v = reinterpret_cast<int64_t*>(destino);
+      for (size_t k = 0; k < usadas_.size(); ++k) v[k] = suma[usadas_[k]];
+    } else {
+      auto* v = reinterpret_cast<uint32_t*>(destino);
+      for (size_t k = 0; k < usadas_.size(); ++k) v[k] = static_cast<uint32_t>(suma[usadas_[k]]);
+    }
+    const uint64_t indice = (uint64_t{bloque.Numero} << BitsPosicion) | bloque.Usadas++;
+    const uint64_t nueva = clave | (ancha ? BitAncha : 0) | (indice << BitsIndice);
+    for (size_t i = Hueco(clave);; i = (i + 1) & (huecos_ - 1)) {
+      uint64_t celda = 0;
+      if (__atomic_compare_exchange_n(&celdas_[i], &celda, nueva, false, __ATOMIC_RELEASE, __ATOMIC_RELAXED))
+        return true;
+      if ((celda & MascaraClave) == clave) return true;
+    }
+  }
+
+  size_t Guardadas() const { return usados_.load(std::memory_order_relaxed); }
+
+  // Only while no other thread searches: doubles the table, or makes it as
+  // large as asked.
+  void Crece(size_t minimo = 0) {
+    const size_t antes = huecos_;
+    const Zona vieja = std::move(tabla_);
+    tabla_ = Tabla(std::max(antes * 2, std::bit_ceil(minimo)));
+    const uint64_t* celdas = vieja.Como<uint64_t>();
+    for (size_t i = 0; i < antes; ++i) {
+      if (celdas[i] == 0) continue;
+      size_t j = Hueco(celdas[i] & MascaraClave);
+      while (celdas_[j] != 0) j = (j + 1) & (huecos_ - 1);
+      celdas_[j] = celdas[i];
+    }
   }
 
  private:
-  // Sums live in blocks that never move, so growing costs no copying; each
-  // block is twice the one before, so that a small search stays small.
-  static constexpr int BitsPrimerBloque = 10;
-  static size_t Capacidad(size_t bloque) { return size_t{1} << (BitsPrimerBloque + bloque); }
-  static uint64_t Inicio(size_t bloque) { return (uint64_t{1} << (BitsPrimerBloque + bloque)) - (uint64_t{1} << BitsPrimerBloque); }
-  int64_t* Valores(uint64_t indice) const {
-    const size_t bloque = static_cast<size_t>(std::bit_width((indice >> BitsPrimerBloque) + 1)) - 1;
-    return bloques_[bloque].Como<int64_t>() + (indice - Inicio(bloque)) * usadas_.size();
+  static constexpr int BitsClave = 37;
+  static constexpr uint64_t MascaraClave = (uint64_t{1} << BitsClave) - 1;
+  static constexpr uint64_t BitAncha = uint64_t{1} << BitsClave;
+  static constexpr int BitsIndice = BitsClave + 1;
+  // Blocks grow from 256 sums to 131,072 as a thread fills them; a large
+  // block takes huge pages.
+  static constexpr int BitsPosicion = 17;
+  static constexpr uint64_t MascaraPosicion = (uint64_t{1} << BitsPosicion) - 1;
+  static constexpr uint32_t MaxBloques = uint32_t{1} << (64 - BitsIndice - BitsPosicion);
+  static constexpr uint32_t LoteCuenta = 64;
+
+  size_t Paso(bool ancha) const { return usadas_.size() * (ancha ? sizeof(int64_t) : sizeof(uint32_t)); }
+
+  void NuevoBloque(Escritura::Bloque& bloque, bool ancha) {
+    const uint32_t numero = siguienteBloque_.fetch_add(1, std::memory_order_relaxed);
+    if (numero >= MaxBloques) throw std::bad_alloc();
+    const uint32_t capacidad = uint32_t{1} << bloque.BitsSiguiente;
+    bloques_[numero] = Zona(size_t{capacidad} * Paso(ancha));
+    datosBloque_[numero] = bloques_[numero].Como<unsigned char>();
+    bloque = {datosBloque_[numero], numero, 0, capacidad, std::min(bloque.BitsSiguiente + 1, BitsPosicion)};
   }
 
   size_t Hueco(uint64_t clave) const {
@@ -267,27 +370,16 @@ class Memoria {
     return zona;
   }
 
-  void Inserta(uint64_t celda) {
-    size_t i = Hueco(celda & MascaraClave);
-    while (celdas_[i] != 0) i = (i + 1) & (huecos_ - 1);
-    celdas_[i] = celda;
-  }
-
-  void Crece() {
-    const size_t antes = huecos_;
-    const Zona vieja = std::move(tabla_);
-    tabla_ = Tabla(antes * 2);
-    const uint64_t* celdas = vieja.Como<uint64_t>();
-    for (size_t i = 0; i < antes; ++i)
-      if (celdas[i] != 0) Inserta(celdas[i]);
-  }
-
   std::vector<int> usadas_;
   size_t huecos_ = 0;
   uint64_t* celdas_ = nullptr;
   Zona tabla_;
-  std::vector<Zona> bloques_;
-  size_t usados_ = 0;
+  bool compartida_ = false;
+  size_t limite_ = SIZE_MAX;
+  std::atomic<size_t> usados_{0};
+  std::unique_ptr<Zona[]> bloques_;
+  std::unique_ptr<unsigned char*[]> datosBloque_;
+  std::atomic<uint32_t> siguienteBloque_{0};
 };
 
 // The sums a hand of this kind can touch: winners are the two sides or the
@@ -321,21 +413,159 @@ struct Posicion {
   }
 };
 
+// Stored positions past which a search is shared out among threads: below
+// it, starting threads would cost more than they save.
+constexpr size_t UmbralParalelo = size_t{1} << 14;
+// How much room a shared table starts with, and how much more it takes when
+// it fills up, for each position stored: regrowing it stops every thread.
+constexpr size_t HuecosAlCompartir = 32, HuecosAlCrecer = 8;
+// Positions handed out per thread: enough that none waits long for the
+// last ones.
+constexpr size_t TareasPorHilo = 64;
+
+CuentaFinales ComoCuenta(const Sumas& suma) {
+  CuentaFinales cuenta;
+  for (int i = 0; i <= 4; ++i) {
+    cuenta.Ganados[i] = suma[IGanados + i];
+    cuenta.Tantos[i] = suma[ITantos + i];
+    cuenta.Termina[i] = suma[ITermina + i];
+  }
+  cuenta.CierrePareja = suma[ICierre] != 0;
+  return cuenta;
+}
+
+// An option of the seat on turn: the tile and the ends it leaves.
+struct Opcion {
+  int Ficha, Extremo1, Extremo2;
+};
+
+// The positions one play away, and the endings reached on the way there.
+struct Hijos {
+  static constexpr int Max = 2 * 21;
+  std::array<Posicion, Max> Pos;
+  std::array<uint64_t, Max> Claves;
+  int Num = 0;
+};
+
 class Busqueda {
  public:
-  explicit Busqueda(const Reglas& reglas) : r_(reglas), memoria_(SumasUsadas(reglas)) {
+  Busqueda(const Reglas& reglas, Fichas quedan, const PipsMano& pips, int jugador)
+      : r_(reglas), quedan_(quedan), pips_(pips), jugador_(jugador), memoria_(SumasUsadas(reglas)) {
     for (int f = 1; f <= 28; ++f) {
       mayor_[f] = HallaPaloMayor(static_cast<int16_t>(f));
       menor_[f] = HallaPaloMenor(static_cast<int16_t>(f));
     }
   }
 
-  // Adds the endings after `jugador` lays `ficha` so that the ends show e1, e2.
-  void TrasJugada(Fichas quedan, const PipsMano& pips, int ficha, int e1, int e2, int jugador,
-                  Sumas& suma) {
-    Posicion siguiente;
-    if (Avanza(quedan, pips, ficha, e1, e2, jugador, suma, siguiente)) Explora(siguiente, suma);
+  // The endings after each option, in the order given. A search that
+  // grows large goes on with up to `hilos` threads: the positions a few
+  // plays down are shared out, and what they store leaves the last pass
+  // from the options little more than look-ups.
+  RecuentoFinales Cuenta(const std::vector<Opcion>& opciones, int hilos) {
+    Memoria::Escritura escritura;
+    if (hilos > 1) memoria_.Limita(UmbralParalelo);
+    bool compartida = false;
+    for (;;) {
+      RecuentoFinales recuento;
+      if (CuentaOpciones(opciones, escritura, recuento)) {
+        recuento.Hilos = compartida ? hilos : 1;
+        return recuento;
+      }
+      if (compartida) {
+        memoria_.Crece(HuecosAlCrecer * memoria_.Guardadas());
+        continue;
+      }
+      compartida = true;
+      memoria_.Comparte();
+      memoria_.Crece(HuecosAlCompartir * memoria_.Guardadas());
+      std::vector<Posicion> primeras;
+      for (const auto& opcion : opciones) {
+        Sumas descarte{};
+        Posicion pos;
+        if (Avanza(quedan_, pips_, opcion.Ficha, opcion.Extremo1, opcion.Extremo2, jugador_, descarte, pos))
+          primeras.push_back(pos);
+      }
+      const auto tareas = Frontera(std::move(primeras), TareasPorHilo * static_cast<size_t>(hilos));
+      while (!ExploraEnParalelo(tareas, hilos)) memoria_.Crece(HuecosAlCrecer * memoria_.Guardadas());
+    }
   }
+
+ private:
+  // Adds up each option's endings; false when the table cannot take more
+  // positions now.
+  bool CuentaOpciones(const std::vector<Opcion>& opciones, Memoria::Escritura& escritura,
+                      RecuentoFinales& recuento) {
+    for (const auto& opcion : opciones) {
+      Sumas suma{};
+      Posicion siguiente;
+      if (Avanza(quedan_, pips_, opcion.Ficha, opcion.Extremo1, opcion.Extremo2, jugador_, suma, siguiente) &&
+          !Explora(siguiente, suma, escritura))
+        return false;
+      recuento.PorOpcion[++recuento.NumRaices] = ComoCuenta(suma);
+    }
+    return true;
+  }
+
+  // The positions a few plays below the given ones, each once.
+  std::vector<Posicion> Frontera(std::vector<Posicion> nivel, size_t minimo) const {
+    for (int profundidad = 0; profundidad < 6 && !nivel.empty() && nivel.size() < minimo; ++profundidad) {
+      std::vector<Posicion> abajo;
+      std::vector<uint64_t> vistas;
+      for (const auto& pos : nivel) {
+        Hijos hijos;
+        Sumas descarte{};
+        Desarrolla(pos, descarte, hijos);
+        for (int k = 0; k < hijos.Num; ++k) {
+          vistas.push_back(hijos.Claves[k]);
+          abajo.push_back(hijos.Pos[k]);
+        }
+      }
+      std::vector<size_t> orden(abajo.size());
+      for (size_t i = 0; i < orden.size(); ++i) orden[i] = i;
+      std::sort(orden.begin(), orden.end(), [&](size_t a, size_t b) { return vistas[a] < vistas[b]; });
+      nivel.clear();
+      for (size_t i = 0; i < orden.size(); ++i)
+        if (i == 0 || vistas[orden[i]] != vistas[orden[i - 1]]) nivel.push_back(abajo[orden[i]]);
+    }
+    return nivel;
+  }
+
+  // Works out and stores every position of the list, on `hilos` threads
+  // that share the table. False when it filled up first.
+  bool ExploraEnParalelo(const std::vector<Posicion>& tareas, int hilos) {
+    std::atomic<size_t> siguiente{0};
+    parar_.store(false, std::memory_order_relaxed);
+    std::vector<std::exception_ptr> fallos(static_cast<size_t>(hilos));
+    const auto trabaja = [&](size_t hilo) {
+      Memoria::Escritura escritura;
+      try {
+        for (;;) {
+          const size_t i = siguiente.fetch_add(1, std::memory_order_relaxed);
+          if (i >= tareas.size()) return;
+          Sumas descarte{};
+          if (!Explora(tareas[i], descarte, escritura)) {
+            parar_.store(true, std::memory_order_relaxed);
+            return;
+          }
+        }
+      } catch (...) {
+        fallos[hilo] = std::current_exception();
+        parar_.store(true, std::memory_order_relaxed);
+      }
+    };
+    std::vector<std::thread> otros;
+    for (int h = 1; h < hilos; ++h) otros.emplace_back(trabaja, static_cast<size_t>(h));
+    trabaja(0);
+    for (auto& hilo : otros) hilo.join();
+    for (const auto& fallo : fallos)
+      if (fallo) std::rethrow_exception(fallo);
+    const bool completo = !parar_.load(std::memory_order_relaxed);
+    parar_.store(false, std::memory_order_relaxed);
+    return completo;
+  }
+
+  bool Avanza(Fichas quedan, PipsMano pips, int ficha, int e1, int e2, int jugador, Sumas& suma,
+              Posicion& siguiente) const;
 
   // The ways `ficha` can be laid on ends e1, e2: each of its halves that
   // matches an end goes on end 1 when it matches end 1, else on end 2; a
@@ -354,64 +584,9 @@ class Busqueda {
     return n;
   }
 
- private:
-  // Lays the tile and then every play that leaves no choice: a pass, a
-  // seat's last tile (the same ending on either end), a single way to play.
-  // Scores the ending when the line ends there; otherwise leaves the next
-  // position with a choice in `siguiente` and returns true. Such forced
-  // positions are cheaper to play through than to remember.
-  bool Avanza(Fichas quedan, PipsMano pips, int ficha, int e1, int e2, int jugador, Sumas& suma,
-              Posicion& siguiente) const {
-    for (;;) {
-      quedan &= ~Bit(ficha);
-      pips[jugador] -= r_.Pips[ficha];
-      if ((quedan & r_.Mano[jugador]) == 0) {
-        PuntuaFinal(r_, pips, jugador, false, suma);
-        return false;
-      }
-      const Fichas jugables = quedan & (r_.ConPalo[e1] | r_.ConPalo[e2]);
-      if (jugables == 0) {
-        PuntuaFinal(r_, pips, jugador, true, suma);
-        return false;
-      }
-      // Whoever cannot play passes; somebody can, or the hand would be blocked.
-      int mueve = r_.Siguiente[jugador];
-      while ((jugables & r_.Mano[mueve]) == 0) mueve = r_.Siguiente[mueve];
-      const Fichas mano = quedan & r_.Mano[mueve];
-      if ((mano & (mano - 1)) == 0) {
-        pips[mueve] = 0;
-        PuntuaFinal(r_, pips, mueve, false, suma);
-        return false;
-      }
-      const Fichas suyas = mano & jugables;
-      std::array<std::array<int, 2>, 2> extremos{};
-      if ((suyas & (suyas - 1)) == 0) {
-        const int unica = std::countr_zero(suyas) + 1;
-        if (Colocaciones(unica, e1, e2, extremos) == 1) {
-          ficha = unica;
-          jugador = mueve;
-          e1 = extremos[0][0];
-          e2 = extremos[0][1];
-          continue;
-        }
-      }
-      siguiente = Posicion{quedan, pips, e1, e2, mueve};
-      return true;
-    }
-  }
-
-  void Explora(const Posicion& pos, Sumas& total) {
-    const uint64_t clave = pos.Clave();
-    if (memoria_.Busca(clave, total)) return;
-
-    // Every play first, so the positions they lead to are fetched from
-    // memory together rather than one after another: their slots, then the
-    // sums of those already known, then the work.
-    constexpr int MaxHijos = 2 * 21;
-    std::array<Posicion, MaxHijos> hijos;
-    std::array<uint64_t, MaxHijos> claves;
-    int numHijos = 0;
-    Sumas suma{};
+  // Every play of the seat on turn: the endings it reaches go to `suma`,
+  // the positions with a choice to `hijos`, their slots already on the way.
+  void Desarrolla(const Posicion& pos, Sumas& suma, Hijos& hijos) const {
     Fichas jugables = pos.Quedan & r_.Mano[pos.Mueve] & (r_.ConPalo[pos.Extremo1] | r_.ConPalo[pos.Extremo2]);
     for (; jugables != 0; jugables &= jugables - 1) {
       const int ficha = std::countr_zero(jugables) + 1;
@@ -419,42 +594,94 @@ class Busqueda {
       const int formas = Colocaciones(ficha, pos.Extremo1, pos.Extremo2, extremos);
       for (int k = 0; k < formas; ++k)
         if (Avanza(pos.Quedan, pos.Pips, ficha, extremos[k][0], extremos[k][1], pos.Mueve, suma,
-                   hijos[numHijos])) {
-          claves[numHijos] = hijos[numHijos].Clave();
-          memoria_.Anticipa(claves[numHijos]);
-          ++numHijos;
+                   hijos.Pos[hijos.Num])) {
+          hijos.Claves[hijos.Num] = hijos.Pos[hijos.Num].Clave();
+          memoria_.Anticipa(hijos.Claves[hijos.Num]);
+          ++hijos.Num;
         }
     }
-    std::array<const int64_t*, MaxHijos> sabidas;
-    for (int k = 0; k < numHijos; ++k) {
-      sabidas[k] = memoria_.Localiza(claves[k]);
-      if (sabidas[k] != nullptr) __builtin_prefetch(sabidas[k]);
+  }
+
+  bool Explora(const Posicion& pos, Sumas& total, Memoria::Escritura& escritura) {
+    const uint64_t clave = pos.Clave();
+    if (memoria_.Busca(clave, total)) return true;
+    if (parar_.load(std::memory_order_relaxed)) return false;
+
+    // Every play first, so the positions they lead to are fetched from
+    // memory together rather than one after another: their slots, then the
+    // sums of those already known, then the work.
+    Hijos hijos;
+    Sumas suma{};
+    Desarrolla(pos, suma, hijos);
+    std::array<Memoria::Sabida, Hijos::Max> sabidas;
+    for (int k = 0; k < hijos.Num; ++k) {
+      sabidas[k] = memoria_.Localiza(hijos.Claves[k]);
+      if (sabidas[k]) __builtin_prefetch(sabidas[k].Datos);
     }
     // A child found missing may be stored meanwhile by a sibling's line;
     // Explora looks again before working it out.
-    for (int k = 0; k < numHijos; ++k)
-      if (sabidas[k] != nullptr)
+    for (int k = 0; k < hijos.Num; ++k)
+      if (sabidas[k])
         memoria_.Suma(sabidas[k], suma);
-      else
-        Explora(hijos[k], suma);
-    memoria_.Guarda(clave, suma);
+      else if (!Explora(hijos.Pos[k], suma, escritura))
+        return false;
+    if (!memoria_.Guarda(clave, suma, escritura)) return false;
     Acumula(total, suma);
+    return true;
   }
 
   const Reglas& r_;
+  const Fichas quedan_;
+  const PipsMano pips_;
+  const int jugador_;
   std::array<int, 29> mayor_{}, menor_{};
   Memoria memoria_;
+  std::atomic<bool> parar_{false};
 };
 
-CuentaFinales ComoCuenta(const Sumas& suma) {
-  CuentaFinales cuenta;
-  for (int i = 0; i <= 4; ++i) {
-    cuenta.Ganados[i] = suma[IGanados + i];
-    cuenta.Tantos[i] = suma[ITantos + i];
-    cuenta.Termina[i] = suma[ITermina + i];
+// Lays the tile and then every play that leaves no choice: a pass, a
+// seat's last tile (the same ending on either end), a single way to play.
+// Scores the ending when the line ends there; otherwise leaves the next
+// position with a choice in `siguiente` and returns true. Such forced
+// positions are cheaper to play through than to remember.
+bool Busqueda::Avanza(Fichas quedan, PipsMano pips, int ficha, int e1, int e2, int jugador, Sumas& suma,
+                      Posicion& siguiente) const {
+  for (;;) {
+    quedan &= ~Bit(ficha);
+    pips[jugador] -= r_.Pips[ficha];
+    if ((quedan & r_.Mano[jugador]) == 0) {
+      PuntuaFinal(r_, pips, jugador, false, suma);
+      return false;
+    }
+    const Fichas jugables = quedan & (r_.ConPalo[e1] | r_.ConPalo[e2]);
+    if (jugables == 0) {
+      PuntuaFinal(r_, pips, jugador, true, suma);
+      return false;
+    }
+    // Whoever cannot play passes; somebody can, or the hand would be blocked.
+    int mueve = r_.Siguiente[jugador];
+    while ((jugables & r_.Mano[mueve]) == 0) mueve = r_.Siguiente[mueve];
+    const Fichas mano = quedan & r_.Mano[mueve];
+    if ((mano & (mano - 1)) == 0) {
+      pips[mueve] = 0;
+      PuntuaFinal(r_, pips, mueve, false, suma);
+      return false;
+    }
+    const Fichas suyas = mano & jugables;
+    std::array<std::array<int, 2>, 2> extremos{};
+    if ((suyas & (suyas - 1)) == 0) {
+      const int unica = std::countr_zero(suyas) + 1;
+      if (Colocaciones(unica, e1, e2, extremos) == 1) {
+        ficha = unica;
+        jugador = mueve;
+        e1 = extremos[0][0];
+        e2 = extremos[0][1];
+        continue;
+      }
+    }
+    siguiente = Posicion{quedan, pips, e1, e2, mueve};
+    return true;
   }
-  cuenta.CierrePareja = suma[ICierre] != 0;
-  return cuenta;
 }
 
 float Cociente(int64_t a, int64_t b) {
@@ -481,7 +708,12 @@ bool FinalCalculable(const Juego& juego) {
   return p.FichasEnMano[j] > 1;
 }
 
-RecuentoFinales CuentaFinalesMano(const Juego& juego) {
+int HilosDeBusqueda() {
+  static const int hilos = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+  return hilos;
+}
+
+RecuentoFinales CuentaFinalesMano(const Juego& juego, int hilos) {
   RecuentoFinales recuento;
   const auto& p = juego.partida;
   const int16_t j = JugadorDelTurno(juego);
@@ -499,24 +731,20 @@ RecuentoFinales CuentaFinalesMano(const Juego& juego) {
 
   // The rows follow the option list: slots in order, the first pip before
   // the second, a double once.
-  Busqueda busqueda(reglas);
+  std::vector<Opcion> opciones;
   const int huecos = std::clamp<int>(p.HuecosMano[j], 0, 21);
-  for (int h = 1; h <= huecos; ++h) {
+  for (int h = 1; h <= huecos && opciones.size() < static_cast<size_t>(MaxOpciones); ++h) {
     const auto& f = p.FichasJugador[j][h];
     if (f[CampoEstado] != EnMano) continue;
     const int lados = f[CampoPalo1] == f[CampoPalo2] ? 1 : 2;
-    for (int k = 0; k < lados; ++k) {
+    for (int k = 0; k < lados && opciones.size() < static_cast<size_t>(MaxOpciones); ++k) {
       const int une = f[CampoPalo1 + k], libre = f[CampoPalo2 - k];
       if (une != e1 && une != e2) continue;
-      if (recuento.NumRaices >= MaxOpciones) return recuento;
-      const int nuevo1 = une == e1 ? libre : e1;
-      const int nuevo2 = une == e1 ? e2 : libre;
-      Sumas suma{};
-      busqueda.TrasJugada(quedan, pips, HallaNumeroFicha(f[CampoPalo1], f[CampoPalo2]), nuevo1, nuevo2, j, suma);
-      recuento.PorOpcion[++recuento.NumRaices] = ComoCuenta(suma);
+      opciones.push_back(
+          {HallaNumeroFicha(f[CampoPalo1], f[CampoPalo2]), une == e1 ? libre : e1, une == e1 ? e2 : libre});
     }
   }
-  return recuento;
+  return Busqueda(reglas, quedan, pips, j).Cuenta(opciones, std::max(1, hilos));
 }
 
 void FijaResultadosFinal(Juego& juego, const RecuentoFinales& recuento) {

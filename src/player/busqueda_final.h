@@ -27,16 +27,22 @@ struct CuentaFinales {
 struct RecuentoFinales {
   int NumRaices = 0;
   std::array<CuentaFinales, MaxOpciones + 1> PorOpcion{};
+  int Hilos = 1;  // threads the count was shared among
 };
 
 // The search makes sense: nothing can be drawn any more and the seat on turn
 // holds more than one tile.
 bool FinalCalculable(const Juego& juego);
 
+// The threads a large search is shared among: one per processor, up to eight.
+int HilosDeBusqueda();
+
 // Counts every ending of the hand from the position on the table. Positions
 // reached by different orders of play are counted once and their sums
-// reused, which gives the same totals as playing every line out.
-RecuentoFinales CuentaFinalesMano(const Juego& juego);
+// reused, which gives the same totals as playing every line out. A search
+// that grows large is shared among up to `hilos` threads, with the same
+// totals.
+RecuentoFinales CuentaFinalesMano(const Juego& juego, int hilos = HilosDeBusqueda());
 
 // ProbGanar, ProbPerder, the averages and TantosEsperados of each option,
 // and NumSimulaciones, VecesTermina and CierreSimulado over all of them.

@@ -420,4 +420,45 @@ TEST_F(BusquedaFinal, TodoGanadoDaCienYNadaPerdido) {
   EXPECT_GT(con.TantosEsperados[1], 0.0f);
 }
 
+// Two players, the one not on turn holding what the boneyard gave him: some
+// hundreds of thousands of positions, enough for the search to be shared
+// among threads and for its table to fill up and grow while they work. The
+// threads must count what one thread counts. Scoring by points makes the
+// sums of thousands of positions outgrow 32 bits.
+TEST_F(BusquedaFinal, RepartidaEntreHilosCuentaLoMismoQueUnHilo) {
+  juego.cfg.ModoJuego = 2;
+  juego.cfg.NumJugadores = 2;
+  juego.cfg.GanadorEmpate = 1;
+  juego.cfg.SistemaAnotacion = 2;
+  Desactiva(2);
+  Desactiva(4);
+  juego.partida.JugadorTurno = 1;
+  juego.partida.JugadorSalida = 1;
+  PonExtremos(1, 5);
+  DaMano(1, {{3, 1}, {2, 2}, {6, 6}, {5, 4}});
+  DaMano(3, {{3, 3}, {4, 1}, {0, 0}, {5, 3}, {6, 3}, {2, 1}, {6, 4}, {6, 1}, {3, 2}, {3, 0},
+             {1, 0}, {4, 2}, {5, 2}, {2, 0}, {4, 3}, {5, 0}, {5, 1}, {4, 0}, {4, 4}, {6, 0}});
+  const RecuentoFinales solo = CuentaFinalesMano(juego, 1);
+  const RecuentoFinales repartida = CuentaFinalesMano(juego, 4);
+  EXPECT_EQ(solo.Hilos, 1);
+  EXPECT_EQ(repartida.Hilos, 4);
+  ASSERT_EQ(solo.NumRaices, 2);  // 3/1 and 5/4, each on its own end
+  ASSERT_EQ(repartida.NumRaices, solo.NumRaices);
+  for (int i = 1; i <= solo.NumRaices; ++i) {
+    EXPECT_EQ(repartida.PorOpcion[i], solo.PorOpcion[i]) << "opción " << i;
+    EXPECT_GT(solo.PorOpcion[i].Ganados[1] + solo.PorOpcion[i].Ganados[3], int64_t{UINT32_MAX});
+  }
+
+  // The endings after 3/1, counted afresh from seat 3's turn and added over
+  // his plays, must be what the first option found.
+  DaMano(1, {{2, 2}, {6, 6}, {5, 4}});
+  PonExtremos(3, 5);
+  juego.partida.JugadorTurno = 3;
+  const RecuentoFinales despues = CuentaFinalesMano(juego);
+  CuentaFinales suma;
+  for (int i = 1; i <= despues.NumRaices; ++i) suma += despues.PorOpcion[i];
+  EXPECT_GT(despues.NumRaices, 1);
+  EXPECT_EQ(suma, solo.PorOpcion[1]);
+}
+
 }  // namespace quirvano::prueba
