@@ -169,12 +169,8 @@ class Zona {
   Zona() = default;
   explicit Zona(size_t bytes) : bytes_(bytes) {
     if (bytes_ >= Grande) {
-      void* p = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-      if (p == MAP_FAILED) throw std::bad_alloc();
-#ifdef MADV_HUGEPAGE
-      madvise(p, bytes_, MADV_HUGEPAGE);
-#endif
-      datos_ = p;
+      datos_ = Mapea(bytes_, 0);
+      if (datos_ == nullptr) throw std::bad_alloc();
     } else {
       datos_ = std::calloc(1, bytes_);
       if (datos_ == nullptr) throw std::bad_alloc();
@@ -196,13 +192,33 @@ class Zona {
       std::free(datos_);
   }
 
+  // Address space only: pages are taken as they are first touched. Empty
+  // when the system will not lend that much.
+  static Zona Reserva(size_t bytes) {
+    Zona zona;
+    zona.datos_ = Mapea(bytes, MAP_NORESERVE);
+    if (zona.datos_ != nullptr) zona.bytes_ = bytes;
+    return zona;
+  }
+
   template <typename T>
   T* Como() const {
     return static_cast<T*>(datos_);
   }
+  size_t Bytes() const { return bytes_; }
 
  private:
   static constexpr size_t Grande = size_t{1} << 21;
+
+  static void* Mapea(size_t bytes, int opciones) {
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | opciones, -1, 0);
+    if (p == MAP_FAILED) return nullptr;
+#ifdef MADV_HUGEPAGE
+    madvise(p, bytes, MADV_HUGEPAGE);
+#endif
+    return p;
+  }
+
   void* datos_ = nullptr;
   size_t bytes_ = 0;
 };
@@ -276,8 +292,13 @@ class Memoria {
   // Starts fetching the key's slot, so that a later look-up finds it at hand.
   void Anticipa(uint64_t clave) const { __builtin_prefetch(&celdas_[Hueco(clave)]); }
 
-  // Shared among threads from now on.
-  void Comparte() { compartida_ = true; }
+  // Shared among threads from now on. Their blocks are cut from one
+  // reservation: mapping memory while other threads fault pages in makes
+  // them all wait.
+  void Comparte() {
+    compartida_ = true;
+    arena_ = Zona::Reserva(BytesArena);
+  }
 
   // Searched alone, Guarda refuses from this many stores on, so that the
   // search can be shared.
@@ -347,6 +368,7 @@ class Memoria {
   static constexpr uint64_t MascaraPosicion = (uint64_t{1} << BitsPosicion) - 1;
   static constexpr uint32_t MaxBloques = uint32_t{1} << (64 - BitsIndice - BitsPosicion);
   static constexpr uint32_t LoteCuenta = 64;
+  static constexpr size_t BytesArena = size_t{1} << 29;
 
   size_t Paso(bool ancha) const { return usadas_.size() * (ancha ? sizeof(int64_t) : sizeof(uint32_t)); }
 
@@ -354,8 +376,14 @@ class Memoria {
     const uint32_t numero = siguienteBloque_.fetch_add(1, std::memory_order_relaxed);
     if (numero >= MaxBloques) throw std::bad_alloc();
     const uint32_t capacidad = uint32_t{1} << bloque.BitsSiguiente;
-    bloques_[numero] = Zona(size_t{capacidad} * Paso(ancha));
-    datosBloque_[numero] = bloques_[numero].Como<unsigned char>();
+    const size_t bytes = size_t{capacidad} * Paso(ancha);
+    const size_t inicio = arena_.Bytes() == 0 ? 0 : usadoArena_.fetch_add(bytes, std::memory_order_relaxed);
+    if (arena_.Bytes() != 0 && inicio + bytes <= arena_.Bytes()) {
+      datosBloque_[numero] = arena_.Como<unsigned char>() + inicio;
+    } else {
+      bloques_[numero] = Zona(bytes);
+      datosBloque_[numero] = bloques_[numero].Como<unsigned char>();
+    }
     bloque = {datosBloque_[numero], numero, 0, capacidad, std::min(bloque.BitsSiguiente + 1, BitsPosicion)};
   }
 
@@ -380,6 +408,8 @@ class Memoria {
   std::unique_ptr<Zona[]> bloques_;
   std::unique_ptr<unsigned char*[]> datosBloque_;
   std::atomic<uint32_t> siguienteBloque_{0};
+  Zona arena_;
+  std::atomic<size_t> usadoArena_{0};
 };
 
 // The sums a hand of this kind can touch: winners are the two sides or the
@@ -415,13 +445,14 @@ struct Posicion {
 
 // Stored positions past which a search is shared out among threads: below
 // it, starting threads would cost more than they save.
-constexpr size_t UmbralParalelo = size_t{1} << 14;
-// How much room a shared table starts with, and how much more it takes when
-// it fills up, for each position stored: regrowing it stops every thread.
-constexpr size_t HuecosAlCompartir = 32, HuecosAlCrecer = 8;
-// Positions handed out per thread: enough that none waits long for the
-// last ones.
-constexpr size_t TareasPorHilo = 64;
+constexpr size_t UmbralParalelo = size_t{1} << 13;
+// The slots a shared table starts with, room for two million positions
+// (32 MB, touched only where used); and how many more it takes, for each
+// position stored, when it fills up: regrowing it stops every thread.
+constexpr size_t HuecosAlCompartir = size_t{1} << 22, HuecosAlCrecer = 8;
+// Positions handed out per thread, the largest first: enough that none
+// waits long for the last ones.
+constexpr size_t TareasPorHilo = 128;
 
 CuentaFinales ComoCuenta(const Sumas& suma) {
   CuentaFinales cuenta;
@@ -477,7 +508,7 @@ class Busqueda {
       }
       compartida = true;
       memoria_.Comparte();
-      memoria_.Crece(HuecosAlCompartir * memoria_.Guardadas());
+      memoria_.Crece(HuecosAlCompartir);
       std::vector<Posicion> primeras;
       for (const auto& opcion : opciones) {
         Sumas descarte{};
@@ -527,6 +558,10 @@ class Busqueda {
       for (size_t i = 0; i < orden.size(); ++i)
         if (i == 0 || vistas[orden[i]] != vistas[orden[i - 1]]) nivel.push_back(abajo[orden[i]]);
     }
+    // The more tiles still held, the more work below.
+    std::stable_sort(nivel.begin(), nivel.end(), [](const Posicion& a, const Posicion& b) {
+      return std::popcount(a.Quedan) > std::popcount(b.Quedan);
+    });
     return nivel;
   }
 

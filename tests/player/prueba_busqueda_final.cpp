@@ -422,9 +422,8 @@ TEST_F(BusquedaFinal, TodoGanadoDaCienYNadaPerdido) {
 
 // Two players, the one not on turn holding what the boneyard gave him: some
 // hundreds of thousands of positions, enough for the search to be shared
-// among threads and for its table to fill up and grow while they work. The
-// threads must count what one thread counts. Scoring by points makes the
-// sums of thousands of positions outgrow 32 bits.
+// among threads. The threads must count what one thread counts. Scoring by
+// points makes the sums of thousands of positions outgrow 32 bits.
 TEST_F(BusquedaFinal, RepartidaEntreHilosCuentaLoMismoQueUnHilo) {
   juego.cfg.ModoJuego = 2;
   juego.cfg.NumJugadores = 2;
