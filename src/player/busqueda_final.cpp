@@ -4,10 +4,11 @@
 #include <atomic>
 #include <bit>
 #include <cstdlib>
-#include <cstring>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <new>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -589,7 +590,13 @@ class Busqueda {
       }
     };
     std::vector<std::thread> otros;
-    for (int h = 1; h < hilos; ++h) otros.emplace_back(trabaja, static_cast<size_t>(h));
+    for (int h = 1; h < hilos; ++h) {
+      try {
+        otros.emplace_back(trabaja, static_cast<size_t>(h));
+      } catch (const std::system_error&) {
+        break;  // the system gives no more threads: those running share the work
+      }
+    }
     trabaja(0);
     for (auto& hilo : otros) hilo.join();
     for (const auto& fallo : fallos)
