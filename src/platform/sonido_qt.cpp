@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QThread>
@@ -45,6 +46,19 @@ class Reproductor : public QObject {
   void Detiene() {
     if (sonando_ != nullptr) sonando_->stop();
     sonando_ = nullptr;
+  }
+
+  // Returns once no effect is still loading, or when `plazo` has passed. Qt
+  // loads the sounds in a thread of its own; ending the program while it is
+  // half way through one brought the program down on its way out.
+  void EsperaCarga(std::chrono::milliseconds plazo) {
+    const QDeadlineTimer fin(plazo);
+    const auto cargando = [this] {
+      for (const auto& [numero, efecto] : efectos_)
+        if (efecto->status() == QSoundEffect::Loading) return true;
+      return false;
+    };
+    while (cargando() && !fin.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
 
   std::vector<const QSoundEffect*> Efectos() const {
@@ -96,10 +110,18 @@ Altavoz::Altavoz() : hilo_(new QThread), reproductor_(new Reproductor) {
 }
 
 Altavoz::~Altavoz() {
-  hilo_->quit();
+  // The thread ends once the sounds have finished loading.
+  Reproductor* reproductor = reproductor_;
+  QMetaObject::invokeMethod(
+      reproductor_,
+      [reproductor] {
+        reproductor->EsperaCarga(std::chrono::milliseconds(2000));
+        QThread::currentThread()->quit();
+      },
+      Qt::QueuedConnection);
   // A sound backend that no longer answers must not keep the program from
   // ending: after a while the thread is left behind.
-  if (hilo_->wait(2000)) delete hilo_;
+  if (hilo_->wait(3000)) delete hilo_;
 }
 
 void Altavoz::Libera() {
