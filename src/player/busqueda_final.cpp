@@ -446,7 +446,7 @@ struct Posicion {
 
 // Stored positions past which a search is shared out among threads: below
 // it, starting threads would cost more than they save.
-constexpr size_t UmbralParalelo = size_t{1} << 13;
+constexpr size_t UmbralParalelo = size_t{1} << 14;
 // The slots a shared table starts with, room for two million positions
 // (32 MB, touched only where used); and how many more it takes, for each
 // position stored, when it fills up: regrowing it stops every thread.
