@@ -450,8 +450,8 @@ TEST_F(BusquedaFinal, RepartidaEntreHilosCuentaLoMismoQueUnHilo) {
 
   // The endings after 3/1, counted afresh from seat 3's turn and added over
   // his plays, must be what the first option found.
-  DaMano(1, {{2, 2}, {6, 6}, {5, 4}});
-  PonExtremos(3, 5);
+  Juega(1, 1, 3);
+  ASSERT_EQ(juego.partida.Extremos[1], 3);
   juego.partida.JugadorTurno = 3;
   const RecuentoFinales despues = CuentaFinalesMano(juego);
   CuentaFinales suma;
