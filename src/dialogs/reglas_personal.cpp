@@ -451,9 +451,13 @@ bool SalidaPersonal(Juego& juego, const CopiaPersonal& copia, const std::functio
 
 void CierraPersonal(Juego& juego) {
   const auto& p = juego.partida;
-  if (p.ManoEnCurso) juego.ui->DibujaNombres();
+  const bool esperando = juego.red.EsperandoConexiones != Falso;
+  if (esperando)
+    juego.ui->LimpiaMesa();
+  else if (p.ManoEnCurso)
+    juego.ui->DibujaNombres();
   juego.ui->MuestraPanel(PanelMesa::ListaGrabadora,
-                         juego.cfg.ModoListaJugadas == 1 && p.NumJugada >= 2);
+                         juego.cfg.ModoListaJugadas == 1 && p.NumJugada >= 2 && !esperando);
 }
 
 }  // namespace quirvano

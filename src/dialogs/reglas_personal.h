@@ -76,8 +76,9 @@ void InformaAnalisisIndividual(Juego& juego);
 // `redibuja` draws the window again after the active seats are put back.
 bool SalidaPersonal(Juego& juego, const CopiaPersonal& copia, const std::function<void()>& redibuja);
 
-// The table once the window has gone: the names over the hands of a running
-// hand, and the move list as the setting wants it.
+// The table once the window has gone: cleared while a set-up waits for
+// connections, else the names over the hands of a running hand; the move
+// list as the setting wants it, and never during that wait.
 void CierraPersonal(Juego& juego);
 
 }  // namespace quirvano

@@ -347,7 +347,9 @@ void VentanaPersonal::DibujaPersonal() {
   NormalizaAsientosRed(c, juego_.red.ClienteAceptado != Falso);
   // Network play shows no analysis window: switched off as a click would.
   if (c.JuegoEnRed && c.MostrarAnalisis) PulsaBuleano(44);
-  if (juego_.partida.ManoEnCurso)
+  // A set-up waiting for connections has cleared the table of the match it
+  // is to replace: that match's hands stay off it.
+  if (juego_.partida.ManoEnCurso && !juego_.red.EsperandoConexiones)
     for (int16_t p = 1; p <= 4; ++p) juego_.ui->DibujaFichasJugador(p);
   DibujaBordeVentana(*fondo_);
   fondo_->RectanguloLleno(OrigenPanelX[1] - 3, OrigenPanelY[1] - 3, 767, 161, ColorBgr(Purpura));

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -19,8 +20,10 @@
 
 #include "dialogs/fondos_mesa.h"
 #include "dialogs/ventana_personal.h"
+#include "net/conexion_red.h"
 #include "platform/cp1252.h"
 #include "platform/panel_imagen.h"
+#include "platform/sockets_qt.h"
 #include "state/archivos_estado.h"
 #include "state/valores_iniciales.h"
 #include "support/caja_esperada.h"
@@ -566,6 +569,81 @@ TEST(VentanaPersonalEnLaMesa, LaListaDeJugadasSigueASuSelector) {
     EXPECT_EQ(m.juego.cfg.ModoListaJugadas, esperado);
     EXPECT_EQ(m.mesa().Lis_Grabadora->isHidden(), esperado != 1) << "la lista de jugadas de la mesa";
   }
+}
+
+// A local hand is left for network play as the Administrador: the table
+// clears while the set-up waits for the remote player. The players window
+// opened and left during that wait brings back nothing of the abandoned
+// hand: no hands, no names, no move list.
+TEST(VentanaPersonalEnLaMesa, DuranteLaEsperaDeConexionesLaMesaSigueLimpia) {
+  prueba::MesaRepartida m;
+  auto& juego = m.juego;
+  const fs::path carpeta = fs::temp_directory_path() / ("personal_espera_" + std::to_string(::getpid()));
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta);
+  juego.RutaDatos = carpeta.string() + "/";
+  SocketsQt sockets(juego, static_cast<uint16_t>(30000 + ::getpid() % 9000));
+  juego.cfg.ModoListaJugadas = 1;
+  m.Abre(3);
+  m.Juega(3, 5, 4);
+  m.Juega(2, 4, 3);
+  for (int16_t s = 1; s <= 4; ++s) juego.ui->DibujaFichasJugador(s);
+  juego.ui->DibujaNombres();
+  const QRect mesa(0, 0, m.lienzo().width(), m.lienzo().height());
+  ASSERT_FALSE(m.Limpio(mesa));
+
+  // Every box is answered Si from inside its own wait.
+  std::vector<std::string> cajas;
+  std::function<void()> respondeCaja = [&] {
+    QWidget* caja = QApplication::activeModalWidget();
+    auto* titulo = caja != nullptr ? caja->findChild<QLabel*>(QStringLiteral("Tex_Titulo")) : nullptr;
+    if (titulo == nullptr) {
+      QTimer::singleShot(1, respondeCaja);
+      return;
+    }
+    cajas.push_back(titulo->text().toStdString());
+    QTest::keyClick(caja, Qt::Key_Return);
+  };
+  // First visit: network play on, this machine the Administrador, seat 1 remote.
+  QTimer::singleShot(0, [&] {
+    auto* v = m.mesa().findChild<VentanaPersonal*>();
+    ASSERT_NE(v, nullptr);
+    PulsaBuleano(v->Pic_Buleano[43]);
+    if (juego.cfg.ModoRed != 1) PulsaMando(v->Pic_Selector[1]);
+    for (int vuelta = 0; vuelta < 3 && juego.cfg.ControlJugador[1] != 3; ++vuelta) PulsaMando(v->Pic_Selector[25]);
+    ASSERT_EQ(juego.cfg.ControlJugador[1], 3);
+    Escribe(v->Txt_IPCliente[1], QStringLiteral("127.0.0.1"));
+    QTimer::singleShot(0, respondeCaja);
+    Sal(*v);
+  });
+  // Second visit, during the wait for the remote player.
+  bool visto = false, limpiaConVentana = false, limpiaTrasVentana = false, listaOculta = false;
+  QTimer sondeo;
+  sondeo.setInterval(1);
+  QObject::connect(&sondeo, &QTimer::timeout, [&] {
+    if (!juego.red.EsperandoConexiones || QApplication::activeModalWidget() != nullptr) return;
+    sondeo.stop();
+    visto = true;
+    QTimer::singleShot(0, [&] {
+      auto* v = m.mesa().findChild<VentanaPersonal*>();
+      ASSERT_NE(v, nullptr);
+      limpiaConVentana = m.Limpio(mesa);
+      Sal(*v);
+    });
+    QTest::mouseClick(m.mesa().Pic_Boton[2], Qt::LeftButton, {}, QPoint(10, 10));
+    limpiaTrasVentana = m.Limpio(mesa);
+    listaOculta = m.mesa().Lis_Grabadora->isHidden();
+    // Nobody is coming: the set-up is left.
+    CierraRed(juego);
+  });
+  sondeo.start();
+  QTest::mouseClick(m.mesa().Pic_Boton[2], Qt::LeftButton, {}, QPoint(10, 10));
+  ASSERT_EQ(cajas, std::vector<std::string>{"Jugar en red"});
+  ASSERT_TRUE(visto) << "el Administrador esperó la conexión";
+  EXPECT_TRUE(limpiaConVentana) << "la ventana no vuelve a dibujar las manos abandonadas";
+  EXPECT_TRUE(limpiaTrasVentana) << "ni las manos ni los nombres al cerrarse";
+  EXPECT_TRUE(listaOculta) << "la lista de jugadas no vuelve durante la espera";
+  fs::remove_all(carpeta);
 }
 
 TEST(VentanaPersonalEnLaMesa, AlCerrarConCambiosSeGuardanLosAjustes) {
