@@ -3,6 +3,9 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "dialogs/reglas_personal.h"
+#include "net/protocolo_red.h"
+#include "net/trama_red.h"
 #include "state/archivos_estado.h"
 #include "state/valores_iniciales.h"
 
@@ -25,6 +28,16 @@ const char* const TextoRecomiendaNueva =
     "Si modifica el valor de este selector cuando hay una partida en juego,  se recomienda "
     "comenzar una nueva partida para que este cambio se aplique de forma homogénea en todos los "
     "juegos de la misma.";
+
+bool ReglasCambiadas(const Configuracion& c, const CopiaNormas& copia) {
+  return c.SistemaReparto != copia.RepartoAlAbrir || c.ModoJuego != copia.ModoJuegoAlAbrir ||
+         c.CincoDobles != copia.CincoDoblesAlAbrir || c.PrimeraMano != copia.PrimeraManoAlAbrir ||
+         c.SistemaAnotacion != copia.AnotacionAlAbrir || c.PuntosQueSeAnotan != copia.PuntosAlAbrir ||
+         c.ParejaQueAnota != copia.ParejaAlAbrir || c.GanadorEmpate != copia.GanadorEmpateAlAbrir ||
+         c.SalidaEmpate != copia.SalidaEmpateAlAbrir || c.TurnoSalida != copia.TurnoSalidaAlAbrir ||
+         c.TantosPartida != copia.TantosAlAbrir || c.FichasPorJugador != copia.FichasAlAbrir ||
+         c.RemanentesMonton != copia.RemanentesAlAbrir;
+}
 
 bool PasadaLaPrimeraMano(const Juego& juego) {
   return juego.partida.PartidaEnCurso && juego.partida.NumMano > 1;
@@ -168,6 +181,12 @@ void SalidaNormas(Juego& juego, const CopiaNormas& copia) {
       c.FichasPorJugador = copia.FichasAlAbrir;
       FijaLimitesSpin(juego);
     }
+  }
+  // The clients play by the host's rules: they hear of every change, and of
+  // the new match after the rules it is to be played by.
+  if (EsAdministradorRed(c)) {
+    if (ReglasCambiadas(c, copia)) EnviaSituacion(juego);
+    if (p.PeticionNuevaPartida) EnviaATodos(juego, FormaTrama(8, ""));
   }
   if (c.ModoJuego == 2 && c.MostrarAnalisis) c.MostrarAnalisis = Falso;
 }

@@ -39,7 +39,8 @@ double ValorTecleadoSpin(const Juego& juego, int16_t indice, const std::string& 
 
 // The exit after the typed values are in: asks before a change of the tiles
 // per player ends the running match (and requests the new one or puts the
-// value back), and keeps the analysis window off in individual play.
+// value back), tells the clients of the network host what changed, and
+// keeps the analysis window off in individual play.
 void SalidaNormas(Juego& juego, const CopiaNormas& copia);
 
 // A settings window closed: when it changed any setting, the settings file is

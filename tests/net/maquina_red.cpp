@@ -144,12 +144,24 @@ void MaquinaRed::Paso(Juego& juego) {
   juego.red.EsperandoRed = Falso;
 }
 
-void MaquinaRed::run() {
-  inicio_ = std::chrono::steady_clock::now();
+struct MaquinaRed::Vida {
+  explicit Vida(MaquinaRed& maquina) : ui(maquina) {}
   RelojFalso reloj;
-  InterfazRed ui(*this);
+  InterfazRed ui;
+  Juego juego{ui, reloj};
+  std::optional<SocketsQt> sockets;
+  // Every wait wakes up now and then, as the game's own panels do.
+  QTimer latido;
+};
+
+MaquinaRed::~MaquinaRed() = default;
+
+void MaquinaRed::Juega() {
+  inicio_ = std::chrono::steady_clock::now();
+  vida_ = std::make_unique<Vida>(*this);
+  InterfazRed& ui = vida_->ui;
   ui.grabar = false;
-  Juego juego(ui, reloj);
+  Juego& juego = vida_->juego;
   juego_ = &juego;
   AsignaValoresIniciales(juego);
   InicializaTablas(juego);
@@ -160,11 +172,8 @@ void MaquinaRed::run() {
   c.IndicadorPensada = Falso;
   c.ModoRed = modo;
   juego.RutaDatos = carpeta.string() + "/";
-  std::optional<SocketsQt> sockets;
-  sockets.emplace(juego, puerto);
-  // Every wait wakes up now and then, as the game's own panels do.
-  QTimer latido;
-  latido.start(5);
+  vida_->sockets.emplace(juego, puerto);
+  vida_->latido.start(5);
   if (prepara) prepara(juego);
   c.JuegoEnRed = Cierto;
   try {
@@ -176,7 +185,7 @@ void MaquinaRed::run() {
       ComienzaPartida(juego);
     }
   } catch (const Muerte&) {
-    sockets.reset();
+    vida_->sockets.reset();
     muerta = true;
   } catch (const std::exception& error) {
     ADD_FAILURE() << "máquina " << modo << ": " << error.what();
@@ -186,12 +195,19 @@ void MaquinaRed::run() {
     mensajes_ = ui.mensajes;
   }
   terminada = true;
+}
+
+void MaquinaRed::JuegaEnEsteHilo() { Juega(); }
+
+void MaquinaRed::run() {
+  Juega();
   // The sockets stay until every machine is done.
   while (seguir) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QThread::msleep(2);
   }
   juego_ = nullptr;
+  vida_.reset();
 }
 
 }  // namespace quirvano::prueba

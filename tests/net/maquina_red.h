@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ class MaquinaRed : public QThread {
  public:
   // modo 1 administrator, 2 client; the folder is this machine's data folder.
   MaquinaRed(int16_t modo, uint16_t puerto, std::filesystem::path carpeta);
+  ~MaquinaRed() override;
 
   // Settings of the machine before it connects (its thread not yet running).
   std::function<void(Juego&)> prepara;
@@ -54,6 +56,11 @@ class MaquinaRed : public QThread {
   // killed program does, its sockets closed by the system and its files
   // left as they stood.
   std::function<bool(const Juego&)> muereSi;
+
+  // The machine in the calling thread, the one that may open windows, so
+  // that its player can work them: returns when its match is over, and its
+  // sockets stay open until the machine is destroyed.
+  void JuegaEnEsteHilo();
 
   // What the machine saw: one line per move record.
   std::vector<std::string> Registro() const;
@@ -75,8 +82,13 @@ class MaquinaRed : public QThread {
 
  private:
   friend class InterfazRed;
+  struct Vida;
+  void Juega();
   void Anota(const Juego& juego, int16_t numJugada);
   void Paso(Juego& juego);
+
+  // The game and its sockets, made and ended in the machine's own thread.
+  std::unique_ptr<Vida> vida_;
 
   mutable std::mutex cerrojo_;
   std::vector<std::string> registro_;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -11,9 +14,12 @@
 #include <thread>
 #include <unistd.h>
 
+#include "dialogs/ventana_normas.h"
+#include "engine/bucle_partida.h"
 #include "engine/fichas.h"
 #include "net/conexion_red.h"
 #include "net/maquina_red.h"
+#include "platform/panel_imagen.h"
 #include "state/archivos_estado.h"
 #include "state/valores_iniciales.h"
 #include "support/mesa_800x600.h"
@@ -128,6 +134,51 @@ class RedEnProceso : public ::testing::Test {
     }
   }
 
+  // The administrator's player opens the rules window once, at his own turn
+  // of the first hand's third move or later, works it with `visita` and
+  // leaves; a new match it asks for starts as the table's bar starts it,
+  // once `antesDeLaNueva` holds (the administrator plays in this thread,
+  // where windows open).
+  void CambiaNormasEnMitadDeLaMano(MaquinaRed& admin,
+                                   std::function<void(VentanaNormas&, const Juego&)> visita,
+                                   std::function<bool()> antesDeLaNueva = {}) {
+    admin.enCadaPaso = [this, visita, antesDeLaNueva](Juego& juego) {
+      auto& p = juego.partida;
+      if (normasVisitadas || !p.ManoEnCurso || !p.EsperandoUsuario || p.JugadorTurno != 4 ||
+          p.NumMano != 1 || p.NumJugada < 3)
+        return;
+      normasVisitadas = true;
+      QTimer::singleShot(0, [visita, &juego] {
+        auto* ventana = qobject_cast<VentanaNormas*>(QApplication::activeModalWidget());
+        ASSERT_NE(ventana, nullptr);
+        visita(*ventana, juego);
+        QTest::mouseClick(ventana->Pic_BotSalir, Qt::LeftButton, {}, QPoint(20, 20));
+      });
+      AbreNormas(juego, nullptr);
+      if (!p.PeticionNuevaPartida) return;
+      if (antesDeLaNueva && !QTest::qWaitFor(antesDeLaNueva, 10000))
+        throw std::runtime_error("la partida nueva no llegó a empezar antes en el cliente");
+      p.PeticionNuevaPartida = Falso;
+      ComienzaPartida(juego);
+    };
+  }
+
+  // A value typed into a spin box and taken with Return.
+  static void TecleaEnSpin(VentanaNormas& ventana, int indice, const QString& texto) {
+    QLineEdit* caja = ventana.Tex_Spin[static_cast<std::size_t>(indice)];
+    QTest::mouseClick(caja, Qt::LeftButton);
+    QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(caja, texto);
+    QTest::keyClick(caja, Qt::Key_Return);
+  }
+
+  static bool Mostrado(const MaquinaRed& maquina, const std::string& titulo) {
+    const auto mensajes = maquina.Mensajes();
+    return std::any_of(mensajes.begin(), mensajes.end(),
+                       [&titulo](const MensajeMostrado& m) { return m.titulo == titulo; });
+  }
+
+  bool normasVisitadas = false;
   std::filesystem::path raiz;
   uint16_t puerto = PuertoDePrueba();
   std::vector<std::unique_ptr<MaquinaRed>> maquinas;
@@ -245,6 +296,92 @@ TEST_F(RedEnProceso, ElArchivoDeContinuacionDeCadaClienteGuardaLasManosGiradasAS
       EXPECT_EQ(leido.manos[local], delAdministrador.manos[caso.asiento[local]])
           << "cliente del puesto " << caso.puesto << ", asiento local " << local;
   }
+}
+
+// The administrator lowers the match target and changes the five-doubles
+// rule in the middle of the first hand: the client plays on by the new rules
+// and both machines end the match at the new target, after the same moves.
+TEST_F(RedEnProceso, LasNormasCambiadasEnMitadDeLaPartidaLleganAlCliente) {
+  MaquinaRed& admin = Administrador(1);
+  MaquinaRed& cliente = Cliente();
+  admin.segundosMaximos = cliente.segundosMaximos = 40;
+  int tantos = 0, cincoDobles = 0;
+  CambiaNormasEnMitadDeLaMano(admin, [&](VentanaNormas& ventana, const Juego& juego) {
+    TecleaEnSpin(ventana, 48, QStringLiteral("20"));
+    QTest::mouseClick(ventana.Pic_Selector[6], Qt::LeftButton, {}, QPoint(10, 20));
+    tantos = juego.cfg.TantosPartida;
+    cincoDobles = juego.cfg.CincoDobles;
+  });
+  std::atomic<int> tantosCliente{0}, cincoDoblesCliente{0};
+  cliente.enCadaPaso = [&](Juego& juego) {
+    tantosCliente = juego.cfg.TantosPartida;
+    cincoDoblesCliente = juego.cfg.CincoDobles;
+  };
+  cliente.start();
+  admin.JuegaEnEsteHilo();
+  ASSERT_TRUE(normasVisitadas);
+  ASSERT_EQ(tantos, 20);
+  ASSERT_NE(cincoDobles, 2);
+  ASSERT_TRUE(Mostrado(admin, "Final de Partida"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return cliente.terminada.load(); }, 45000))
+      << "el cliente sigue esperando otra mano";
+  EXPECT_EQ(tantosCliente, 20);
+  EXPECT_EQ(cincoDoblesCliente, cincoDobles);
+  EXPECT_TRUE(Mostrado(cliente, "Final de Partida"));
+  EXPECT_EQ(cliente.Registro(), admin.Registro());
+}
+
+// More tiles per player in the middle of a hand of three: the
+// administrator's Si starts a new match, which the client starts too, with
+// the new count.
+TEST_F(RedEnProceso, OtrasFichasPorJugadorEmpiezanUnaPartidaNuevaTambienEnElCliente) {
+  MaquinaRed& admin = Administrador(1);
+  admin.prepara = [deCuatro = admin.prepara](Juego& juego) {
+    deCuatro(juego);
+    auto& c = juego.cfg;
+    c.EstadoJugador[2] = 2;
+    c.NumJugadores = 3;
+    c.ModoJuego = 2;
+    FijaLimitesSpin(juego);
+  };
+  MaquinaRed& cliente = Cliente();
+  admin.segundosMaximos = cliente.segundosMaximos = 40;
+  // The client has the new rules and has begun the new match: it waits
+  // for that match's first deal.
+  std::atomic<bool> clienteEnLaNueva{false};
+  cliente.enCadaPaso = [&](Juego& juego) {
+    const auto& p = juego.partida;
+    if (juego.cfg.FichasPorJugador == 8 && p.PartidaEnCurso && p.NumMano == 1 && p.NumJugada == 0)
+      clienteEnLaNueva = true;
+  };
+  // Its own first box holds the administrator's player before the new
+  // match deals, as in the real game: frames of the new match do not reach
+  // the client in the same arrival as the new-match message.
+  CambiaNormasEnMitadDeLaMano(
+      admin, [](VentanaNormas& ventana, const Juego&) { TecleaEnSpin(ventana, 49, QStringLiteral("8")); },
+      [&] { return clienteEnLaNueva.load(); });
+  cliente.start();
+  admin.JuegaEnEsteHilo();
+  ASSERT_TRUE(normasVisitadas);
+  ASSERT_TRUE(Mostrado(admin, "Fichas por jugador")) << "la partida en juego solo se deja tras el Sí";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return cliente.terminada.load(); }, 45000))
+      << "el cliente se quedó en la mano abandonada";
+
+  // From the new match's first move on both machines saw the same.
+  auto nueva = [](const std::vector<std::string>& registro) {
+    std::vector<std::size_t> inicios;
+    for (std::size_t i = 0; i < registro.size(); ++i)
+      if (registro[i].rfind("mano 1 jugada 1 ", 0) == 0) inicios.push_back(i);
+    EXPECT_EQ(inicios.size(), 2u) << "la partida abandonada y la nueva";
+    const auto desde = static_cast<std::ptrdiff_t>(inicios.empty() ? 0 : inicios.back());
+    return std::vector<std::string>(registro.begin() + desde, registro.end());
+  };
+  const auto delAdministrador = nueva(admin.Registro());
+  ASSERT_FALSE(delAdministrador.empty());
+  EXPECT_EQ(nueva(cliente.Registro()), delAdministrador);
+  // Eight tiles for each of the three seats leave four in the boneyard.
+  const std::string& primera = delAdministrador.front();
+  EXPECT_EQ(primera.substr(primera.rfind(" monton ")), " monton 4") << primera;
 }
 
 }  // namespace
