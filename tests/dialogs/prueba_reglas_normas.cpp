@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "dialogs/reglas_normas.h"
+#include "net/red.h"
 #include "state/valores_iniciales.h"
 #include "support/interfaz_grabadora.h"
 #include "support/reloj_falso.h"
@@ -144,6 +149,57 @@ TEST_F(ReglasNormas, SalidaConCambioDeFichasPorJugador) {
   EXPECT_EQ(juego.tablas.LimitesSpin[50].Maximo, 7) << "los límites vuelven con las fichas";
   EXPECT_EQ(juego.cfg.RemanentesMonton, 4);
   EXPECT_EQ(juego.cfg.TurnoSalida, 2);
+}
+
+// What the exit sends to every client: only the network host sends, the
+// settings when a rule differs from its value at opening, then the
+// new-match message when a new match follows.
+TEST_F(ReglasNormas, LoQueLaSalidaEnviaALosClientes) {
+  class SalidaGrabada : public SalidaRed {
+   public:
+    std::vector<std::string> aTodos;
+    void EnviaATodos(const std::string& texto) override { aTodos.push_back(texto.substr(0, 7)); }
+    void EnviaACliente(int, const std::string&) override {}
+    void EnviaAlAdministrador(const std::string&) override {}
+    bool SocketAbierto(int) const override { return true; }
+    int SocketJugador(int socket) const override { return socket; }
+  };
+  const struct {
+    const char* caso;
+    int16_t modoRed;    // 0 outside network play
+    int16_t respuesta;  // to the question on the tiles per player
+    std::function<void(Juego&)> cambio;
+    std::vector<std::string> enviado;
+  } casos[] = {
+      {"sin cambios", 1, Cierto, [](Juego&) {}, {}},
+      {"tantos", 1, Cierto, [](Juego& j) { j.cfg.TantosPartida = 120; }, {"QVR3411"}},
+      {"fichas en el montón", 1, Cierto, [](Juego& j) { AplicaValorSpin(j, 50, 3); }, {"QVR3411"}},
+      {"fichas por jugador", 1, Cierto, [](Juego& j) { AplicaValorSpin(j, 49, 8); }, {"QVR3411", "QVR3408"}},
+      {"fichas por jugador con No", 1, Falso, [](Juego& j) { AplicaValorSpin(j, 49, 8); }, {}},
+      // A client's rules change only when the administrator's arrive while
+      // its window is open: nothing goes back.
+      {"cliente", 2, Cierto, [](Juego& j) { j.cfg.TantosPartida = 120; }, {}},
+      {"sin red", 0, Cierto, [](Juego& j) { AplicaValorSpin(j, 49, 8); }, {}},
+  };
+  for (const auto& c : casos) {
+    SalidaGrabada salida;
+    juego.red.salida = &salida;
+    AsignaValoresIniciales(juego);
+    juego.cfg.NumJugadores = 3;
+    juego.cfg.EstadoJugador[2] = 2;
+    juego.cfg.ModoJuego = 2;
+    FijaLimitesSpin(juego);
+    juego.cfg.JuegoEnRed = c.modoRed != 0 ? Cierto : Falso;
+    juego.cfg.ModoRed = c.modoRed != 0 ? c.modoRed : 1;
+    juego.partida.PeticionNuevaPartida = Falso;
+    EnPartida(1, true, 5);
+    const CopiaNormas copia = TomaCopiaNormas(juego.cfg);
+    c.cambio(juego);
+    ui.respuestas = {c.respuesta};
+    SalidaNormas(juego, copia);
+    EXPECT_EQ(salida.aTodos, c.enviado) << c.caso;
+    juego.red.salida = nullptr;
+  }
 }
 
 TEST_F(ReglasNormas, IndividualApagaElAnalisis) {
