@@ -1,6 +1,7 @@
 // Network play between machines of this process on 127.0.0.1: an
 // administrator and three clients play a whole match, every machine seeing
-// the same tiles in the same hands after every move.
+// the same tiles in the same hands after every move; a dropped client comes
+// back; the administrator's rules window reaches the clients.
 
 #include <gtest/gtest.h>
 
@@ -354,9 +355,10 @@ TEST_F(RedEnProceso, OtrasFichasPorJugadorEmpiezanUnaPartidaNuevaTambienEnElClie
     if (juego.cfg.FichasPorJugador == 8 && p.PartidaEnCurso && p.NumMano == 1 && p.NumJugada == 0)
       clienteEnLaNueva = true;
   };
-  // Its own first box holds the administrator's player before the new
-  // match deals, as in the real game: frames of the new match do not reach
-  // the client in the same arrival as the new-match message.
+  // The administrator deals the new match once the client has begun its
+  // own: the new match's frames do not share an arrival with the new-match
+  // message, which the client handles only after the arrival, while its
+  // abandoned hand still takes what the queue holds.
   CambiaNormasEnMitadDeLaMano(
       admin, [](VentanaNormas& ventana, const Juego&) { TecleaEnSpin(ventana, 49, QStringLiteral("8")); },
       [&] { return clienteEnLaNueva.load(); });
