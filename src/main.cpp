@@ -1,8 +1,10 @@
 // The entry: the application, its resources, its fonts and Spanish for Qt's
 // own texts, the game with the table window and the machine's clock, then the
 // start-up and the events.
-// Nothing the splash does not need runs before it shows: the sound thread,
-// the sprite sheets and the fonts are readied inside its pause.
+// Nothing the splash does not need runs before it shows but Qt's Spanish,
+// which takes under a tenth of a millisecond and so is in place before the
+// first window: the sound thread, the sprite sheets and the fonts are readied
+// inside the splash's pause.
 
 #include <QApplication>
 #include <QIcon>
