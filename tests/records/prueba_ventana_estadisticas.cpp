@@ -21,6 +21,7 @@
 #include <QTranslator>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/panel_imagen.h"
@@ -155,17 +156,19 @@ class ImprimeEstadisticas : public VentanaEstadisticas_ {
     juego.RutaDatos = carpeta.string() + "/";
   }
   void TearDown() override { std::filesystem::remove_all(carpeta); }
-  // Presses `tecla` on the window and answers the print dialog as `acepta` says.
-  bool PulsaYContesta(VentanaEstadisticas& v, char tecla, bool acepta) {
+  // Presses `tecla` on the window and answers the print dialog as `acepta`
+  // says, after `mira` has looked at it.
+  static bool PulsaYContesta(VentanaEstadisticas& v, char tecla, bool acepta,
+                             const std::function<void(QPrintDialog&)>& mira = {}) {
     bool dialogo = false;
     QTimer vigia;
     vigia.setInterval(5);
     QObject::connect(&vigia, &QTimer::timeout, [&] {
       auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
       if (d == nullptr) return;
+      vigia.stop();
       dialogo = true;
-      botones.clear();
-      for (const auto* b : d->findChildren<QAbstractButton*>()) botones << b->text();
+      if (mira) mira(*d);
       if (acepta)
         d->accept();
       else
@@ -177,7 +180,6 @@ class ImprimeEstadisticas : public VentanaEstadisticas_ {
   }
   std::filesystem::path Pdf() const { return carpeta / "Estadisticas.pdf"; }
   std::filesystem::path carpeta;
-  QStringList botones;  // the texts of the print dialog's buttons
 };
 
 TEST_F(ImprimeEstadisticas, LaPImprimeElInformeYCierra) {
@@ -244,18 +246,7 @@ TEST_F(ImprimeEstadisticas, ElDialogoDeImprimirHablaEspanol) {
   VentanaEstadisticas v(juego, nullptr);
   v.show();
   QSet<QString> espannol;
-  QTimer vigia;
-  vigia.setInterval(5);
-  QObject::connect(&vigia, &QTimer::timeout, [&] {
-    auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-    if (d == nullptr) return;
-    vigia.stop();
-    espannol = PalabrasDelDialogo(*d);
-    d->reject();
-  });
-  vigia.start();
-  QTest::keyClick(&v, 'p');
-  ASSERT_FALSE(espannol.isEmpty()) << "la P abre el diálogo de imprimir";
+  ASSERT_TRUE(PulsaYContesta(v, 'p', false, [&](QPrintDialog& d) { espannol = PalabrasDelDialogo(d); }));
 
   // Qt's English: the same dialog with the program's translations taken off.
   QSet<QString> ingles;
@@ -284,7 +275,8 @@ TEST_F(ImprimeEstadisticas, ElDialogoDeImprimirHablaEspanol) {
                               "Personal", "Color", "Control", "Set"};
   EXPECT_TRUE(espannol.contains(QStringLiteral("Cancelar")));
   for (const QString& palabra : espannol)
-    EXPECT_TRUE(!ingles.contains(palabra) || comunes.contains(palabra)) << palabra.toStdString();
+    EXPECT_FALSE(ingles.contains(palabra) && !comunes.contains(palabra))
+        << "palabra inglesa: " << palabra.toStdString();
 }
 
 TEST_F(ImprimeEstadisticas, CancelarOtraTeclaOSinInformeNoImprimen) {
