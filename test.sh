@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and runs every test without a display.
+# Installs what is missing, builds the game, its tests and its benchmarks and
+# runs every test without a display.
 set -euo pipefail
 cd "$(dirname "$0")"
+objetivo=all
 . ./scripts/prepara.sh
 export QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/support/pantalla_800x600.json"
 XDG_RUNTIME_DIR="$(mktemp -d)"

@@ -38,7 +38,7 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
 if [ -z "$sondeo" ]; then
   medidas="$(dirname "$programa")/bench"
-  [ -x "$medidas/bench_ventanas" ] || { echo "Falta $medidas/bench_ventanas (se construye con el programa)" >&2; exit 1; }
+  [ -x "$medidas/bench_ventanas" ] || { echo "Falta $medidas/bench_ventanas (lo construye ./test.sh, no ./run.sh)" >&2; exit 1; }
   echo "== El juego"
   "$medidas/bench_ventanas" "$programa"
   for minima in bench_ventana_minima bench_ventana_minima_enlazada; do

@@ -1,5 +1,6 @@
 # Shared by run.sh and test.sh: install the Debian packages that are missing,
-# then configure and build a release build in build/.
+# configure a release build in build/ and build there the target the caller
+# names in $objetivo: the game alone before playing, everything before testing.
 paquetes=(qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation2 cmake g++ libgtest-dev)
 faltan=()
 for p in "${paquetes[@]}"; do
@@ -11,4 +12,4 @@ if [ ${#faltan[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive "${sudo_[@]}" apt-get install -y --no-install-recommends "${faltan[@]}"
 fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j "$(nproc)"
+cmake --build build -j "$(nproc)" --target "$objetivo"

@@ -7,7 +7,6 @@
 #include <QPrinterInfo>
 
 #include "engine/sonidos_cursores.h"
-#include "platform/dialogos_qt_es.h"
 #include "platform/panel_imagen.h"
 #include "records/dibujos_registros.h"
 #include "records/informe_estadisticas.h"
@@ -103,7 +102,6 @@ void VentanaEstadisticas::Imprime() {
   // the game's data folder.
   if (QPrinterInfo::availablePrinterNames().isEmpty() && !juego_.RutaDatos.empty())
     impresora.setOutputFileName(QString::fromStdString(juego_.RutaDatos + ArchivoEstadisticasPdf));
-  TraduceDialogosQt();
   QPrintDialog dialogo(&impresora, this);
   dialogo.setWindowTitle(QStringLiteral("Imprimir las estadísticas"));
   if (dialogo.exec() != QDialog::Accepted) return;

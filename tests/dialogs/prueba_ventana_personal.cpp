@@ -11,6 +11,8 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -203,6 +205,36 @@ TEST_F(VentanaPersonalPrueba, ElNombreNoTomaLoQueElArchivoNoGuarda) {
   EXPECT_EQ(c.NombreJugador[1], "Ana€ñ");
   Sal(v);
   EXPECT_EQ(ColumnasGuardadas(1, 9), "Ana€ñ    ");
+}
+
+// Qt's own menu of a text box, opened by a right click on the window as the
+// window system delivers it, speaks Spanish from the program's start.
+TEST_F(VentanaPersonalPrueba, ElMenuDeLasCajasDeTextoHablaEspanol) {
+  EnRed(2);
+  VentanaPersonal v(juego, nullptr);
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  const QStringList ingles{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select", "All", "Ctrl"};
+  for (QLineEdit* caja : {v.Txt_Nombre[1], v.Txt_Nombre[4], v.Txt_IPAdmin}) {
+    SCOPED_TRACE(caja->objectName().toStdString());
+    ASSERT_TRUE(caja->isVisible());
+    QTest::mouseClick(v.windowHandle(), Qt::RightButton, {}, caja->mapTo(&v, QPoint(5, 5)));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "el clic derecho abre el menú de la caja";
+    QStringList palabras;
+    int ordenes = 0;
+    for (const QAction* accion : menu->actions()) {
+      if (accion->isSeparator()) continue;
+      ++ordenes;
+      palabras << accion->text().remove(u'&').split(QRegularExpression(QStringLiteral("[^\\p{L}]+")),
+                                                     Qt::SkipEmptyParts);
+    }
+    menu->close();
+    EXPECT_EQ(ordenes, 7);
+    EXPECT_TRUE(palabras.contains(QStringLiteral("Deshacer"))) << palabras.join(u' ').toStdString();
+    for (const QString& palabra : palabras)
+      EXPECT_FALSE(ingles.contains(palabra)) << palabra.toStdString();
+  }
 }
 
 TEST_F(VentanaPersonalPrueba, LaDireccionDelAdministradorSeGuardaSinBlancos) {

@@ -5,12 +5,23 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "platform/panel_imagen.h"
@@ -145,17 +156,19 @@ class ImprimeEstadisticas : public VentanaEstadisticas_ {
     juego.RutaDatos = carpeta.string() + "/";
   }
   void TearDown() override { std::filesystem::remove_all(carpeta); }
-  // Presses `tecla` on the window and answers the print dialog as `acepta` says.
-  bool PulsaYContesta(VentanaEstadisticas& v, char tecla, bool acepta) {
+  // Presses `tecla` on the window and answers the print dialog as `acepta`
+  // says, after `mira` has looked at it.
+  static bool PulsaYContesta(VentanaEstadisticas& v, char tecla, bool acepta,
+                             const std::function<void(QPrintDialog&)>& mira = {}) {
     bool dialogo = false;
     QTimer vigia;
     vigia.setInterval(5);
     QObject::connect(&vigia, &QTimer::timeout, [&] {
       auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
       if (d == nullptr) return;
+      vigia.stop();
       dialogo = true;
-      botones.clear();
-      for (const auto* b : d->findChildren<QAbstractButton*>()) botones << b->text();
+      if (mira) mira(*d);
       if (acepta)
         d->accept();
       else
@@ -167,7 +180,6 @@ class ImprimeEstadisticas : public VentanaEstadisticas_ {
   }
   std::filesystem::path Pdf() const { return carpeta / "Estadisticas.pdf"; }
   std::filesystem::path carpeta;
-  QStringList botones;  // the texts of the print dialog's buttons
 };
 
 TEST_F(ImprimeEstadisticas, LaPImprimeElInformeYCierra) {
@@ -186,14 +198,85 @@ TEST_F(ImprimeEstadisticas, LaPImprimeElInformeYCierra) {
   EXPECT_NE(pdf.find("/Subtype /Image"), std::string::npos) << "el informe va como imagen";
 }
 
+// The words of every text a window and its controls show: titles, captions,
+// tabs, list items and tips (not what the player types in a box).
+void RecogePalabras(const QWidget* raiz, QSet<QString>& palabras) {
+  QList<const QWidget*> controles{raiz};
+  for (const QWidget* control : raiz->findChildren<QWidget*>()) controles << control;
+  for (const QWidget* control : controles) {
+    QStringList textos{control->windowTitle(), control->toolTip()};
+    if (const auto* boton = qobject_cast<const QAbstractButton*>(control)) textos << boton->text();
+    if (const auto* etiqueta = qobject_cast<const QLabel*>(control)) textos << etiqueta->text();
+    if (const auto* grupo = qobject_cast<const QGroupBox*>(control)) textos << grupo->title();
+    if (const auto* pestannas = qobject_cast<const QTabWidget*>(control))
+      for (int i = 0; i < pestannas->count(); ++i) textos << pestannas->tabText(i);
+    if (const auto* lista = qobject_cast<const QComboBox*>(control))
+      for (int i = 0; i < lista->count(); ++i) textos << lista->itemText(i);
+    static const QRegularExpression separador(QStringLiteral("[^\\p{L}]+"));
+    for (QString& texto : textos)
+      for (const QString& palabra : texto.remove(u'&').split(separador, Qt::SkipEmptyParts))
+        palabras << palabra;
+  }
+}
+
+// The words of a print dialog on the screen, with its options pane opened and
+// its printer properties shown and closed again.
+QSet<QString> PalabrasDelDialogo(QPrintDialog& dialogo) {
+  QSet<QString> palabras;
+  auto* botones = dialogo.findChild<QDialogButtonBox*>();
+  for (QAbstractButton* boton : botones->buttons())
+    if (botones->buttonRole(boton) == QDialogButtonBox::ResetRole) boton->click();
+  QTimer vigia;
+  vigia.setInterval(5);
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    QWidget* propiedades = QApplication::activeModalWidget();
+    if (propiedades == nullptr || propiedades == &dialogo) return;
+    RecogePalabras(propiedades, palabras);
+    qobject_cast<QDialog*>(propiedades)->reject();
+  });
+  vigia.start();
+  dialogo.findChild<QPushButton*>(QStringLiteral("properties"))->click();
+  vigia.stop();
+  RecogePalabras(&dialogo, palabras);
+  return palabras;
+}
+
 TEST_F(ImprimeEstadisticas, ElDialogoDeImprimirHablaEspanol) {
   CincoJugadas();
   VentanaEstadisticas v(juego, nullptr);
   v.show();
-  ASSERT_TRUE(PulsaYContesta(v, 'p', false));
-  EXPECT_TRUE(botones.contains(QStringLiteral("Cancelar"))) << botones.join(u'|').toStdString();
-  for (const auto& ingles : {"Cancel", "&Print", "Print", "&Options >>"})
-    EXPECT_FALSE(botones.contains(QString::fromLatin1(ingles))) << ingles;
+  QSet<QString> espannol;
+  ASSERT_TRUE(PulsaYContesta(v, 'p', false, [&](QPrintDialog& d) { espannol = PalabrasDelDialogo(d); }));
+
+  // Qt's English: the same dialog with the program's translations taken off.
+  QSet<QString> ingles;
+  {
+    const auto traducciones =
+        QCoreApplication::instance()->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly);
+    for (QTranslator* traduccion : traducciones) QCoreApplication::removeTranslator(traduccion);
+    QPrinter impresora(QPrinter::HighResolution);
+    QPrintDialog d(&impresora);
+    d.show();
+    ingles = PalabrasDelDialogo(d);
+    d.close();
+    for (QTranslator* traduccion : traducciones) QCoreApplication::installTranslator(traduccion);
+  }
+  // The reference reached the options pane and the printer properties.
+  for (const char* palabra : {"Cancel", "Double", "Advanced"})
+    ASSERT_TRUE(ingles.contains(QString::fromLatin1(palabra))) << palabra;
+
+  // What both languages write alike: names and units of paper sizes, their
+  // letters, and words Spanish shares ("Set" is Qt's own Spanish, in "Set de
+  // páginas").
+  const QSet<QString> comunes{"A",      "B",     "C",     "D",      "E",     "K",        "P",
+                              "x",      "a",     "in",    "mm",     "pt",    "ANSI",     "JIS",
+                              "PRC",    "DL",    "DD",    "CC",     "PDF",   "Cicero",   "Didot",
+                              "Kaku",   "Folio", "Quarto", "Legal", "Super", "Plus",     "Extra",
+                              "Personal", "Color", "Control", "Set"};
+  EXPECT_TRUE(espannol.contains(QStringLiteral("Cancelar")));
+  for (const QString& palabra : espannol)
+    EXPECT_FALSE(ingles.contains(palabra) && !comunes.contains(palabra))
+        << "palabra inglesa: " << palabra.toStdString();
 }
 
 TEST_F(ImprimeEstadisticas, CancelarOtraTeclaOSinInformeNoImprimen) {

@@ -5,6 +5,7 @@
 
 #include "platform/pantalla.h"
 #include "platform/sonido_qt.h"
+#include "platform/traduccion_qt.h"
 #include "recursos.h"
 #include "toolkit/fuentes.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   quirvano::InicializaRecursos();
   quirvano::PreparaFuentes();
+  quirvano::TraduceQt();
   ::testing::InitGoogleTest(&argc, argv);
   const int resultado = RUN_ALL_TESTS();
   quirvano::AseguraFinDelProceso(resultado);
