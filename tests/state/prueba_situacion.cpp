@@ -491,7 +491,7 @@ TEST_F(ArchivosDeEstado, ConfiguracionInicialSegunElArchivo) {
     CargaConfiguracion(otro);
     ASSERT_EQ(otraUi.mensajes.size(), 1u);
     EXPECT_EQ(otraUi.mensajes[0].titulo, "Error en la carga de datos iniciales");
-    // Its text wraps to four lines in the box; with three the last was cut.
+    // Two lines of explanation, and the copy's name under the line that announces it.
     EXPECT_EQ(otraUi.mensajes[0].lineas, 4);
     EXPECT_EQ(LeeBytes("QUIRV34.INI.ilegible"), bueno.substr(0, 500));
     EXPECT_FALSE(otro.partida.PartidaEnCurso);
@@ -600,7 +600,7 @@ TEST_F(ArchivosDeEstado, UnaPartidaDannadaSoloPierdeLaPartida) {
 
     const std::string aparte =
         "QUIRV34.INI.ilegible" + (apartados.empty() ? std::string() : std::to_string(apartados.size() + 1));
-    EXPECT_NE(aviso.texto.find("aparte como " + aparte + "."), std::string::npos) << aviso.texto;
+    EXPECT_NE(aviso.texto.find("con el nombre:\r\n" + aparte), std::string::npos) << aviso.texto;
     apartados.emplace_back(aparte, caso.bytes);
     for (const auto& [nombre, bytes] : apartados) EXPECT_EQ(LeeBytes(nombre), bytes) << nombre;
 
