@@ -15,6 +15,7 @@
 #include "platform/archivo_atomico.h"
 #include "platform/cp1252.h"
 #include "platform/texto_utf8.h"
+#include "render/geometria_cadena.h"
 #include "state/valores_iniciales.h"
 
 namespace quirvano {
@@ -243,6 +244,7 @@ void CargaSituacion(Juego& juego, const std::string& nombre) {
     return;
   }
   juego.ResultadoArchivo = Cierto;
+  AjustaCadenaAMesa(juego);
   juego.ui->RestauraMesa();
   juego.partida.EstadoCargado = Cierto;
 }
