@@ -61,7 +61,7 @@ inline std::string LeeArchivo(const std::filesystem::path& ruta) {
 }
 
 // The settings file as the game writes it at every turn of real hands in
-// progress, played tiles on the table, on a screen of this size: a
+// progress, from the opening play on, on a screen of this size: a
 // partnership match, then three players drawing from the boneyard. The same
 // seeds on every screen, so the same hands and the same plays.
 inline std::vector<std::string> EstadosDePartidas(const std::filesystem::path& carpeta, int ancho, int alto) {
@@ -84,8 +84,7 @@ inline std::vector<std::string> EstadosDePartidas(const std::filesystem::path& c
   ui.accionPorDefecto = [&juego] { PulsaContinuar(juego); };
   std::vector<std::string> estados;
   ui.alEsperar = [&] {
-    if (juego.partida.ManoEnCurso && juego.partida.NumJugada > 1)
-      estados.push_back(LeeArchivo(carpeta / ArchivoConfiguracion));
+    if (juego.partida.ManoEnCurso) estados.push_back(LeeArchivo(carpeta / ArchivoConfiguracion));
   };
   const std::vector<std::vector<int>> asientos = {{1, 2, 3, 4}, {1, 3, 4}};
   for (std::size_t k = 0; k < asientos.size(); ++k) {
