@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/bucle_partida.h"
+#include "render/geometria_cadena.h"
 #include "state/archivos_estado.h"
 #include "state/carpeta_datos.h"
 #include "state/valores_iniciales.h"
@@ -105,6 +106,7 @@ bool Main(Juego& juego) {
 
   // A hand left half played when the program last ended goes on where it stopped.
   if (juego.partida.ManoEnCurso != Falso) {
+    AjustaCadenaAMesa(juego);
     ui.RestauraMesa();
     juego.azar.SiembraConHora(juego.reloj->SegundosDelDia());
     juego.RespuestaMensaje = ui.MuestraMensaje(

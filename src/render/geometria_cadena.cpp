@@ -1,6 +1,7 @@
 #include "render/geometria_cadena.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace quirvano {
@@ -61,32 +62,108 @@ bool ChocaConLaCadena(const Juego& juego) {
   return false;
 }
 
-}  // namespace
+// Where both arms start on the present table for the present opener.
+struct InicioCadena {
+  std::array<int16_t, 3> x{}, y{}, direccion{};
+  std::array<std::array<int16_t, 5>, 3> limite{};
+};
 
-void IniciaGeometriaCadena(Juego& juego) {
-  auto& p = juego.partida;
+InicioCadena CalculaInicio(const Juego& juego) {
+  const auto& p = juego.partida;
   const auto& d = juego.disp;
   const int ancho = d.AnchoMesa, alto = d.AltoMesa, xc = d.CentroMesaX;
   // The opening tile is centred in the room left between the top and bottom hands.
   const int y0 = static_cast<int>(std::nearbyint((alto - 42 - LargoFicha) / 2.0 + 21));
   const int x0 = xc - 20;
 
-  p.ExtremoY[1] = p.ExtremoY[2] = A16(y0);
-  p.EsperandoExtremo = Falso;
+  InicioCadena i;
+  i.y[1] = i.y[2] = A16(y0);
   if (p.JugadorSalida == 2 || p.JugadorSalida == 4) {
-    p.DireccionExtremo[1] = 4;
-    p.DireccionExtremo[2] = 2;
-    p.ExtremoX[1] = p.ExtremoX[2] = A16(x0);
-    p.LimiteGiro[1] = {0, 146, 146, A16(x0 - 117), A16(alto - 175)};
-    p.LimiteGiro[2] = {0, A16(x0 + 157), 146, A16(ancho - 147), A16(alto - 175)};
+    i.direccion[1] = 4;
+    i.direccion[2] = 2;
+    i.x[1] = i.x[2] = A16(x0);
+    i.limite[1] = {0, 146, 146, A16(x0 - 117), A16(alto - 175)};
+    i.limite[2] = {0, A16(x0 + 157), 146, A16(ancho - 147), A16(alto - 175)};
   } else {
-    p.DireccionExtremo[1] = 3;
-    p.DireccionExtremo[2] = 1;
-    p.ExtremoX[1] = A16(xc);
-    p.ExtremoX[2] = A16(xc + 3);
-    p.LimiteGiro[1] = {0, 146, A16(y0 + 157), A16(ancho - 147), A16(alto - 175)};
-    p.LimiteGiro[2] = {0, 146, 146, A16(ancho - 147), A16(y0 - 117)};
+    i.direccion[1] = 3;
+    i.direccion[2] = 1;
+    i.x[1] = A16(xc);
+    i.x[2] = A16(xc + 3);
+    i.limite[1] = {0, 146, A16(y0 + 157), A16(ancho - 147), A16(alto - 175)};
+    i.limite[2] = {0, 146, 146, A16(ancho - 147), A16(y0 - 117)};
   }
+  return i;
+}
+
+void AplicaInicio(Partida& p, const InicioCadena& i) {
+  for (int e = 1; e <= 2; ++e) {
+    p.ExtremoX[e] = i.x[e];
+    p.ExtremoY[e] = i.y[e];
+    p.DireccionExtremo[e] = i.direccion[e];
+    for (int d = 1; d <= 4; ++d) p.LimiteGiro[e][d] = i.limite[e][d];
+  }
+}
+
+// The turn limits depend on nothing but the table's size and the opener, and
+// never change within a hand.
+bool MismosLimites(const Partida& p, const InicioCadena& i) {
+  for (int e = 1; e <= 2; ++e)
+    for (int d = 1; d <= 4; ++d)
+      if (p.LimiteGiro[e][d] != i.limite[e][d]) return false;
+  return true;
+}
+
+}  // namespace
+
+void IniciaGeometriaCadena(Juego& juego) {
+  AplicaInicio(juego.partida, CalculaInicio(juego));
+  juego.partida.EsperandoExtremo = Falso;
+}
+
+void AjustaCadenaAMesa(Juego& juego) {
+  auto& p = juego.partida;
+  if (!p.ManoEnCurso || juego.disp.AnchoMesa <= 0 || juego.disp.AltoMesa <= 0) return;
+  const InicioCadena inicio = CalculaInicio(juego);
+  if (MismosLimites(p, inicio)) return;
+
+  // Laid on a table of another size: every tile is laid again, in the order
+  // played, as the present table places it.
+  const int16_t numJugada = p.NumJugada, extremo = p.ExtremoJugada;
+  const Flag doble = p.EsDoble;
+  AplicaInicio(p, inicio);
+  const int ultima = std::min<int>(numJugada, static_cast<int>(p.Jugadas.size())) - 1;
+  for (int j = 1; j <= ultima; ++j) {
+    Jugada& r = p.Jugadas[static_cast<std::size_t>(j)];
+    const int e = r[6];
+    if (!ExtremoValido(e)) continue;
+    p.NumJugada = A16(j);
+    p.ExtremoJugada = A16(e);
+    p.EsDoble = r[4] == r[5] ? Cierto : Falso;
+    SituaFichaEnCadena(juego);
+    r[8] = p.NuevaFichaX;
+    r[9] = p.NuevaFichaY;
+    r[10] = p.AnchoNuevaFicha;
+    r[11] = p.AltoNuevaFicha;
+    r[12] = p.LadoNuevaFicha;
+    r[13] = p.DibujoNuevaFicha;
+    r[14] = p.MitadUnionX;
+    r[15] = p.MitadUnionY;
+    r[16] = p.MitadLibreX;
+    r[17] = p.MitadLibreY;
+    r[18] = p.FichaVertical;
+    r[21] = p.DobleCruzado;
+    r[22] = p.DireccionPrevia;
+    r[23] = p.DireccionExtremo[e];
+    r[24] = p.ExtremoX[e];
+    r[25] = p.ExtremoY[e];
+    r[26] = p.PuntoX;
+    r[27] = p.PuntoY;
+    p.ExtremoX[e] = p.PuntoX;
+    p.ExtremoY[e] = p.PuntoY;
+  }
+  p.NumJugada = numJugada;
+  p.ExtremoJugada = extremo;
+  p.EsDoble = doble;
 }
 
 int16_t HallaJugadaPreviaExtremo(const Partida& p, int extremo) {

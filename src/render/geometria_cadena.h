@@ -14,6 +14,12 @@ namespace quirvano {
 // the open points, directions and turn limits of both ends.
 void IniciaGeometriaCadena(Juego& juego);
 
+// A hand in progress that was laid on a table of another size (its turn
+// limits are not the present table's) has its chain laid again on the
+// present table: the arms' start, and the place of every tile played, move
+// by move as the plays were made.
+void AjustaCadenaAMesa(Juego& juego);
+
 // The latest move before NumJugada laid on end `extremo`; 0 when none.
 int16_t HallaJugadaPreviaExtremo(const Partida& partida, int extremo);
 

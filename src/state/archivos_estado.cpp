@@ -15,6 +15,7 @@
 #include "platform/archivo_atomico.h"
 #include "platform/cp1252.h"
 #include "platform/texto_utf8.h"
+#include "render/geometria_cadena.h"
 #include "state/valores_iniciales.h"
 
 namespace quirvano {
@@ -172,9 +173,18 @@ void LeeConfiguracionDannada(Juego& juego, const std::string& bytes) {
               : std::string("El fichero de inicialización QUIRV34.INI está dañado y no se puede leer. El "
                             "juego empieza con los valores iniciales.");
   texto += SaltoLinea;
-  texto += aparte.empty() ? std::string("No se ha podido guardar aparte una copia del fichero dañado.")
-                          : "El fichero dañado se guarda aparte como " + aparte + ".";
-  juego.ui->MuestraMensaje("Error en la carga de datos iniciales", texto, 4, 1, 0);
+  // The copy's name stands on a line of its own, so that the longest one the
+  // folder can give never wraps; the box reserves the lines that each text
+  // takes in the box's font.
+  int16_t lineas = ajustes ? 3 : 2;
+  if (aparte.empty()) {
+    texto += "No se ha podido guardar aparte una copia del fichero dañado.";
+    lineas += 1;
+  } else {
+    texto += std::string("El fichero dañado se guarda aparte con el nombre:") + SaltoLinea + aparte;
+    lineas += 2;
+  }
+  juego.ui->MuestraMensaje("Error en la carga de datos iniciales", texto, lineas, 1, 0);
   if (errorEscritura != 0) AvisaErrorCarga(juego, errorEscritura);
 }
 
@@ -234,6 +244,7 @@ void CargaSituacion(Juego& juego, const std::string& nombre) {
     return;
   }
   juego.ResultadoArchivo = Cierto;
+  AjustaCadenaAMesa(juego);
   juego.ui->RestauraMesa();
   juego.partida.EstadoCargado = Cierto;
 }

@@ -37,13 +37,13 @@ class Comprobacion {
 
 bool ValidaCabecera(const Juego& juego, Comprobacion& ok) {
   const auto& p = juego.partida;
-  const auto& c = juego.cfg;
   ok.Exige(p.NumJugada <= 999, "El número de jugada está fuera de los límites.");
   ok.Exige(!p.PartidaEnCurso || p.NumMano >= 1, "La partida en curso no tiene ningún juego.");
   ok.Exige(p.JugadorTurno >= 0 && p.JugadorTurno <= 4 && p.JugadorSalida >= 0 && p.JugadorSalida <= 4,
            "El jugador con turno o el de salida no existe.");
-  const int maxGanador = c.ModoJuego == 1 ? 2 : 4;
-  ok.Exige(p.GanadorMano >= 0 && p.GanadorMano <= maxGanador, "El ganador del último juego no existe.");
+  // Whatever the mode, a seat may stand here: the winner of an individual
+  // match played before this one, or the opener of a tie to be repeated.
+  ok.Exige(p.GanadorMano >= 0 && p.GanadorMano <= 4, "El ganador del último juego no existe.");
   ok.Exige(p.Azar >= 0 && p.Azar <= 99, "El número al azar del juego está fuera de los límites.");
   ok.Exige(juego.red.PuestoRed >= 0 && juego.red.PuestoRed <= 4, "El puesto en la red no existe.");
   for (std::size_t r = 1; r <= static_cast<std::size_t>(p.NumMano) && r < p.Anotaciones.size(); ++r) {

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "render/estados_de_pantalla.h"
 #include "render/mesa_repartida.h"
 #include "render/restaura_mesa.h"
 #include "table/aplica_jugada.h"
@@ -47,6 +54,39 @@ TEST_F(RestauraMesa, LaMesaRehechaEsLaQueSeJugo) {
   juego.cfg.JuegoEnRed = Cierto;
   ui.RestauraMesa();
   EXPECT_TRUE(mesa().Pic_Grabadora->isHidden());
+}
+
+}  // namespace
+}  // namespace quirvano
+
+namespace quirvano {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A hand left on a 1920 x 1080 screen and loaded on this 800 x 600 one shows
+// the table that the same hand, left on this screen, shows.
+TEST(RestauraMesaDeOtraPantalla, LaCadenaSeDibujaEnEstaMesa) {
+  prueba::MesaDePrueba mesa;
+  const fs::path carpeta = fs::temp_directory_path() / ("quirvano_otra_pantalla_" + std::to_string(::getpid()));
+  fs::remove_all(carpeta);
+  const auto grande = prueba::EstadosDePartidas(carpeta / "grande", 1920, 1080);
+  const auto aqui = prueba::EstadosDePartidas(carpeta / "aqui", 800, 600);
+  ASSERT_EQ(grande.size(), aqui.size());
+  mesa.juego.RutaDatos = carpeta.string() + "/";
+  auto dibujo = [&](const std::string& estado) {
+    std::ofstream(carpeta / "guardada.man", std::ios::binary) << estado;
+    CargaSituacion(mesa.juego, "guardada.man");
+    EXPECT_TRUE(mesa.juego.ResultadoArchivo);
+    return mesa.mesa().Lienzo().copy();
+  };
+  for (std::size_t k = 0; k < grande.size(); k += 15) {
+    SCOPED_TRACE("estado " + std::to_string(k));
+    const QImage esperado = dibujo(aqui[k]);
+    ASSERT_FALSE(esperado == mesa.mesa().Pic_Marmol.copy(esperado.rect())) << "tiles on the table";
+    EXPECT_TRUE(dibujo(grande[k]) == esperado);
+  }
+  fs::remove_all(carpeta);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The box that tells of a damaged settings file holds its whole text in the
-// lines it asks for.
+// lines it asks for, whatever name the folder gives the copy kept aside.
 
 #include <gtest/gtest.h>
 
@@ -39,20 +39,40 @@ TEST(AvisoConfiguracion, ElTextoCabeEnSusLineas) {
   conPartidaRota.replace(193, 2, "-1");  // a match in progress that has no hand at all
   const std::string cortado = leido.str().substr(0, 300);
 
-  for (const std::string& bytes : {conPartidaRota, cortado}) {
-    std::ofstream(carpeta / ArchivoConfiguracion, std::ios::binary) << bytes;
-    InterfazGrabadora otraUi;
-    Juego otro{otraUi, reloj};
-    otro.RutaDatos = juego.RutaDatos;
-    CargaConfiguracion(otro);
-    ASSERT_EQ(otraUi.mensajes.size(), 1u);
-    const auto& aviso = otraUi.mensajes[0];
-    CuadroMensaje cuadro(otro, nullptr, aviso.titulo, aviso.texto, aviso.lineas, aviso.tipo, aviso.ayuda);
-    const QLabel* etiqueta = cuadro.findChild<QLabel*>(QStringLiteral("Tex_Mensaje"));
-    ASSERT_NE(etiqueta, nullptr);
-    EXPECT_LE(etiqueta->heightForWidth(etiqueta->width()), etiqueta->height()) << aviso.texto;
-    // Not more lines than the text needs either.
-    EXPECT_GT(etiqueta->heightForWidth(etiqueta->width()), etiqueta->height() - 16) << aviso.texto;
+  // Copies kept by earlier runs: none, one, all but the last name the folder
+  // can give (the longest), and every one of them, when no copy can be kept.
+  for (const int guardadas : {0, 1, 998, 999}) {
+    for (const std::string& bytes : {conPartidaRota, cortado}) {
+      const auto base = std::string(ArchivoConfiguracion) + SufijoIlegible;
+      for (const auto& entrada : fs::directory_iterator(carpeta))
+        if (entrada.path().filename().string().rfind(base, 0) == 0) fs::remove(entrada.path());
+      for (int n = 1; n <= guardadas; ++n)
+        std::ofstream(carpeta / (n == 1 ? base : base + std::to_string(n)), std::ios::binary) << "x";
+      std::ofstream(carpeta / ArchivoConfiguracion, std::ios::binary) << bytes;
+
+      InterfazGrabadora otraUi;
+      Juego otro{otraUi, reloj};
+      otro.RutaDatos = juego.RutaDatos;
+      CargaConfiguracion(otro);
+      ASSERT_EQ(otraUi.mensajes.size(), 1u);
+      const auto& aviso = otraUi.mensajes[0];
+      const std::string nombre = guardadas == 999 ? std::string()
+                                 : guardadas == 0 ? base
+                                                  : base + std::to_string(guardadas + 1);
+      if (nombre.empty())
+        EXPECT_NE(aviso.texto.find("No se ha podido guardar aparte"), std::string::npos) << aviso.texto;
+      else
+        EXPECT_EQ(aviso.texto.substr(aviso.texto.size() - nombre.size()), nombre) << aviso.texto;
+
+      CuadroMensaje cuadro(otro, nullptr, aviso.titulo, aviso.texto, aviso.lineas, aviso.tipo, aviso.ayuda);
+      const QLabel* etiqueta = cuadro.findChild<QLabel*>(QStringLiteral("Tex_Mensaje"));
+      ASSERT_NE(etiqueta, nullptr);
+      const int altoTexto = etiqueta->heightForWidth(etiqueta->width());
+      EXPECT_LE(altoTexto, etiqueta->height()) << aviso.texto;
+      EXPECT_LE(etiqueta->geometry().bottom(), cuadro.height()) << aviso.texto;
+      // Not more lines than the text needs either.
+      EXPECT_GT(altoTexto, etiqueta->height() - 16) << aviso.texto;
+    }
   }
   fs::remove_all(carpeta);
 }

@@ -255,6 +255,8 @@ class InterfazRelectora : public InterfazVigilada {
 class SituacionDePartidas : public MesaPartida {
  protected:
   int lecturas = 0;
+  // Partnership states read back whose last hand's winner is a seat number.
+  int ganadorComoAsiento = 0;
 
   std::string LeeBytes(const std::string& nombre) {
     std::ifstream archivo(carpeta / nombre, std::ios::binary);
@@ -273,6 +275,7 @@ class SituacionDePartidas : public MesaPartida {
     std::string error;
     ASSERT_TRUE(LeeSituacion(otro, lineas, error)) << error << " en la jugada " << p.NumJugada;
     ++lecturas;
+    if (otro.cfg.ModoJuego == 1 && otro.partida.GanadorMano > 2) ++ganadorComoAsiento;
     EXPECT_EQ(FormaArchivoEstado(otro), bytes);
     // Between the file's turn and now only waits of that same turn compare.
     const auto& q = otro.partida;
@@ -288,6 +291,15 @@ class SituacionDePartidas : public MesaPartida {
   }
 };
 
+// One match of the sequence below: its seats and the rules it is played by.
+struct ReglasDePartida {
+  std::vector<int> asientos;
+  int16_t ModoJuego, SistemaAnotacion, PrimeraMano, TurnoSalida, GanadorEmpate, SalidaEmpate;
+  int16_t TantosPartida, RemanentesMonton;
+  // The match must write a seat number as the last hand's winner.
+  bool ganadorComoAsiento = false;
+};
+
 TEST_F(SituacionDePartidas, CadaTurnoDeVariasPartidasSeLeeIgual) {
   InterfazRelectora relectora;
   // The watching interface of the fixture is replaced by one that rereads.
@@ -296,18 +308,48 @@ TEST_F(SituacionDePartidas, CadaTurnoDeVariasPartidasSeLeeIgual) {
   relectora.accionPorDefecto = [this] { AccionHabitual(); };
   relectora.alEsperar = [this] { CompruebaArchivo(); };
   juego.ui = &relectora;
-  const std::vector<std::vector<int>> asientos = {{1, 2, 3, 4}, {1, 3, 4}, {2, 4}};
-  for (std::size_t k = 0; k < asientos.size(); ++k) {
+  // Played one after the other in the same game, as a player would: every
+  // opening, tie and scoring rule, and each change of mode. In the first
+  // match, started at this time of day, a blocked hand ties and is repeated by
+  // the same opener, seat 3 or 4, whose seat then stands as the last hand's
+  // winner (should the computer's play ever change, another time of day that
+  // gives such a tie must be chosen); the two-player match between seats 3
+  // and 4 leaves its winner's seat there when the partnership match after it
+  // starts.
+  reloj.CambiaHoraDelDia(340000);
+  const std::vector<ReglasDePartida> partidas = {
+      {{1, 2, 3, 4}, 1, 2, 1, 3, 1, 1, 100, 0, true},
+      {{1, 2, 3, 4}, 1, 1, 1, 1, 1, 1, 10, 0},
+      {{1, 3, 4}, 2, 2, 2, 3, 2, 2, 60, 0},
+      {{1, 2, 3, 4}, 2, 1, 1, 4, 1, 1, 10, 0},
+      {{3, 4}, 2, 2, 1, 2, 1, 1, 50, 2},
+      {{1, 2, 3, 4}, 1, 2, 2, 3, 1, 1, 100, 0, true},
+      {{1, 2, 3, 4}, 1, 1, 1, 4, 3, 2, 15, 0},
+      {{2, 4}, 2, 1, 2, 1, 1, 2, 10, 0},
+      {{1, 2, 3, 4}, 1, 1, 1, 2, 2, 1, 15, 0},
+  };
+  for (std::size_t k = 0; k < partidas.size(); ++k) {
+    const auto& r = partidas[k];
     Activa(std::initializer_list<int>());
-    for (int j : asientos[k]) c.EstadoJugador[j] = 1;
-    c.NumJugadores = static_cast<int16_t>(asientos[k].size());
-    c.ModoJuego = k == 0 ? 1 : 2;
+    for (int j : r.asientos) c.EstadoJugador[j] = 1;
+    c.NumJugadores = static_cast<int16_t>(r.asientos.size());
+    c.ModoJuego = r.ModoJuego;
+    c.SistemaAnotacion = r.SistemaAnotacion;
+    c.PrimeraMano = r.PrimeraMano;
+    c.TurnoSalida = r.TurnoSalida;
+    c.GanadorEmpate = r.GanadorEmpate;
+    c.SalidaEmpate = r.SalidaEmpate;
+    c.TantosPartida = r.TantosPartida;
     c.FichasPorJugador = 7;
-    c.RemanentesMonton = k == 2 ? 2 : 0;
-    c.TantosPartida = 10;
-    reloj.Avanza(1000 + 37 * static_cast<int>(k));
+    c.RemanentesMonton = r.RemanentesMonton;
+    if (k > 0) reloj.Avanza(1000 + 37 * static_cast<int>(k));
+    const int antes = lecturas, conAsientoAntes = ganadorComoAsiento;
     ComienzaPartida(juego);
     ASSERT_TRUE(relectora.faltas.empty()) << relectora.faltas.front();
+    EXPECT_GT(lecturas, antes) << "partida " << k;
+    if (r.ganadorComoAsiento) {
+      EXPECT_GT(ganadorComoAsiento, conAsientoAntes) << "partida " << k;
+    }
   }
   EXPECT_GT(lecturas, 100);
   // The finished match no longer stands in the settings file.
@@ -395,6 +437,7 @@ TEST_F(ArchivosDeEstado, ArchivosDannadosSeRechazan) {
       {"fichas en mano que no cuadran", cambia(314, "13")},
       {"montón con una ficha de más", cambia(176, "14")},
       {"jugador con turno que no existe", cambia(171, "7")},
+      {"ganador del último juego que no existe", cambia(205, "7")},
       {"huecos de más", cambia(316, "30")},
   };
   // The first move row: its mover set to seat 0.
@@ -448,7 +491,7 @@ TEST_F(ArchivosDeEstado, ConfiguracionInicialSegunElArchivo) {
     CargaConfiguracion(otro);
     ASSERT_EQ(otraUi.mensajes.size(), 1u);
     EXPECT_EQ(otraUi.mensajes[0].titulo, "Error en la carga de datos iniciales");
-    // Its text wraps to four lines in the box; with three the last was cut.
+    // Two lines of explanation, and the copy's name under the line that announces it.
     EXPECT_EQ(otraUi.mensajes[0].lineas, 4);
     EXPECT_EQ(LeeBytes("QUIRV34.INI.ilegible"), bueno.substr(0, 500));
     EXPECT_FALSE(otro.partida.PartidaEnCurso);
@@ -557,7 +600,7 @@ TEST_F(ArchivosDeEstado, UnaPartidaDannadaSoloPierdeLaPartida) {
 
     const std::string aparte =
         "QUIRV34.INI.ilegible" + (apartados.empty() ? std::string() : std::to_string(apartados.size() + 1));
-    EXPECT_NE(aviso.texto.find("aparte como " + aparte + "."), std::string::npos) << aviso.texto;
+    EXPECT_NE(aviso.texto.find("con el nombre:\r\n" + aparte), std::string::npos) << aviso.texto;
     apartados.emplace_back(aparte, caso.bytes);
     for (const auto& [nombre, bytes] : apartados) EXPECT_EQ(LeeBytes(nombre), bytes) << nombre;
 
