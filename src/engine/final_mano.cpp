@@ -44,6 +44,17 @@ int PuntosPareja(const Juego& juego, int a, int b) {
   return static_cast<int>(juego.partida.PuntosMano[a] + juego.partida.PuntosMano[b]);
 }
 
+// Pips left in the hands of those who lost the hand: the other pair, or
+// every seat but the winner's.
+int PipsPerdedores(const Juego& juego) {
+  const auto& p = juego.partida;
+  if (juego.cfg.ModoJuego == 1) return p.GanadorMano == 1 ? PuntosPareja(juego, 1, 3) : PuntosPareja(juego, 2, 4);
+  int suma = 0;
+  for (int j = 1; j <= 4; ++j)
+    if (j != p.GanadorMano) suma += static_cast<int>(p.PuntosMano[j]);
+  return suma;
+}
+
 // The take-back line and the box kind: local play may take the hand end back.
 int16_t TipoCaja(const Juego& juego, std::string& texto, int16_t& lineas) {
   if (juego.cfg.JuegoEnRed) return 1;
@@ -239,6 +250,17 @@ int16_t HallaDecenas(int puntos) {
   return static_cast<int16_t>((puntos - 1) / 10 + 1);
 }
 
+int PuntosDeMano(const Juego& juego, int pipsGanadores, int pipsPerdedores) {
+  const auto& c = juego.cfg;
+  if (c.ModoJuego == 1 && c.PuntosQueSeAnotan == 2) return pipsPerdedores;
+  return pipsGanadores + pipsPerdedores;
+}
+
+int TantosDeMano(const Juego& juego, int pipsGanadores, int pipsPerdedores) {
+  const int puntos = PuntosDeMano(juego, pipsGanadores, pipsPerdedores);
+  return juego.cfg.SistemaAnotacion == 1 ? HallaDecenas(puntos) : puntos;
+}
+
 void SumaTantos(Juego& juego) {
   auto& p = juego.partida;
   const bool decenas = juego.cfg.SistemaAnotacion == 1;
@@ -326,11 +348,9 @@ FinMano TerminaMano(Juego& juego) {
     else if (c.ModoJuego == 1 && p.GanadorMano == 0)
       p.GanadorMano = PuntosPareja(juego, 1, 3) > PuntosPareja(juego, 2, 4) ? 1 : 2;
 
-    int puntos;
-    if (c.ModoJuego == 1 && c.PuntosQueSeAnotan == 2)
-      puntos = p.GanadorMano == 1 ? PuntosPareja(juego, 1, 3) : PuntosPareja(juego, 2, 4);
-    else
-      puntos = PuntosPareja(juego, 1, 2) + PuntosPareja(juego, 3, 4);
+    const int todos = PuntosPareja(juego, 1, 2) + PuntosPareja(juego, 3, 4);
+    const int perdedores = PipsPerdedores(juego);
+    const int puntos = PuntosDeMano(juego, todos - perdedores, perdedores);
     const int decenas = HallaDecenas(puntos);
 
     std::string texto = "Puntos : " + ConBlanco(puntos);

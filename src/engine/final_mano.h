@@ -11,6 +11,15 @@ namespace quirvano {
 // Tens of a hand: 0 points give 0, 1 to 10 give 1, 11 to 20 give 2 ...
 int16_t HallaDecenas(int puntos);
 
+// The points of a hand from the pips left in the hands of the side that won
+// it and of the side that lost it: the losers' alone when a partnership
+// match counts only theirs, everybody's otherwise.
+int PuntosDeMano(const Juego& juego, int pipsGanadores, int pipsPerdedores);
+
+// What such a hand adds to the scoring side's total: its points, in tens
+// under "Por decenas". The tutor promises it before a closing.
+int TantosDeMano(const Juego& juego, int pipsGanadores, int pipsPerdedores);
+
 // Recomputes TotalNosotros, TotalEllos and TotalJugador from hands 1 to
 // NumMano: tens under "Por decenas", points otherwise; each at most 999.
 void SumaTantos(Juego& juego);

@@ -28,8 +28,8 @@ void NombraPoseedor(Juego& juego, int16_t ficha, int16_t jugador) {
   if (con.PoseedorFicha == 0) {
     for (int s = 1; s <= 4; ++s) {
       if (con.AtribucionFicha[s][ficha] != 2) continue;
-      ++con.NumPosiblesPoseedores;
-      if (!texto.empty()) texto += " o ";
+      // Joined by count, not by the text so far: an empty name still takes its place.
+      if (++con.NumPosiblesPoseedores > 1) texto += " o ";
       texto += nombres[static_cast<std::size_t>(s)];
     }
     if (con.NumPosiblesPoseedores == 3)
@@ -42,6 +42,10 @@ void NombraPoseedor(Juego& juego, int16_t ficha, int16_t jugador) {
     else
       texto = nombres[static_cast<std::size_t>(con.PoseedorFicha)];
   }
+}
+
+bool HayPoseedor(const Juego& juego) {
+  return juego.con.PoseedorFicha != 0 || juego.con.NumPosiblesPoseedores > 0;
 }
 
 }  // namespace quirvano

@@ -15,4 +15,8 @@ namespace quirvano {
 // sentence is about) is "este mismo jugador" when he is the sure holder.
 void NombraPoseedor(Juego& juego, int16_t ficha, int16_t jugador = 0);
 
+// Whether the last NombraPoseedor found anybody, sure or possible. Its phrase
+// cannot tell: it is empty too for a seat whose name is empty.
+bool HayPoseedor(const Juego& juego);
+
 }  // namespace quirvano

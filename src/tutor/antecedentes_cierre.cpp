@@ -87,9 +87,8 @@ Relleno PipsDeLaLlave(const FraseAntecedente& f) {
 // The holder of the tile the remark names; a remark about nobody is left out.
 Valor Poseedor(const FraseAntecedente& f, int16_t ficha) {
   NombraPoseedor(f.juego, ficha, JugadorDe(f));
-  const std::string& texto = f.juego.analisis.TextoPoseedor;
-  if (texto.empty()) return std::nullopt;
-  return texto;
+  if (!HayPoseedor(f.juego)) return std::nullopt;
+  return f.juego.analisis.TextoPoseedor;
 }
 
 void Escribe290(const FraseAntecedente& f) {

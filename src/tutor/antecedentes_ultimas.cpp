@@ -132,7 +132,7 @@ void Escribe246(const FraseAntecedente& f) {
   if (!EscribeFila(f, Ahorca, PorPip(f.PaloDeCara(), {2, 4, 6}), propios)) return;
   const std::string& poseedor = f.juego.analisis.TextoPoseedor;
   // Nobody to name: the sentence stands without its " a " clause.
-  if (f.juego.con.NumPosiblesPoseedores < 3 && !poseedor.empty())
+  if (f.juego.con.NumPosiblesPoseedores < 3 && HayPoseedor(f.juego))
     Prolonga(f, AQuien, {{"holder", poseedor}});
 }
 
@@ -175,7 +175,7 @@ void Escribe223(const FraseAntecedente& f) {
   const std::string poseedor = f.juego.analisis.TextoPoseedor;
   if (!EscribeFila(f, DejaFirme, PorPip(f.PaloDeCara()), propios)) return;
   // Nobody to name: the sentence stands without its " a " clause.
-  if (!poseedor.empty()) Prolonga(f, AQuien, {{"holder", poseedor}});
+  if (HayPoseedor(f.juego)) Prolonga(f, AQuien, {{"holder", poseedor}});
 }
 
 }  // namespace

@@ -143,7 +143,8 @@ bool Escribe(const FraseConclusion& f, int pieza, int banda, const Relleno& prop
 }
 
 // What an option's blocked hand would give: by how much in hundredths the
-// other side's pips exceed one's own, and the points a won block scores.
+// other side's pips exceed one's own, and what a won block adds to the score
+// under the match's rules.
 struct Estimacion {
   int margen = 0;
   int puntos = 0;
@@ -162,9 +163,8 @@ Estimacion Estima(const Juego& juego, int fila) {
     const double margen = std::nearbyint(static_cast<double>(diferencia) / total);
     if (margen >= INT16_MIN && margen <= INT16_MAX) e.margen = static_cast<int>(margen);
   }
-  e.puntos = juego.cfg.SistemaAnotacion == 1
-                 ? static_cast<int>(std::floor((total - 1) / 10.0)) + 1
-                 : total;
+  // Won, the side on turn leaves the other side as the hand's losers.
+  e.puntos = TantosDeMano(juego, tantos[1], tantos[2]);
   return e;
 }
 

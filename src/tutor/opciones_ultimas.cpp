@@ -141,9 +141,10 @@ void Escribe410(const FraseOpcion& f) {
       f.Escribe(Busca(410, GanaRival, 0), {{"nombre", NombreDe(juego, p)}});
     } else if (f.Columna(210) != 0 && k >= 1 && k <= 28) {
       std::string nombres;
+      int cuantos = 0;
       for (int s = 1; s <= 4; ++s) {
         if (con.AtribucionFicha[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)] != 2) continue;
-        if (!nombres.empty()) nombres += " o ";
+        if (cuantos++ > 0) nombres += " o ";
         nombres += juego.cfg.NombreJugador[static_cast<std::size_t>(s)];
       }
       f.Escribe(Busca(410, GanaPosibles, 0), {{"nombres", nombres}});

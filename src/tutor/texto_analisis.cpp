@@ -102,9 +102,7 @@ Valor NombreNumero(const Juego& juego, int palo) {
 
 Valor NombreDe(const Juego& juego, int jugador) {
   if (jugador < 1 || jugador > 4) return std::nullopt;
-  const auto& nombre = juego.cfg.NombreJugador[static_cast<std::size_t>(jugador)];
-  if (nombre.empty()) return std::nullopt;
-  return nombre;
+  return juego.cfg.NombreJugador[static_cast<std::size_t>(jugador)];
 }
 
 Valor Digito(int palo) {

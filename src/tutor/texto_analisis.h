@@ -4,9 +4,10 @@
 // choice of a wording by bands.
 //
 // A wording is data: literal text with {slots}. A slot whose value could not
-// be looked up (a pip outside 0-6, a seat 0, an empty name) makes the whole
-// piece fail, and a failed piece writes nothing: the writer goes on with the
-// next one, as a sentence with a bad value is better left out than garbled.
+// be looked up (a pip outside 0-6, a seat outside 1-4) makes the whole piece
+// fail, and a failed piece writes nothing: the writer goes on with the next
+// one, as a sentence with a bad value is better left out than garbled. An
+// empty name is a name like any other: its sentences keep their shape.
 
 #include <cstdint>
 #include <initializer_list>
@@ -48,7 +49,7 @@ int Banda(int valor, std::initializer_list<int> umbrales);
 // Lookups for the slots; each fails outside its table.
 Valor NombrePalo(const Juego& juego, int palo);    // "blancas" .. "seises"
 Valor NombreNumero(const Juego& juego, int palo);  // "blanca" .. "seis"
-Valor NombreDe(const Juego& juego, int jugador);   // the seat's name, non-empty
+Valor NombreDe(const Juego& juego, int jugador);   // the seat's name, even an empty one
 Valor Digito(int palo);                            // "0" .. "6"
 // A tile as its two pips joined by "/", in the order given.
 Valor TextoFicha(int palo1, int palo2);
