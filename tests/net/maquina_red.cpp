@@ -194,10 +194,9 @@ void MaquinaRed::run() {
       juego.partida.PeticionNuevaPartida = Falso;
       ComienzaPartida(juego);
     }
-    // What a handler left to do when the match returned is done, as the
-    // game's own event loop does it.
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    if (HayPendientesRed(juego)) AtiendePendientesRed(juego);
+    // What the handlers asked to be done once the match returned is done
+    // now, by the event loop as in the game.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   } catch (const Muerte&) {
     sockets.reset();
     muerta = true;

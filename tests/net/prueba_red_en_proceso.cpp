@@ -108,6 +108,16 @@ void ExpectSinCortes(const std::vector<const MaquinaRed*>& maquinas) {
     }
 }
 
+// The administrator's player lets the computer play a seat whose connection
+// was lost.
+int16_t SigueSinElJugador(const std::string& titulo) { return titulo == "Jugador desconectado" ? 0 : -1; }
+
+// A client that lost its administrator does not reconnect: it answers
+// Cancelar to both questions and plays a new match on its own.
+int16_t JuegaEnLocal(const std::string& titulo) {
+  return titulo == "Juego en red" || titulo == "Restaurar situación anterior" ? 0 : -1;
+}
+
 // While the condition holds, true for at most this long from when it began
 // to hold; `desde` keeps that moment between calls.
 bool Retiene(std::optional<std::chrono::steady_clock::time_point>& desde, bool condicion,
@@ -356,6 +366,8 @@ TEST_F(RedEnProceso, LosClientesQueJueganEnCuantoPuedenNoSeCortanConLaPausaEntre
   };
   MaquinaRed& c1 = Cliente();
   MaquinaRed& c3 = Cliente();
+  admin.responde = SigueSinElJugador;
+  c1.responde = c3.responde = JuegaEnLocal;
   admin.start();
   ConectaEnOrden({&c1, &c3}, {1, 3});
   ASSERT_TRUE(EsperaFin());
@@ -375,6 +387,8 @@ TEST_F(RedEnProceso, UnaJugadaEnviadaPorOtroAsientoNoSeJuega) {
   MaquinaRed& admin = Administrador({0, 3, 3, 2, 1});
   MaquinaRed& tramposo = Cliente();
   MaquinaRed& honrado = Cliente();
+  admin.responde = SigueSinElJugador;
+  tramposo.responde = honrado.responde = JuegaEnLocal;
   std::set<std::pair<int, int>> enviadas;
   tramposo.enCadaPaso = [&enviadas](Juego& juego) {
     const auto& p = juego.partida;
@@ -396,23 +410,27 @@ TEST_F(RedEnProceso, UnaJugadaEnviadaPorOtroAsientoNoSeJuega) {
   EXPECT_FALSE(enviadas.empty());
 }
 
-// Seat 1 is played by a peer that sends a move of a tile it does not hold
-// for every move number. At its turn that move is refused: its connection
-// is taken as lost and the administrator asks about it at once instead of
-// waiting for a move for ever. The player of the other remote seat plays on,
-// with seat 1 played by the computer from then on.
-TEST_F(RedEnProceso, UnaJugadaRechazadaDejaElAsientoDesconectadoYLaPartidaSigue) {
+// Seat 2 is played by a peer that sends, as soon as the hand is dealt, a
+// move of a tile it does not hold for every move number. The player of seat 1
+// moves before it: those moves are not his and change nothing of his turn. At
+// seat 2's turn its move is refused: its connection is taken as lost and the
+// administrator asks about it at once instead of waiting for a move for ever.
+// Seat 1 plays on, with seat 2 played by the computer from then on.
+TEST_F(RedEnProceso, UnaJugadaRechazadaDesconectaSoloASuAutorYLaPartidaSigue) {
   MaquinaRed& admin = Administrador({0, 3, 3, 2, 1}, [](Configuracion& c) { c.CincoDobles = 1; });
   admin.segundosMaximos = 30;
-  admin.responde = [](const std::string& titulo) -> int16_t { return titulo == "Jugador desconectado" ? 0 : -1; };
-  admin.start();
-  const auto crudo = ConexionCruda::Conecta(puerto, std::chrono::seconds(20));
-  ASSERT_TRUE(crudo);
-  ASSERT_TRUE(crudo->Espera(3, std::chrono::seconds(20)));
-  crudo->Envia(FormaTrama(4, "0000000000"));
+  admin.responde = SigueSinElJugador;
   MaquinaRed& honrado = Cliente();
   honrado.segundosMaximos = 30;
-  honrado.start();
+  honrado.responde = JuegaEnLocal;
+  admin.start();
+  ConectaEnOrden({&honrado});
+  const auto crudo = ConexionCruda::Conecta(puerto, std::chrono::seconds(20));
+  ASSERT_TRUE(crudo);
+  const auto puesto = crudo->Espera(3, std::chrono::seconds(20));
+  ASSERT_TRUE(puesto);
+  ASSERT_EQ(puesto->carga, "2");
+  crudo->Envia(FormaTrama(4, "0000000000"));
   const auto ajustes = crudo->Espera(11, std::chrono::seconds(20));
   const auto reparto = crudo->Espera(12, std::chrono::seconds(20));
   ASSERT_TRUE(ajustes && reparto);
@@ -423,7 +441,7 @@ TEST_F(RedEnProceso, UnaJugadaRechazadaDejaElAsientoDesconectadoYLaPartidaSigue)
   AsignaValoresIniciales(lector);
   InicializaTablas(lector);
   lector.cfg.ModoRed = 2;
-  lector.red.PuestoRed = 1;
+  lector.red.PuestoRed = 2;
   ASSERT_TRUE(LeeConfiguracionRed(lector, Cp1252AUtf8(ajustes->carga)));
   ASSERT_TRUE(LeeFichasRed(lector, Cp1252AUtf8(reparto->carga)));
   int16_t ajena = 0;
@@ -442,10 +460,10 @@ TEST_F(RedEnProceso, UnaJugadaRechazadaDejaElAsientoDesconectadoYLaPartidaSigue)
   ASSERT_TRUE(EsperaFin(40));
   const auto cortes = Cajas(admin, "Jugador desconectado");
   ASSERT_EQ(cortes.size(), 1u);
-  EXPECT_NE(cortes[0].texto.find("Se ha cortado la comunicación con el jugador Ana."), std::string::npos);
+  EXPECT_NE(cortes[0].texto.find("Se ha cortado la comunicación con el jugador Bruno."), std::string::npos);
   EXPECT_FALSE(Cajas(admin, "Final de Partida").empty());
   ExpectSinCortes({&honrado});
-  ExpectMismoRegistro(admin, honrado, "cliente 2");
+  ExpectMismoRegistro(admin, honrado, "cliente 1");
 }
 
 // A peer that plays the administrator: it gives this machine seat 1 and
@@ -492,12 +510,6 @@ struct Cerebro {
   RelojFalso reloj;
   Juego juego;
 };
-
-// A client that lost its administrator does not reconnect: it answers
-// Cancelar to both questions and plays a new match on its own.
-int16_t JuegaEnLocal(const std::string& titulo) {
-  return titulo == "Juego en red" || titulo == "Restaurar situación anterior" ? 0 : -1;
-}
 
 // The administrator's move for the opener cannot be played here (he does not
 // hold that tile): the client takes its connection as lost and says so,
@@ -550,24 +562,20 @@ TEST_F(RedEnProceso, UnRepartoQueYaNoCabeEnLasReglasCortaLaConexionDelCliente) {
 // The administrator dies while a client holds its last tile. The client
 // plays it, and so ends the hand, before it has noticed the loss: the loss is
 // dealt with first, the player reconnects to a new administrator and a new
-// match starts, and the abandoned hand's result is neither shown nor scored.
+// match starts, and the abandoned hand's result is never shown.
 TEST_F(RedEnProceso, TrasUnCorteLaManoAbandonadaNoMuestraSuResultado) {
   MaquinaRed& admin = Administrador({0, 3, 2, 2, 1}, [](Configuracion& c) { c.TantosPartida = 500; });
-  admin.muereSi = [](const Juego& juego) {
-    const auto& p = juego.partida;
-    return p.ManoEnCurso && juego.red.EsperandoRed && p.JugadorTurno == 1 && p.FichasEnMano[1] == 1 &&
-           juego.con.NumOpciones > 0;
-  };
   MaquinaRed& cliente = Cliente();
-  std::atomic<bool> esperado{false};
-  // Its last tile is played only once the administrator is gone, and
-  // before this machine has looked at its connection again.
-  cliente.enCadaPaso = [&admin, &esperado](Juego& juego) {
+  // The client's player waits over his last tile until the administrator
+  // has died, and plays it before his machine has looked at its connection.
+  std::atomic<bool> retenido{false};
+  admin.muereSi = [&retenido](const Juego&) { return retenido.load(); };
+  cliente.enCadaPaso = [&admin, &retenido](Juego& juego) {
     const auto& p = juego.partida;
-    if (esperado || !p.ManoEnCurso || !p.EsperandoUsuario || p.JugadorTurno != 4 || p.FichasEnMano[4] != 1 ||
+    if (retenido || !p.ManoEnCurso || !p.EsperandoUsuario || p.JugadorTurno != 4 || p.FichasEnMano[4] != 1 ||
         juego.con.NumOpciones <= 0)
       return;
-    esperado = true;
+    retenido = true;
     const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!admin.muerta && std::chrono::steady_clock::now() < fin)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -604,13 +612,14 @@ TEST_F(RedEnProceso, TrasUnCorteLaManoAbandonadaNoMuestraSuResultado) {
 // yet, and that client takes them and plays on.
 TEST_F(RedEnProceso, LosAjustesEnviadosAntesDeElegirQuienSaleSeAceptan) {
   MaquinaRed& admin = Administrador({0, 3, 3, 2, 1}, [](Configuracion& c) { c.TurnoSalida = 2; });
-  admin.responde = [](const std::string& titulo) -> int16_t { return titulo == "Jugador desconectado" ? 0 : -1; };
+  admin.responde = SigueSinElJugador;
   admin.esperaSi = [](const Juego& juego) {
     const auto& p = juego.partida;
     return p.EligiendoSalida && p.NumMano == 2 && juego.cfg.ControlJugador[2] == 3;
   };
   MaquinaRed& c1 = Cliente();
   MaquinaRed& c2 = Cliente();
+  c1.responde = JuegaEnLocal;
   c2.muereSi = [](const Juego& juego) {
     const auto& p = juego.partida;
     return p.NumMano == 2 && !p.ManoEnCurso && p.JugadorSalida == 0;
