@@ -203,7 +203,7 @@ bool AceptaJugadaRed(Juego& juego, const JugadaRed& recibida) {
 
 // Administrator: the move of the seat on turn among those its clients sent;
 // the moves of other seats wait for their own turns. One of this seat with
-// another number cannot be this turn's (it was sent before a new match
+// another number cannot be this turn's (it may have left before a new match
 // began) and is dropped.
 void TomaJugadaDeCliente(Juego& juego) {
   auto& red = juego.red;

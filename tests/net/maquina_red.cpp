@@ -115,13 +115,13 @@ void MaquinaRed::Anota(const Juego& juego, int16_t numJugada) {
   registro_.push_back(linea);
 }
 
-// The local user: an end for a tile that fits both, the first tile he may
-// play when it is his turn, Continuar otherwise.
 void MaquinaRed::Vigila() const {
   if (std::chrono::steady_clock::now() - inicio_ > std::chrono::seconds(segundosMaximos))
     throw std::runtime_error("la máquina no termina");
 }
 
+// The local user: an end for a tile that fits both, the first tile he may
+// play when it is his turn, Continuar otherwise.
 void MaquinaRed::Paso(Juego& juego) {
   auto& p = juego.partida;
   if (juego.red.PuestoRed > 0) puestoRed = juego.red.PuestoRed;

@@ -1,17 +1,19 @@
-// Network play between machines of this process on 127.0.0.1: an
-// administrator and three clients play a whole match, every machine seeing
-// the same tiles in the same hands after every move.
+// Network play between machines of this process on 127.0.0.1, and peers
+// written by hand where a test needs one that misbehaves: whole matches in
+// which every machine sees the same tiles in the same hands after every move,
+// moves that come early, for another seat or that cannot be played, and
+// connections lost at awkward moments.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
-#include <filesystem>
-#include <memory>
 #include <thread>
 #include <unistd.h>
 
@@ -23,8 +25,8 @@
 #include "net/mensaje_jugada.h"
 #include "net/protocolo_red.h"
 #include "platform/cp1252.h"
-#include "state/situacion.h"
 #include "state/archivos_estado.h"
+#include "state/situacion.h"
 #include "state/valores_iniciales.h"
 #include "support/mesa_800x600.h"
 
@@ -200,8 +202,18 @@ class RedEnProceso : public ::testing::Test {
       MaquinaRed* c = clientes[i];
       const int puesto = i < puestos.size() ? puestos[i] : static_cast<int>(i) + 1;
       c->start();
-      ASSERT_TRUE(Espera([c, puesto] { return c->puestoRed == puesto; })) << "cliente " << puesto;
+      ASSERT_TRUE(Espera([c, puesto] { return c->puestoRed == puesto; })) << "cliente " << puesto << TodasLasCajas();
     }
+  }
+
+  // The titles of the boxes every machine showed, for a failure's message.
+  std::string TodasLasCajas() const {
+    std::string texto;
+    for (std::size_t i = 0; i < maquinas.size(); ++i) {
+      texto += "\nmáquina " + std::to_string(i) + ":";
+      for (const auto& m : maquinas[i]->Mensajes()) texto += " [" + m.titulo + ": " + m.texto + "]";
+    }
+    return texto;
   }
 
   // Until every machine has ended its run.
