@@ -201,11 +201,42 @@ bool AceptaJugadaRed(Juego& juego, const JugadaRed& recibida) {
   return true;
 }
 
+// Administrator: the move of the seat on turn among those its clients sent;
+// the moves of other seats wait for their own turns. One of this seat with
+// another number cannot be this turn's (it may have left before a new match
+// began) and is dropped.
+void TomaJugadaDeCliente(Juego& juego) {
+  auto& red = juego.red;
+  const auto& p = juego.partida;
+  auto& cola = red.JugadasRecibidas;
+  for (auto it = cola.begin(); it != cola.end();) {
+    if (it->Puesto != p.JugadorTurno) {
+      ++it;
+      continue;
+    }
+    const auto recibida = DecodificaJugadaRed(it->Carga);
+    const int16_t puesto = it->Puesto;
+    it = cola.erase(it);
+    if (recibida && !EsMismaJugadaRed(recibida->NumJugada, p.NumJugada)) continue;
+    if (recibida && AceptaJugadaRed(juego, *recibida)) {
+      red.EsperandoRed = Falso;
+      return;
+    }
+    // A client that sends what cannot be played here is not followed.
+    JugadaRedInvalida(juego, puesto);
+    return;
+  }
+}
+
 }  // namespace
 
 void TomaJugadaRed(Juego& juego) {
   auto& red = juego.red;
   if (!red.EsperandoRed) return;
+  if (juego.cfg.ModoRed == 1) {
+    TomaJugadaDeCliente(juego);
+    return;
+  }
   const auto carga = TomaDeCola(red.ColaRecibidos, CodigoJugadaRed);
   if (!carga) return;
   const auto recibida = DecodificaJugadaRed(*carga);
@@ -213,10 +244,10 @@ void TomaJugadaRed(Juego& juego) {
     red.EsperandoRed = Falso;
     return;
   }
-  // A peer that sends what cannot be played here is not followed: the
-  // queue is dropped and the peer is taken as lost.
+  // An administrator that sends what cannot be played here is not followed:
+  // the queue is dropped and the connection taken as lost.
   red.ColaRecibidos.clear();
-  JugadaRedInvalida(juego);
+  JugadaRedInvalida(juego, juego.partida.JugadorTurno);
 }
 
 namespace {

@@ -40,11 +40,13 @@ void OcultaBotonContinuar(Juego& juego);
 // False when the match was ended during the choice of end.
 bool TomaFichaHumana(Juego& juego);
 
-// Network move intake: takes the moves (code 06) from ColaRecibidos while
-// EsperandoRed is set. A move of this number that the mover can make here
-// ends the wait (its end corrected when the sender numbers the ends the other
-// way); any other move is dropped, and so is an item of another code, which
-// cannot be valid in the middle of a hand.
+// Network move intake while EsperandoRed is set. A move of this number that
+// the mover can make here ends the wait (its end corrected when the sender
+// numbers the ends the other way). A client takes the moves (code 06) from
+// ColaRecibidos, dropping any item of another code before them, which cannot
+// be valid in the middle of a hand. The administrator takes only a move its
+// client on turn sent, and drops one of that seat with another number. A
+// move of this number that cannot be made here loses its sender's connection.
 void TomaJugadaRed(Juego& juego);
 
 // Sends the move just made to the other machines: the administrator to every

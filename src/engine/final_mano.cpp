@@ -9,6 +9,7 @@
 #include "engine/pausa.h"
 #include "engine/reparto.h"
 #include "engine/sonidos_cursores.h"
+#include "net/conexion_red.h"
 #include "records/historial.h"
 #include "render/posiciones_manos.h"
 #include "table/deshace_final.h"
@@ -318,6 +319,14 @@ bool EsCierre(const Juego& juego) {
 FinMano TerminaMano(Juego& juego) {
   auto& p = juego.partida;
   const auto& c = juego.cfg;
+  // A connection lost while the last move was made is dealt with before the
+  // hand's result: of a match that it ends or replaces nothing more is shown
+  // or scored.
+  if (c.JuegoEnRed) {
+    juego.ui->ProcesaEventosPendientes();
+    if (HayPendientesRed(juego)) AtiendePendientesRed(juego);
+    if (!p.PartidaEnCurso) return FinMano::Termina;
+  }
   const bool domino = EsDomino(juego);
 
   p.ManoEnCurso = Falso;

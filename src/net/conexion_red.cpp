@@ -64,6 +64,7 @@ void InicioConexion(Juego& juego) {
   OcultaBotonContinuar(juego);
   red.EsperandoConexiones = Cierto;
   red.ColaRecibidos.clear();
+  red.JugadasRecibidas.clear();
   juego.situacion = LineasSituacion{};
   red.RepartoRecibido.clear();
   red.PrevioRedGuardado = true;
@@ -284,6 +285,8 @@ Despues ServidorCerrado(Juego& juego, int k) {
   red.Buffers[k].Vacia();
   if (puesto < 1 || puesto > 3) return Despues::Nada;
   red.Conectado[puesto] = false;
+  // The moves it sent ahead of its turn wait for nobody now.
+  std::erase_if(red.JugadasRecibidas, [puesto](const JugadaEnCola& j) { return j.Puesto == puesto; });
   CuentaConectados(juego);
   bool reconecta = false;
   if (!red.CierreVoluntario)
@@ -392,6 +395,7 @@ void CierraRed(Juego& juego) {
     red.sockets->Cierra(0);
   }
   red.Buffers[0].Vacia();
+  red.JugadasRecibidas.clear();
   for (auto& conectado : red.Conectado) conectado = false;
   red.JugadoresConectados = 0;
   juego.cfg.JuegoEnRed = Falso;
@@ -542,14 +546,13 @@ bool EsperaSalidaRed(Juego& juego) {
   return true;
 }
 
-void JugadaRedInvalida(Juego& juego) {
-  const auto& p = juego.partida;
+void JugadaRedInvalida(Juego& juego, int16_t puesto) {
   if (!EsAdministrador(juego)) {
     ConexionPerdidaRed(juego, 0);
     return;
   }
   for (int k = 1; k <= 3; ++k)
-    if (juego.red.PuestoSocket[k] == p.JugadorTurno) ConexionPerdidaRed(juego, k);
+    if (juego.red.PuestoSocket[k] == puesto) ConexionPerdidaRed(juego, k);
 }
 
 }  // namespace quirvano

@@ -53,7 +53,9 @@ void AtiendePendientesRed(Juego& juego);
 bool EsperaRepartoRed(Juego& juego);
 bool EsperaSalidaRed(Juego& juego);
 
-// A received move that cannot be played here: the peer is taken as lost.
-void JugadaRedInvalida(Juego& juego);
+// A received move that cannot be played here: its sender is taken as lost.
+// On the administrator that is the client of this seat (its numbering); on a
+// client every move comes from the administrator.
+void JugadaRedInvalida(Juego& juego, int16_t puesto);
 
 }  // namespace quirvano

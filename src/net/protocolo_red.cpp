@@ -189,11 +189,11 @@ bool AtiendeTramaAdministrador(Juego& juego, int k, const TramaRecibida& t) {
       Encola(juego, t.codigo, t.carga);
       return true;
     case 6:
-      // Only the seat on turn moves, and only its own seat.
-      if (!DecodificaJugadaRed(t.carga) || !p.ManoEnCurso || p.JugadorTurno != puesto ||
-          juego.cfg.ControlJugador[puesto] != 3)
-        return false;
-      Encola(juego, t.codigo, t.carga);
+      // Passes and draws never travel, so a client may move as soon as the
+      // seats before it have passed, while this machine still passes them,
+      // pauses or shows a box: the move waits, as its own seat's, for its turn.
+      if (!DecodificaJugadaRed(t.carga) || juego.cfg.ControlJugador[puesto] != 3) return false;
+      if (p.PartidaEnCurso) red.JugadasRecibidas.push_back({puesto, t.carga});
       return true;
     case 20: {
       if (RafagaDeMensajes(juego, k, MensajesPorRafaga)) return true;
@@ -273,6 +273,8 @@ void EnviaSituacion(Juego& juego) {
 }
 
 void EnviaReparto(Juego& juego) {
+  // No move of an earlier hand can be played any more.
+  juego.red.JugadasRecibidas.clear();
   CodificaSituacion(juego);
   EnviaATodos(juego, FormaTrama(12, juego.situacion.LineaSituacion));
 }
@@ -327,8 +329,15 @@ bool LeeConfiguracionRed(Juego& juego, const std::string& linea) {
   bien = bien && activos >= 2 && entero(173, 1, activos, activos, c.NumJugadores) &&
          entero(174, 2, 7, TotalFichas / activos, c.FichasPorJugador) &&
          entero(178, 2, 0, TotalFichas - activos * c.FichasPorJugador, c.RemanentesMonton);
+  // Until the opener of a later hand is settled its opening tile is -1,
+  // which its one column holds as "-": no opening tile.
+  auto salida = [&](int columna, int16_t& destino) {
+    if (col.TextoExacto(columna, 1) != "-") return entero(columna, 1, 0, 9, destino);
+    destino = Ninguno;
+    return true;
+  };
   int16_t salidaA = 0, salidaB = 0;
-  bien = bien && entero(180, 1, 0, 9, salidaA) && entero(181, 1, 0, 9, salidaB);
+  bien = bien && salida(180, salidaA) && salida(181, salidaB);
   // The match number travels as it stands: blank before the first match.
   const auto id = bien ? col.TextoExacto(182, 4) : std::nullopt;
   if (!bien || !id) return false;
@@ -403,6 +412,9 @@ void ConexionPerdidaRed(Juego& juego, int socket) {
     red.pendientes.ClienteCerrado = true;
   else
     red.pendientes.ServidorCerrado[static_cast<std::size_t>(socket)] = true;
+  // Lost in a socket's handler or in the turn loop alike, the connection's
+  // close is handled.
+  if (red.sockets != nullptr) red.sockets->ProgramaPendientes();
 }
 
 std::string FormaMensajeRed(Juego& juego, const std::string& texto) {

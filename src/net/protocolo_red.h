@@ -40,8 +40,9 @@ int16_t ManoDeRepartoRed(const std::string& linea);
 // administrator's clients. Whole frames are handled at once or queued;
 // anything that breaks the protocol is taken as a lost connection.
 void RecibeDatosRed(Juego& juego, int socket, std::string_view datos);
-// A socket closed, failed or misbehaved: the disconnection is handled
-// outside the socket's own handler (AtiendePendientesRed).
+// A socket closed, failed or misbehaved, or its peer sent what cannot be
+// played: the disconnection is handled from the event loop, outside whatever
+// runs now (AtiendePendientesRed).
 void ConexionPerdidaRed(Juego& juego, int socket);
 
 // The chat records: built from a typed text, stored, listed.

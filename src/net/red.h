@@ -49,6 +49,9 @@ class SocketsRed {
   virtual void Cierra(int socket) = 0;
   // This machine's address on the network used for play.
   virtual std::string DireccionLocal() const = 0;
+  // Has the work the handlers left (AtiendePendientesRed) done from the
+  // event loop, outside whatever runs now.
+  virtual void ProgramaPendientes() = 0;
 };
 
 // Work a socket handler leaves for the game: handlers never open a box or
@@ -68,9 +71,19 @@ struct PendientesRed {
   std::vector<std::string> Rechazadas;
 };
 
+// Administrator: a move (code 06) from a client, with the seat of the socket
+// it came from.
+struct JugadaEnCola {
+  int16_t Puesto = 0;
+  std::string Carga;
+};
+
 struct Red {
   // Items of two-digit code and payload, consumed from the front.
   std::string ColaRecibidos;
+  // Administrator: the moves of its clients, in arrival order. A client may
+  // move before its turn has come here, so each waits for its own seat's turn.
+  std::vector<JugadaEnCola> JugadasRecibidas;
   // The 800 columns of the last deal received.
   std::string RepartoRecibido;
   // Chat records, entry 0 unused; grows by 50.

@@ -156,10 +156,7 @@ void SocketsQt::Envia(int indice, const std::string& texto) {
   s->flush();
 }
 
-void SocketsQt::Pierde(int indice) {
-  ConexionPerdidaRed(juego_, indice);
-  ProgramaPendientes();
-}
+void SocketsQt::Pierde(int indice) { ConexionPerdidaRed(juego_, indice); }
 
 void SocketsQt::AtiendeSolicitudes() {
   while (servidor_.hasPendingConnections()) {

@@ -37,6 +37,7 @@ class SocketsQt final : public QObject, public SalidaRed, public SocketsRed {
   bool ClienteConectado() const override;
   void Cierra(int socket) override;
   std::string DireccionLocal() const override;
+  void ProgramaPendientes() override;
 
   // A frame begun and not ended within this time closes its connection.
   static constexpr int MsTramaIncompleta = 30000;
@@ -46,7 +47,6 @@ class SocketsQt final : public QObject, public SalidaRed, public SocketsRed {
   void Envia(int indice, const std::string& texto);
   void Pierde(int indice);
   void AtiendeSolicitudes();
-  void ProgramaPendientes();
 
   Juego& juego_;
   uint16_t puerto_;

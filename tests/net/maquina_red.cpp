@@ -33,6 +33,20 @@ int AsientoAdministrador(const Juego& juego, int local) {
 
 }  // namespace
 
+int16_t InterfazRed::MuestraMensaje(const std::string& titulo, const std::string& texto, int16_t lineas,
+                                    int16_t tipo, int16_t ayuda) {
+  while (maquina_.cajaAbierta && maquina_.cajaAbierta(*juego_, titulo)) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    maquina_.Vigila();
+  }
+  if (tipo != 1 && maquina_.responde) respuestas.push_front(maquina_.responde(titulo));
+  const int16_t respuesta = InterfazGrabadora::MuestraMensaje(titulo, texto, lineas, tipo, ayuda);
+  std::lock_guard<std::mutex> bloqueo(maquina_.cerrojo_);
+  maquina_.mensajes_ = mensajes;
+  return respuesta;
+}
+
 void InterfazRed::ProcesaEventos() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -101,19 +115,24 @@ void MaquinaRed::Anota(const Juego& juego, int16_t numJugada) {
   registro_.push_back(linea);
 }
 
+void MaquinaRed::Vigila() const {
+  if (std::chrono::steady_clock::now() - inicio_ > std::chrono::seconds(segundosMaximos))
+    throw std::runtime_error("la máquina no termina");
+}
+
 // The local user: an end for a tile that fits both, the first tile he may
 // play when it is his turn, Continuar otherwise.
 void MaquinaRed::Paso(Juego& juego) {
   auto& p = juego.partida;
   if (juego.red.PuestoRed > 0) puestoRed = juego.red.PuestoRed;
-  if (std::chrono::steady_clock::now() - inicio_ > std::chrono::seconds(segundosMaximos))
-    throw std::runtime_error("la máquina no termina");
+  Vigila();
   if (muereSi && muereSi(juego)) throw Muerte{};
   if (enCadaPaso) enCadaPaso(juego);
   {
     std::lock_guard<std::mutex> bloqueo(cerrojo_);
     chat_ = juego.red.MensajesRed;
   }
+  if (esperaSi && esperaSi(juego)) return;
   if (p.EsperandoExtremo) {
     p.ExtremoJugada = 1;
     p.EsperandoExtremo = Falso;
@@ -184,15 +203,14 @@ void MaquinaRed::Juega() {
       juego.partida.PeticionNuevaPartida = Falso;
       ComienzaPartida(juego);
     }
+    // What the handlers asked to be done once the match returned is done
+    // now, by the event loop as in the game.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   } catch (const Muerte&) {
     vida_->sockets.reset();
     muerta = true;
   } catch (const std::exception& error) {
     ADD_FAILURE() << "máquina " << modo << ": " << error.what();
-  }
-  {
-    std::lock_guard<std::mutex> bloqueo(cerrojo_);
-    mensajes_ = ui.mensajes;
   }
   terminada = true;
 }

@@ -28,6 +28,10 @@ class MaquinaRed;
 class InterfazRed : public InterfazGrabadora {
  public:
   explicit InterfazRed(MaquinaRed& maquina) : maquina_(maquina) {}
+  // A box answers as the machine's user would, after it has stayed open as
+  // long as the machine says, letting the events run as a modal box does.
+  int16_t MuestraMensaje(const std::string& titulo, const std::string& texto, int16_t lineas, int16_t tipo,
+                         int16_t ayuda) override;
   void ProcesaEventos() override;
   void ProcesaEventosPendientes() override;
   void AnotaJugada(int16_t numJugada) override;
@@ -56,6 +60,13 @@ class MaquinaRed : public QThread {
   // killed program does, its sockets closed by the system and its files
   // left as they stood.
   std::function<bool(const Juego&)> muereSi;
+  // While it holds, the user lets the machine wait: no click, no Continuar.
+  std::function<bool(const Juego&)> esperaSi;
+  // While it holds, the box of this title stays open.
+  std::function<bool(const Juego&, const std::string& titulo)> cajaAbierta;
+  // The user's answer to a box of two buttons, by its title: -1 Aceptar, 0
+  // Cancelar. Unset, every box is accepted.
+  std::function<int16_t(const std::string& titulo)> responde;
 
   // The machine in the calling thread, the one that may open windows, so
   // that its player can work them: returns when its match is over, and its
@@ -86,6 +97,8 @@ class MaquinaRed : public QThread {
   void Juega();
   void Anota(const Juego& juego, int16_t numJugada);
   void Paso(Juego& juego);
+  // The machine has lived too long: it fails instead of hanging.
+  void Vigila() const;
 
   // The game and its sockets, made and ended in the machine's own thread.
   std::unique_ptr<Vida> vida_;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/bucle_partida.h"
+#include "engine/mesa_partida.h"
 #include "engine/reparto.h"
 #include "juego.h"
 #include "net/conexion_red.h"
@@ -32,6 +33,7 @@ class SocketsGrabados : public SalidaRed, public SocketsRed {
  public:
   std::vector<std::pair<int, std::string>> enviados;
   std::vector<int> cerrados;
+  int programados = 0;
   bool conectado = true;
   void EnviaATodos(const std::string& t) override {
     for (int k = 1; k <= 3; ++k) enviados.emplace_back(k, t);
@@ -46,6 +48,7 @@ class SocketsGrabados : public SalidaRed, public SocketsRed {
   bool ClienteConectado() const override { return conectado; }
   void Cierra(int k) override { cerrados.push_back(k); }
   std::string DireccionLocal() const override { return "127.0.0.1"; }
+  void ProgramaPendientes() override { ++programados; }
 };
 
 struct Maquina {
@@ -134,6 +137,45 @@ std::string Columna(std::string linea, int col, char valor) {
   return linea;
 }
 
+// The administrator sends its settings at any moment of a match (a player
+// dropped, a window closed): whatever its line says then, a client takes it.
+// Every move waits for Continuar and each hand's opener is chosen by a click,
+// so the line is read at every stop of a whole match, the waits for the
+// opener of a later hand among them, when its opening tile is not settled.
+class AjustesEnCadaMomento : public MesaPartida {};
+
+TEST_F(AjustesEnCadaMomento, ElClienteTomaLaLineaDelAdministrador) {
+  c.PausaEntreJugadas = Cierto;
+  c.TurnoSalida = 2;
+  c.SistemaAnotacion = 2;
+  c.TantosPartida = 100;
+  c.NombreJugador[1] = "Íñigo";
+  Maquina otro(2);
+  otro.juego.red.PuestoRed = 1;
+  int momentos = 0, salidaPendiente = 0;
+  std::vector<std::string> rechazadas;
+  ui.accionPorDefecto = [&] {
+    CodificaSituacion(juego);
+    ++momentos;
+    const std::string cuando = "mano " + std::to_string(p.NumMano) + ", jugada " + std::to_string(p.NumJugada);
+    if (!LeeConfiguracionRed(otro.juego, juego.situacion.LineaSituacion)) {
+      rechazadas.push_back(cuando);
+    } else {
+      // An opening tile not settled yet names no tile.
+      if (p.FichaSalidaA == -1) ++salidaPendiente;
+      EXPECT_EQ(otro.juego.partida.FichaSalidaA, p.FichaSalidaA == -1 ? Ninguno : p.FichaSalidaA) << cuando;
+      EXPECT_EQ(otro.juego.partida.FichaSalidaB, p.FichaSalidaB == -1 ? Ninguno : p.FichaSalidaB) << cuando;
+      EXPECT_EQ(otro.juego.cfg.NombreJugador[4], "Íñigo") << cuando;
+      EXPECT_EQ(otro.juego.cfg.TurnoSalida, 2) << cuando;
+    }
+    AccionHabitual();
+  };
+  ComienzaPartida(juego);
+  EXPECT_TRUE(rechazadas.empty()) << rechazadas.size() << " rechazadas, la primera en " << rechazadas.front();
+  EXPECT_GT(momentos, 50);
+  EXPECT_GT(salidaPendiente, 0);
+}
+
 TEST_F(ProtocoloRed, UnAjusteFueraDeSuRangoNoCambiaNadaYCortaLaConexion) {
   const std::string buena = Utf8ACp1252(LineaDe(admin.juego));
   struct Caso {
@@ -190,26 +232,34 @@ TEST_F(ProtocoloRed, UnRepartoConUnaFichaDosVecesSeRechazaYElBuenoSeGuardaGirado
   EXPECT_EQ(b.FichasEnMano[2], a.FichasEnMano[3]);
 }
 
-TEST_F(ProtocoloRed, UnaJugadaFueraDeTurnoOUnaDecisionAjenaCortanEsaConexion) {
+TEST_F(ProtocoloRed, UnaJugadaAntesDeSuTurnoEsperaConSuAsientoYUnaDecisionAjenaCortaLaConexion) {
   auto& juego = admin.juego;
   auto& p = juego.partida;
-  p.PartidaEnCurso = p.ManoEnCurso = Cierto;
+  // The administrator still shows the opener's box: no hand runs yet.
+  p.PartidaEnCurso = Cierto;
+  p.ManoEnCurso = Falso;
   p.JugadorTurno = 3;
   juego.red.PuestoSocket = {0, 1, 3, 0};
-  // Seat 1 moves while seat 3 is on turn.
   RecibeDatosRed(juego, 1, "QVR34060512" "1");
+  RecibeDatosRed(juego, 2, "QVR34060634" "2");
+  ASSERT_EQ(juego.red.JugadasRecibidas.size(), 2u);
+  EXPECT_EQ(juego.red.JugadasRecibidas[0].Puesto, 1);
+  EXPECT_EQ(juego.red.JugadasRecibidas[0].Carga, "05121");
+  EXPECT_EQ(juego.red.JugadasRecibidas[1].Puesto, 3);
   EXPECT_TRUE(juego.red.ColaRecibidos.empty());
-  EXPECT_TRUE(juego.red.pendientes.ServidorCerrado[1]);
-  // Seat 3 may.
-  RecibeDatosRed(juego, 2, "QVR34060512" "1");
-  EXPECT_EQ(juego.red.ColaRecibidos, "0605121");
-  EXPECT_FALSE(juego.red.pendientes.ServidorCerrado[2]);
+  EXPECT_TRUE(admin.sockets.cerrados.empty());
+  // Outside a match a move has nothing to wait for.
+  p.PartidaEnCurso = Falso;
+  RecibeDatosRed(juego, 1, "QVR34060512" "1");
+  EXPECT_EQ(juego.red.JugadasRecibidas.size(), 2u);
+  EXPECT_TRUE(admin.sockets.cerrados.empty());
   // A five-doubles answer from a seat that was not dealt five doubles.
-  p.ManoEnCurso = Falso;
+  p.PartidaEnCurso = Cierto;
   juego.cfg.CincoDobles = 2;
   RecibeDatosRed(juego, 2, "QVR34051");
   EXPECT_TRUE(juego.red.pendientes.ServidorCerrado[2]);
-  EXPECT_EQ(juego.red.ColaRecibidos, "0605121");
+  EXPECT_EQ(admin.sockets.cerrados, std::vector<int>{2});
+  EXPECT_TRUE(juego.red.ColaRecibidos.empty());
 }
 
 TEST_F(ProtocoloRed, UnaJugadaIlegalSeTomaComoConexionPerdida) {
@@ -228,6 +278,56 @@ TEST_F(ProtocoloRed, UnaJugadaIlegalSeTomaComoConexionPerdida) {
   EXPECT_TRUE(juego.red.EsperandoRed);
   EXPECT_EQ(p.FichasEnMano[2], 1);
   EXPECT_TRUE(juego.red.pendientes.ClienteCerrado);
+  // The loss is handled from the event loop, as a socket's own is.
+  EXPECT_EQ(cliente.sockets.programados, 1);
+}
+
+TEST_F(ProtocoloRed, ElAdministradorTomaSoloLaJugadaDelAsientoEnTurno) {
+  auto& juego = admin.juego;
+  auto& p = juego.partida;
+  p.PartidaEnCurso = p.ManoEnCurso = Cierto;
+  p.NumMano = 2;
+  p.NumJugada = 7;
+  p.Extremos = {0, 4, 1};
+  juego.cfg.ControlJugador = {0, 3, 3, 3, 1};
+  juego.red.PuestoSocket = {0, 1, 2, 3};
+  p.HuecosMano[2] = p.FichasEnMano[2] = 2;
+  p.FichasJugador[2][1] = {0, 1, 6, EnMano};
+  p.FichasJugador[2][2] = {0, 5, 5, EnMano};
+  p.JugadorTurno = 2;
+  struct Caso {
+    std::vector<JugadaEnCola> cola;
+    bool tomada;
+    std::vector<int16_t> quedan;  // seats of the moves left waiting
+    std::vector<int> cerrados;
+  };
+  const Caso casos[] = {
+      // Seat 1 moved ahead of its turn: its move waits; seat 2's is taken.
+      {{{1, "07552"}, {2, "07161"}}, true, {1}, {}},
+      // Seat 2's move of another number cannot be this turn's.
+      {{{2, "06162"}, {2, "07162"}}, true, {}, {}},
+      // Seat 2's move of this number that fits no end loses seat 2 alone.
+      {{{3, "07342"}, {2, "07552"}}, false, {3}, {2}},
+      // Nothing of seat 2 yet: the others wait, nobody is lost.
+      {{{1, "07162"}, {3, "07162"}}, false, {1, 3}, {}},
+  };
+  for (const auto& caso : casos) {
+    juego.red.JugadasRecibidas = caso.cola;
+    juego.red.EsperandoRed = Cierto;
+    juego.red.pendientes = PendientesRed{};
+    admin.sockets.cerrados.clear();
+    TomaJugadaRed(juego);
+    const std::string quien = std::to_string(&caso - casos);
+    EXPECT_EQ(juego.red.EsperandoRed == Falso, caso.tomada) << quien;
+    std::vector<int16_t> quedan;
+    for (const auto& j : juego.red.JugadasRecibidas) quedan.push_back(j.Puesto);
+    EXPECT_EQ(quedan, caso.quedan) << quien;
+    EXPECT_EQ(admin.sockets.cerrados, caso.cerrados) << quien;
+    if (!caso.tomada) continue;
+    EXPECT_EQ(p.PaloUnion, 1) << quien;
+    EXPECT_EQ(p.PaloLibre, 6) << quien;
+    EXPECT_EQ(p.ExtremoJugada, 2) << quien;
+  }
 }
 
 TEST_F(ProtocoloRed, BytesAlAzarNiRompenNiCambianNadaYAcabanCerrandoLaConexion) {

@@ -1,7 +1,9 @@
-// Network play between machines of this process on 127.0.0.1: an
-// administrator and three clients play a whole match, every machine seeing
-// the same tiles in the same hands after every move; a dropped client comes
-// back; the administrator's rules window reaches the clients.
+// Network play between machines of this process on 127.0.0.1, and peers
+// written by hand where a test needs one that misbehaves: whole matches in
+// which every machine sees the same tiles in the same hands after every move,
+// moves that come early, for another seat or that cannot be played,
+// connections lost at awkward moments, a dropped client coming back, and the
+// administrator's rules window reaching the clients.
 
 #include <gtest/gtest.h>
 
@@ -9,19 +11,29 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <thread>
 #include <unistd.h>
 
 #include "dialogs/ventana_normas.h"
 #include "engine/bucle_partida.h"
 #include "engine/fichas.h"
+#include "engine/reparto.h"
+#include "net/conexion_cruda.h"
 #include "net/conexion_red.h"
 #include "net/maquina_red.h"
+#include "net/mensaje_jugada.h"
+#include "net/protocolo_red.h"
+#include "platform/cp1252.h"
 #include "platform/panel_imagen.h"
 #include "state/archivos_estado.h"
+#include "state/situacion.h"
 #include "state/valores_iniciales.h"
 #include "support/mesa_800x600.h"
 
@@ -62,6 +74,72 @@ ManosArchivo LeeManosReanudacion(const std::filesystem::path& carpeta) {
 // A port of its own per test process, away from the game's.
 uint16_t PuertoDePrueba() { return static_cast<uint16_t>(40000 + ::getpid() % 9000); }
 
+const char* const Nombres[] = {"", "Ana", "Bruno", "Carmen", "Diego"};
+
+// An administrator's players (each seat's control as given, remote seats at
+// 127.0.0.1) and rules: a match to 100 points.
+void PreparaAdministrador(Juego& juego, const std::array<int16_t, 5>& control) {
+  auto& c = juego.cfg;
+  for (std::size_t s = 1; s <= 4; ++s) {
+    c.NombreJugador[s] = Nombres[s];
+    c.EstadoJugador[s] = 1;
+    c.ControlJugador[s] = control[s];
+    c.DireccionIP[s] = "127.0.0.1";
+  }
+  c.FichasVisibles[4] = 2;
+  c.SistemaAnotacion = 2;
+  c.TantosPartida = 100;
+  c.CincoDobles = 2;
+}
+
+// The boxes of a machine of this title, in order.
+std::vector<MensajeMostrado> Cajas(const MaquinaRed& m, const std::string& titulo) {
+  std::vector<MensajeMostrado> cajas;
+  for (const auto& mensaje : m.Mensajes())
+    if (mensaje.titulo == titulo) cajas.push_back(mensaje);
+  return cajas;
+}
+
+// Whether two machines saw the same moves, one after the other.
+void ExpectMismoRegistro(const MaquinaRed& a, const MaquinaRed& b, const std::string& quien) {
+  const auto ra = a.Registro(), rb = b.Registro();
+  for (std::size_t i = 0; i < std::min(ra.size(), rb.size()); ++i)
+    ASSERT_EQ(rb[i], ra[i]) << quien << ", registro " << i;
+  EXPECT_EQ(rb.size(), ra.size()) << quien;
+}
+
+// Nobody was cut off: no machine asked about a lost connection.
+void ExpectSinCortes(const std::vector<const MaquinaRed*>& maquinas) {
+  for (const MaquinaRed* m : maquinas)
+    for (const auto& mensaje : m->Mensajes()) {
+      EXPECT_NE(mensaje.titulo, "Jugador desconectado") << mensaje.texto;
+      EXPECT_NE(mensaje.titulo, "Juego en red") << mensaje.texto;
+    }
+}
+
+// The administrator's player lets the computer play a seat whose connection
+// was lost.
+int16_t SigueSinElJugador(const std::string& titulo) { return titulo == "Jugador desconectado" ? 0 : -1; }
+
+// A client that lost its administrator does not reconnect: it answers
+// Cancelar to both questions and plays a new match on its own.
+int16_t JuegaEnLocal(const std::string& titulo) {
+  return titulo == "Juego en red" || titulo == "Restaurar situación anterior" ? 0 : -1;
+}
+
+// While the condition holds, true for at most this long from when it began
+// to hold; `desde` keeps that moment between calls.
+bool Retiene(std::optional<std::chrono::steady_clock::time_point>& desde, bool condicion,
+             std::chrono::milliseconds limite) {
+  if (!condicion) {
+    desde.reset();
+    return false;
+  }
+  const auto ahora = std::chrono::steady_clock::now();
+  if (!desde) desde = ahora;
+  return ahora - *desde < limite;
+}
+
 class RedEnProceso : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -98,20 +176,19 @@ class RedEnProceso : public ::testing::Test {
 
   // The administrator with seats 1 to 3 played from 127.0.0.1.
   MaquinaRed& Administrador(int remotos = 3) {
+    std::array<int16_t, 5> control{0, 2, 2, 2, 1};
+    for (int s = 1; s <= remotos; ++s) control[static_cast<std::size_t>(s)] = 3;
+    return Administrador(control);
+  }
+
+  // The administrator with each seat's control: 1 its own player at seat 4,
+  // 2 the computer, 3 a player at 127.0.0.1. Then `ajustes` has its say.
+  MaquinaRed& Administrador(const std::array<int16_t, 5>& control,
+                            std::function<void(Configuracion&)> ajustes = {}) {
     MaquinaRed& admin = Nueva(1);
-    admin.prepara = [remotos](Juego& juego) {
-      auto& c = juego.cfg;
-      const char* nombres[] = {"", "Ana", "Bruno", "Carmen", "Diego"};
-      for (int s = 1; s <= 4; ++s) {
-        c.NombreJugador[s] = nombres[s];
-        c.EstadoJugador[s] = 1;
-        c.ControlJugador[s] = s <= remotos ? 3 : (s == 4 ? 1 : 2);
-        c.DireccionIP[s] = "127.0.0.1";
-      }
-      c.FichasVisibles[4] = 2;
-      c.SistemaAnotacion = 2;
-      c.TantosPartida = 100;
-      c.CincoDobles = 2;
+    admin.prepara = [control, ajustes](Juego& juego) {
+      PreparaAdministrador(juego, control);
+      if (ajustes) ajustes(juego.cfg);
     };
     return admin;
   }
@@ -125,13 +202,14 @@ class RedEnProceso : public ::testing::Test {
     return cliente;
   }
 
-  // Starts the clients one after the other, so that each gets the next seat.
-  void ConectaEnOrden(const std::vector<MaquinaRed*>& clientes) {
-    int puesto = 0;
-    for (MaquinaRed* c : clientes) {
-      ++puesto;
+  // Starts the clients one after the other, so that each gets the next
+  // remote seat: 1, 2, 3 unless told which.
+  void ConectaEnOrden(const std::vector<MaquinaRed*>& clientes, std::vector<int> puestos = {}) {
+    for (std::size_t i = 0; i < clientes.size(); ++i) {
+      MaquinaRed* c = clientes[i];
+      const int puesto = i < puestos.size() ? puestos[i] : static_cast<int>(i) + 1;
       c->start();
-      ASSERT_TRUE(Espera([c, puesto] { return c->puestoRed == puesto; })) << "cliente " << puesto;
+      ASSERT_TRUE(Espera([c, puesto] { return c->puestoRed == puesto; })) << "cliente " << puesto << TodasLasCajas();
     }
   }
 
@@ -180,6 +258,26 @@ class RedEnProceso : public ::testing::Test {
   }
 
   bool normasVisitadas = false;
+
+  // The titles of the boxes every machine showed, for a failure's message.
+  std::string TodasLasCajas() const {
+    std::string texto;
+    for (std::size_t i = 0; i < maquinas.size(); ++i) {
+      texto += "\nmáquina " + std::to_string(i) + ":";
+      for (const auto& m : maquinas[i]->Mensajes()) texto += " [" + m.titulo + ": " + m.texto + "]";
+    }
+    return texto;
+  }
+
+  // Until every machine has ended its run.
+  bool EsperaFin(int segundos = 60) {
+    return Espera(
+        [this] {
+          return std::all_of(maquinas.begin(), maquinas.end(), [](const auto& m) { return m->terminada.load(); });
+        },
+        segundos);
+  }
+
   std::filesystem::path raiz;
   uint16_t puerto = PuertoDePrueba();
   std::vector<std::unique_ptr<MaquinaRed>> maquinas;
@@ -384,6 +482,309 @@ TEST_F(RedEnProceso, OtrasFichasPorJugadorEmpiezanUnaPartidaNuevaTambienEnElClie
   // Eight tiles for each of the three seats leave four in the boneyard.
   const std::string& primera = delAdministrador.front();
   EXPECT_EQ(primera.substr(primera.rfind(" monton ")), " monton 4") << primera;
+}
+
+// With "Pausa entre jugadas" on, the administrator stops for Continuar at
+// each of its computer's turns, a pass included. The clients know that pass
+// as well as it does and play at once: their move comes while the
+// administrator is still pausing or passing, or while it shows the opener's
+// box, and waits for its turn there. Nobody is cut off and every machine sees
+// the same moves.
+TEST_F(RedEnProceso, LosClientesQueJueganEnCuantoPuedenNoSeCortanConLaPausaEntreJugadas) {
+  MaquinaRed& admin = Administrador({0, 3, 2, 3, 2}, [](Configuracion& c) { c.PausaEntreJugadas = Cierto; });
+  // The administrator's player is slow: he presses Continuar at a pass of
+  // the computer, and closes the opener's box, only once a client's move
+  // has come (or some time has gone by).
+  std::optional<std::chrono::steady_clock::time_point> desdePausa, desdeCaja;
+  admin.esperaSi = [&desdePausa](const Juego& juego) {
+    const auto& p = juego.partida;
+    const bool pasa = p.ManoEnCurso && p.EsperandoUsuario && juego.cfg.ControlJugador[p.JugadorTurno] == 2 &&
+                      juego.con.NumOpciones == 0;
+    return Retiene(desdePausa, pasa && juego.red.JugadasRecibidas.empty(), std::chrono::milliseconds(150));
+  };
+  admin.cajaAbierta = [&desdeCaja](const Juego& juego, const std::string& titulo) {
+    const bool saleRemoto = juego.cfg.ControlJugador[juego.partida.JugadorSalida] == 3;
+    return Retiene(desdeCaja, titulo == "Comienza la Partida" && saleRemoto && juego.red.JugadasRecibidas.empty(),
+                   std::chrono::milliseconds(150));
+  };
+  // Moves that came before their seat was awaited: hand, seat and payload.
+  std::set<std::string> adelantadas;
+  admin.enCadaPaso = [&adelantadas](Juego& juego) {
+    const auto& p = juego.partida;
+    for (const auto& j : juego.red.JugadasRecibidas)
+      if (!juego.red.EsperandoRed || j.Puesto != p.JugadorTurno)
+        adelantadas.insert(std::to_string(p.NumMano) + "/" + std::to_string(j.Puesto) + "/" + j.Carga);
+  };
+  MaquinaRed& c1 = Cliente();
+  MaquinaRed& c3 = Cliente();
+  admin.responde = SigueSinElJugador;
+  c1.responde = c3.responde = JuegaEnLocal;
+  admin.start();
+  ConectaEnOrden({&c1, &c3}, {1, 3});
+  ASSERT_TRUE(EsperaFin());
+  ExpectSinCortes({&admin, &c1, &c3});
+  ExpectMismoRegistro(admin, c1, "cliente 1");
+  ExpectMismoRegistro(admin, c3, "cliente 3");
+  EXPECT_FALSE(Cajas(admin, "Final de Partida").empty());
+  EXPECT_FALSE(adelantadas.empty());
+}
+
+// A client that knows every hand from the deal sends, beside its own moves,
+// a move for the next remote seat each time that seat is awaited. It is kept
+// as a move of the client's own seat, so it is never played for the other
+// player, whose own move is the one that counts; at the sender's next turn
+// it cannot be that turn's move and is dropped.
+TEST_F(RedEnProceso, UnaJugadaEnviadaPorOtroAsientoNoSeJuega) {
+  MaquinaRed& admin = Administrador({0, 3, 3, 2, 1});
+  MaquinaRed& tramposo = Cliente();
+  MaquinaRed& honrado = Cliente();
+  admin.responde = SigueSinElJugador;
+  tramposo.responde = honrado.responde = JuegaEnLocal;
+  std::set<std::pair<int, int>> enviadas;
+  tramposo.enCadaPaso = [&enviadas](Juego& juego) {
+    const auto& p = juego.partida;
+    // The administrator's seat 2 is this client's seat 1.
+    if (!juego.red.EsperandoRed || !p.ManoEnCurso || p.JugadorTurno != 1 || juego.con.NumOpciones <= 0 ||
+        !enviadas.insert({p.NumMano, p.NumJugada}).second)
+      return;
+    // The move the computer would make for that seat here: one it may make.
+    juego.red.salida->EnviaAlAdministrador("QVR3406" +
+                                           CodificaJugadaRed(p.NumJugada, p.PaloUnion, p.PaloLibre, p.ExtremoJugada));
+  };
+  admin.start();
+  ConectaEnOrden({&tramposo, &honrado});
+  ASSERT_TRUE(EsperaFin());
+  ExpectSinCortes({&admin, &tramposo, &honrado});
+  ExpectMismoRegistro(admin, tramposo, "cliente 1");
+  ExpectMismoRegistro(admin, honrado, "cliente 2");
+  EXPECT_FALSE(Cajas(admin, "Final de Partida").empty());
+  EXPECT_FALSE(enviadas.empty());
+}
+
+// Seat 2 is played by a peer that sends, as soon as the hand is dealt, a
+// move of a tile it does not hold for every move number. The player of seat 1
+// moves before it: those moves are not his and change nothing of his turn. At
+// seat 2's turn its move is refused: its connection is taken as lost and the
+// administrator asks about it at once instead of waiting for a move for ever.
+// Seat 1 plays on, with seat 2 played by the computer from then on.
+TEST_F(RedEnProceso, UnaJugadaRechazadaDesconectaSoloASuAutorYLaPartidaSigue) {
+  MaquinaRed& admin = Administrador({0, 3, 3, 2, 1}, [](Configuracion& c) { c.CincoDobles = 1; });
+  admin.segundosMaximos = 30;
+  admin.responde = SigueSinElJugador;
+  MaquinaRed& honrado = Cliente();
+  honrado.segundosMaximos = 30;
+  honrado.responde = JuegaEnLocal;
+  admin.start();
+  ConectaEnOrden({&honrado});
+  const auto crudo = ConexionCruda::Conecta(puerto, std::chrono::seconds(20));
+  ASSERT_TRUE(crudo);
+  const auto puesto = crudo->Espera(3, std::chrono::seconds(20));
+  ASSERT_TRUE(puesto);
+  ASSERT_EQ(puesto->carga, "2");
+  crudo->Envia(FormaTrama(4, "0000000000"));
+  const auto ajustes = crudo->Espera(11, std::chrono::seconds(20));
+  const auto reparto = crudo->Espera(12, std::chrono::seconds(20));
+  ASSERT_TRUE(ajustes && reparto);
+  // Its hand, as the game reads a deal.
+  InterfazGrabadora ui;
+  RelojFalso reloj;
+  Juego lector(ui, reloj);
+  AsignaValoresIniciales(lector);
+  InicializaTablas(lector);
+  lector.cfg.ModoRed = 2;
+  lector.red.PuestoRed = 2;
+  ASSERT_TRUE(LeeConfiguracionRed(lector, Cp1252AUtf8(ajustes->carga)));
+  ASSERT_TRUE(LeeFichasRed(lector, Cp1252AUtf8(reparto->carga)));
+  int16_t ajena = 0;
+  for (int16_t n = 28; n >= 1 && ajena == 0; --n) {
+    bool suya = false;
+    for (int h = 1; h <= lector.partida.FichasEnMano[4]; ++h) {
+      const auto& f = lector.partida.FichasJugador[4][h];
+      suya = suya || HallaNumeroFicha(f[CampoPalo1], f[CampoPalo2]) == n;
+    }
+    if (!suya) ajena = n;
+  }
+  std::string jugadas;
+  for (int numero = 1; numero <= 99; ++numero)
+    jugadas += "QVR3406" + CodificaJugadaRed(numero, HallaPaloMayor(ajena), HallaPaloMenor(ajena), 1);
+  crudo->Envia(jugadas);
+  ASSERT_TRUE(EsperaFin(40));
+  const auto cortes = Cajas(admin, "Jugador desconectado");
+  ASSERT_EQ(cortes.size(), 1u);
+  EXPECT_NE(cortes[0].texto.find("Se ha cortado la comunicación con el jugador Bruno."), std::string::npos);
+  EXPECT_FALSE(Cajas(admin, "Final de Partida").empty());
+  ExpectSinCortes({&honrado});
+  ExpectMismoRegistro(admin, honrado, "cliente 1");
+}
+
+// A peer that plays the administrator: it gives this machine seat 1 and
+// sends the settings of `cerebro`, a game that plays the administrator's
+// part, then the order to start a new match.
+std::unique_ptr<ConexionCruda> AdministradorCrudo(uint16_t puerto, Juego& cerebro) {
+  auto crudo = ConexionCruda::Acepta(puerto, std::chrono::seconds(20));
+  if (!crudo) return nullptr;
+  crudo->Envia(FormaTrama(3, "1"));
+  if (!crudo->Espera(4, std::chrono::seconds(20))) return nullptr;
+  CodificaSituacion(cerebro);
+  crudo->Envia(FormaTrama(11, Utf8ACp1252(cerebro.situacion.LineaSituacion)) + FormaTrama(2, "1"));
+  return crudo;
+}
+
+// The game that plays the administrator's part for a peer written by hand:
+// seat 1 is the client, seats 2 and 3 the computer's; a short match.
+struct Cerebro {
+  Cerebro() : juego(ui, reloj) {
+    AsignaValoresIniciales(juego);
+    InicializaTablas(juego);
+    juego.cfg.ModoRed = 1;
+    PreparaAdministrador(juego, {0, 3, 2, 2, 1});
+    juego.cfg.TantosPartida = 10;
+    juego.cfg.CincoDobles = 1;
+    juego.cfg.PrimeraMano = 2;
+    juego.partida.IdPartidaRed = "0042";
+  }
+  // A deal of the first hand, as the code-12 line carries it.
+  std::string Reparte() {
+    auto& p = juego.partida;
+    p.NumMano = 1;
+    for (int j = 1; j <= 4; ++j) {
+      p.FichasEnMano[j] = 0;
+      p.HuecosMano[j] = juego.cfg.FichasPorJugador;
+      for (int h = 1; h <= 21; ++h) p.FichasJugador[j][h] = {0, Ninguno, Ninguno, HuecoVacio};
+    }
+    for (int m = 1; m <= 14; ++m) p.Monton[m][1] = p.Monton[m][2] = Ninguno;
+    RepartoAleatorio(juego);
+    CodificaSituacion(juego);
+    return Utf8ACp1252(juego.situacion.LineaSituacion);
+  }
+  InterfazGrabadora ui;
+  RelojFalso reloj;
+  Juego juego;
+};
+
+// The administrator's move for the opener cannot be played here (he does not
+// hold that tile): the client takes its connection as lost and says so,
+// instead of waiting for a move for ever.
+TEST_F(RedEnProceso, UnaJugadaImposibleDelAdministradorCortaLaConexionDelCliente) {
+  MaquinaRed& cliente = Cliente();
+  cliente.segundosMaximos = 30;
+  cliente.responde = JuegaEnLocal;
+  cliente.start();
+  Cerebro cerebro;
+  const auto crudo = AdministradorCrudo(puerto, cerebro.juego);
+  ASSERT_TRUE(crudo);
+  // The administrator's own seat opens, with a tile of somebody else.
+  const std::string reparto = cerebro.Reparte();
+  const auto& ajena = cerebro.juego.partida.FichasJugador[1][1];
+  crudo->Envia(FormaTrama(12, reparto) + FormaTrama(1, "4") +
+               FormaTrama(6, CodificaJugadaRed(1, ajena[CampoPalo1], ajena[CampoPalo2], 1)));
+  ASSERT_TRUE(EsperaFin(40));
+  const auto cortes = Cajas(cliente, "Juego en red");
+  ASSERT_EQ(cortes.size(), 1u);
+  EXPECT_EQ(cortes[0].texto.rfind("Se ha cortado la comunicación con el  Administrador  de la partida.", 0), 0u);
+  // Cancelar twice: a local match was played to its end.
+  EXPECT_FALSE(Cajas(cliente, "Final de Partida").empty());
+}
+
+// A deal that was sound when it came no longer fits the rules that came
+// right after it (a player less): the client refuses it, takes its
+// connection as lost and says so.
+TEST_F(RedEnProceso, UnRepartoQueYaNoCabeEnLasReglasCortaLaConexionDelCliente) {
+  MaquinaRed& cliente = Cliente();
+  cliente.segundosMaximos = 30;
+  cliente.responde = JuegaEnLocal;
+  cliente.start();
+  Cerebro cerebro;
+  cerebro.juego.cfg.ModoJuego = 2;
+  const auto crudo = AdministradorCrudo(puerto, cerebro.juego);
+  ASSERT_TRUE(crudo);
+  const std::string reparto = cerebro.Reparte();
+  auto& c = cerebro.juego.cfg;
+  c.EstadoJugador[3] = 2;
+  c.NumJugadores = 3;
+  CodificaSituacion(cerebro.juego);
+  crudo->Envia(FormaTrama(12, reparto) + FormaTrama(11, Utf8ACp1252(cerebro.juego.situacion.LineaSituacion)));
+  ASSERT_TRUE(EsperaFin(40));
+  const auto cortes = Cajas(cliente, "Juego en red");
+  ASSERT_EQ(cortes.size(), 1u);
+  EXPECT_EQ(cortes[0].texto.rfind("Se ha cortado la comunicación con el  Administrador  de la partida.", 0), 0u);
+}
+
+// The administrator dies while a client holds its last tile. The client
+// plays it, and so ends the hand, before it has noticed the loss: the loss is
+// dealt with first, the player reconnects to a new administrator and a new
+// match starts, and the abandoned hand's result is never shown.
+TEST_F(RedEnProceso, TrasUnCorteLaManoAbandonadaNoMuestraSuResultado) {
+  MaquinaRed& admin = Administrador({0, 3, 2, 2, 1}, [](Configuracion& c) { c.TantosPartida = 500; });
+  MaquinaRed& cliente = Cliente();
+  // The client's player waits over his last tile until the administrator
+  // has died, and plays it before his machine has looked at its connection.
+  std::atomic<bool> retenido{false};
+  admin.muereSi = [&retenido](const Juego&) { return retenido.load(); };
+  cliente.enCadaPaso = [&admin, &retenido](Juego& juego) {
+    const auto& p = juego.partida;
+    if (retenido || !p.ManoEnCurso || !p.EsperandoUsuario || p.JugadorTurno != 4 || p.FichasEnMano[4] != 1 ||
+        juego.con.NumOpciones <= 0)
+      return;
+    retenido = true;
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!admin.muerta && std::chrono::steady_clock::now() < fin)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  };
+  admin.start();
+  ConectaEnOrden({&cliente});
+  ASSERT_TRUE(Espera([&] { return admin.terminada.load(); }, 60));
+  ASSERT_TRUE(admin.muerta);
+  // The player says Aceptar: he reconnects, to another administrator.
+  MaquinaRed& nuevo = Administrador({0, 3, 2, 2, 1}, [](Configuracion& c) { c.TantosPartida = 30; });
+  nuevo.start();
+  ASSERT_TRUE(EsperaFin());
+  const auto mensajes = cliente.Mensajes();
+  const auto corte = std::find_if(mensajes.begin(), mensajes.end(),
+                                  [](const MensajeMostrado& m) { return m.titulo == "Juego en red"; });
+  ASSERT_NE(corte, mensajes.end());
+  const auto resultados = [](auto desde, auto hasta) {
+    return std::count_if(desde, hasta, [](const MensajeMostrado& m) { return m.titulo == "Final de este juego"; });
+  };
+  EXPECT_EQ(resultados(mensajes.begin(), corte), static_cast<long>(Cajas(admin, "Final de este juego").size()));
+  EXPECT_EQ(resultados(corte, mensajes.end()), static_cast<long>(Cajas(nuevo, "Final de este juego").size()));
+  const auto registro = nuevo.Registro(), suyo = cliente.Registro();
+  ASSERT_GE(suyo.size(), registro.size());
+  for (std::size_t i = 0; i < registro.size(); ++i)
+    ASSERT_EQ(suyo[suyo.size() - registro.size() + i], registro[i]) << "registro " << i;
+  ExpectSinCortes({&nuevo});
+}
+
+// The administrator chooses each hand's opener by a click. While it waits
+// for that click in the second hand, one of its two clients drops and the
+// player lets the computer play that seat: the settings then sent to the
+// other client carry the opening tile of a hand whose opener is not settled
+// yet, and that client takes them and plays on.
+TEST_F(RedEnProceso, LosAjustesEnviadosAntesDeElegirQuienSaleSeAceptan) {
+  MaquinaRed& admin = Administrador({0, 3, 3, 2, 1}, [](Configuracion& c) { c.TurnoSalida = 2; });
+  admin.responde = SigueSinElJugador;
+  admin.esperaSi = [](const Juego& juego) {
+    const auto& p = juego.partida;
+    return p.EligiendoSalida && p.NumMano == 2 && juego.cfg.ControlJugador[2] == 3;
+  };
+  MaquinaRed& c1 = Cliente();
+  MaquinaRed& c2 = Cliente();
+  c1.responde = JuegaEnLocal;
+  c2.muereSi = [](const Juego& juego) {
+    const auto& p = juego.partida;
+    return p.NumMano == 2 && !p.ManoEnCurso && p.JugadorSalida == 0;
+  };
+  admin.start();
+  ConectaEnOrden({&c1, &c2});
+  ASSERT_TRUE(EsperaFin());
+  ASSERT_TRUE(c2.muerta);
+  const auto cortes = Cajas(admin, "Jugador desconectado");
+  ASSERT_EQ(cortes.size(), 1u);
+  EXPECT_NE(cortes[0].texto.find("Bruno"), std::string::npos);
+  ExpectSinCortes({&c1});
+  ExpectMismoRegistro(admin, c1, "cliente 1");
+  EXPECT_FALSE(Cajas(c1, "Final de Partida").empty());
 }
 
 }  // namespace

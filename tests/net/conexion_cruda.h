@@ -1,0 +1,45 @@
+#pragma once
+// A peer written by hand for the network tests: one TCP connection on
+// 127.0.0.1 that sends whatever bytes the test gives it and splits what comes
+// back into frames, so that a test can play the administrator or a client
+// that misbehaves where a real machine of the game never would.
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "net/trama_red.h"
+
+namespace quirvano::prueba {
+
+class ConexionCruda {
+ public:
+  // A client's end: connects, trying again until someone listens. Null when
+  // nobody did within the time.
+  static std::unique_ptr<ConexionCruda> Conecta(uint16_t puerto, std::chrono::seconds limite);
+  // An administrator's end: listens and takes the first connection. Null
+  // when none came within the time.
+  static std::unique_ptr<ConexionCruda> Acepta(uint16_t puerto, std::chrono::seconds limite);
+  ~ConexionCruda();
+  ConexionCruda(const ConexionCruda&) = delete;
+  ConexionCruda& operator=(const ConexionCruda&) = delete;
+
+  // The bytes go out as they are, in one write.
+  void Envia(const std::string& bytes);
+  // The next frame of this code that arrives; frames of other codes before
+  // it are passed over. Nothing when it does not come within the time.
+  std::optional<TramaRecibida> Espera(int codigo, std::chrono::seconds limite);
+
+ private:
+  ConexionCruda(int socket, RolRed rol) : socket_(socket), rol_(rol) {}
+  int socket_;
+  // The role this end plays, which fixes the frames it may receive.
+  RolRed rol_;
+  BufferTramas buffer_;
+  std::deque<TramaRecibida> llegadas_;
+};
+
+}  // namespace quirvano::prueba
