@@ -72,7 +72,9 @@ ManosArchivo LeeManosReanudacion(const std::filesystem::path& carpeta) {
 }
 
 // A port of its own per test process, away from the game's.
-uint16_t PuertoDePrueba() { return static_cast<uint16_t>(40000 + ::getpid() % 9000); }
+// Below the system's range of outgoing ports (32768-60999 on Linux), so that
+// no connection of a test running beside this one can hold it.
+uint16_t PuertoDePrueba() { return static_cast<uint16_t>(20000 + ::getpid() % 9000); }
 
 const char* const Nombres[] = {"", "Ana", "Bruno", "Carmen", "Diego"};
 
