@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "engine/fichas.h"
@@ -13,6 +14,8 @@
 #include "support/mano_tutor.h"
 
 namespace quirvano::prueba {
+
+using Par = std::pair<int16_t, int16_t>;
 
 // A move of a recorded hand: a tile with its joining pip first and, when it
 // is not the end that shows that pip, its end; or a pass.
