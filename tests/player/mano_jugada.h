@@ -18,11 +18,12 @@ namespace quirvano::prueba {
 using Par = std::pair<int16_t, int16_t>;
 
 // A move of a recorded hand: a tile with its joining pip first and, when it
-// is not the end that shows that pip, its end; or a pass.
+// is not the end that shows that pip, its end; a pass; or a draw.
 struct Movimiento {
   int16_t union_ = Ninguno, libre = Ninguno, extremo = 0;
 };
 inline constexpr Movimiento Paso{};
+inline constexpr Movimiento Robo{Ninguno, Ninguno, 8};
 
 class ManoJugada : public ManoTutor {
  protected:
@@ -35,9 +36,19 @@ class ManoJugada : public ManoTutor {
     Reparte(mano1, mano2, mano3, mano4, salida, 50);
   }
 
+  // A hand without partners: a seat dealt no hand sits out, and the boneyard
+  // is drawn from its end.
+  void Reparte(int16_t salida, const Mano& mano1, const Mano& mano2, const Mano& mano3, const Mano& mano4,
+               const Mano& monton) {
+    juego.cfg.ModoJuego = 2;
+    Reparte(mano1, mano2, mano3, mano4, salida, 50, 2, monton);
+  }
+
   void Juega(std::initializer_list<Movimiento> movimientos) {
     for (const auto& m : movimientos) {
-      if (m.union_ == Ninguno)
+      if (m.extremo == Robo.extremo)
+        Roba();
+      else if (m.union_ == Ninguno)
         Pasa();
       else
         Juega(m.union_, m.libre, m.extremo);
