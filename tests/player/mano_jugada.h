@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -42,6 +43,23 @@ class ManoJugada : public ManoTutor {
                const Mano& monton) {
     juego.cfg.ModoJuego = 2;
     Reparte(mano1, mano2, mano3, mano4, salida, 50, 2, monton);
+  }
+
+  // A position of a partnership hand: the deal and the moves that reach it.
+  struct Posicion {
+    int16_t salida;
+    std::array<Mano, 4> manos;
+    std::vector<Movimiento> jugadas;
+  };
+
+  // Plays the position in a fresh game, for tests that read several.
+  void JuegaHasta(const Posicion& posicion) {
+    SetUp();
+    Reparte(posicion.salida, posicion.manos[0], posicion.manos[1], posicion.manos[2], posicion.manos[3]);
+    for (const auto& m : posicion.jugadas) {
+      Juega({m});
+      if (HasFatalFailure()) return;
+    }
   }
 
   void Juega(std::initializer_list<Movimiento> movimientos) {

@@ -15,23 +15,7 @@ namespace {
 
 // Each position dealt in full and played through the engine to the turn of
 // the seat scored.
-class TerminosComunes : public prueba::ManoJugada {
- protected:
-  struct Posicion {
-    int16_t salida;
-    std::array<Mano, 4> manos;
-    std::vector<prueba::Movimiento> jugadas;
-  };
-
-  void JuegaHasta(const Posicion& posicion) {
-    SetUp();
-    Reparte(posicion.salida, posicion.manos[0], posicion.manos[1], posicion.manos[2], posicion.manos[3]);
-    for (const auto& m : posicion.jugadas) {
-      Juega({m});
-      ASSERT_FALSE(HasFatalFailure());
-    }
-  }
-};
+using TerminosComunes = prueba::ManoJugada;
 
 TEST(NivelDeJuego, ProductoExactoConMitadesAlPar) {
   struct Caso {
