@@ -1,7 +1,8 @@
 #pragma once
 // The computer player's side of a hand played through the engine: moves
-// given as a list, the seat on turn thinking at a chosen level, and the
-// option rows and remarks that thinking left.
+// given as a list or as a position played in a fresh game, the seat on turn
+// thinking at a chosen level, and the option rows and remarks that thinking
+// left.
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
 #pragma once
-// A partnership hand as the match loop plays it, for the tutor's and the
-// computer player's tests: four known hands dealt (all 28 tiles) with the
-// opener, the hand's Azar and its number; the computer seats 1 to 3 and the
-// person at seat 4. Each scripted move runs the real analysis of the seat on
-// turn, then the real move execution, which writes the record with its
-// facts, so the history the tutor narrates and the tables the player scores
-// with come from real records only.
+// A hand as the match loop plays it, for the tutor's and the computer
+// player's tests: the known hands dealt (with the boneyard, all 28 tiles)
+// with the opener, the hand's Azar and its number; the computer seats 1 to 3
+// and the person at seat 4, a seat dealt no hand sitting out. Each scripted
+// move or draw runs the real analysis of the seat on turn, then the real
+// move execution, which writes the record with its facts, so the history the
+// tutor narrates and the tables the player scores with come from real
+// records only.
 
 #include <gtest/gtest.h>
 
