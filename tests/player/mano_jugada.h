@@ -1,11 +1,14 @@
 #pragma once
 // The computer player's side of a hand played through the engine: moves
-// given as a list, the seat on turn thinking at a chosen level, and the
-// option rows and remarks that thinking left.
+// given as a list or as a position played in a fresh game, the seat on turn
+// thinking at a chosen level, and the option rows and remarks that thinking
+// left.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "engine/fichas.h"
@@ -14,12 +17,15 @@
 
 namespace quirvano::prueba {
 
+using Par = std::pair<int16_t, int16_t>;
+
 // A move of a recorded hand: a tile with its joining pip first and, when it
-// is not the end that shows that pip, its end; or a pass.
+// is not the end that shows that pip, its end; a pass; or a draw.
 struct Movimiento {
   int16_t union_ = Ninguno, libre = Ninguno, extremo = 0;
 };
 inline constexpr Movimiento Paso{};
+inline constexpr Movimiento Robo{Ninguno, Ninguno, 8};
 
 class ManoJugada : public ManoTutor {
  protected:
@@ -32,9 +38,36 @@ class ManoJugada : public ManoTutor {
     Reparte(mano1, mano2, mano3, mano4, salida, 50);
   }
 
+  // A hand without partners: a seat dealt no hand sits out, and the boneyard
+  // is drawn from its end.
+  void Reparte(int16_t salida, const Mano& mano1, const Mano& mano2, const Mano& mano3, const Mano& mano4,
+               const Mano& monton) {
+    juego.cfg.ModoJuego = 2;
+    Reparte(mano1, mano2, mano3, mano4, salida, 50, 2, monton);
+  }
+
+  // A position of a partnership hand: the deal and the moves that reach it.
+  struct Posicion {
+    int16_t salida;
+    std::array<Mano, 4> manos;
+    std::vector<Movimiento> jugadas;
+  };
+
+  // Plays the position in a fresh game, for tests that read several.
+  void JuegaHasta(const Posicion& posicion) {
+    SetUp();
+    Reparte(posicion.salida, posicion.manos[0], posicion.manos[1], posicion.manos[2], posicion.manos[3]);
+    for (const auto& m : posicion.jugadas) {
+      Juega({m});
+      if (HasFatalFailure()) return;
+    }
+  }
+
   void Juega(std::initializer_list<Movimiento> movimientos) {
     for (const auto& m : movimientos) {
-      if (m.union_ == Ninguno)
+      if (m.extremo == Robo.extremo)
+        Roba();
+      else if (m.union_ == Ninguno)
         Pasa();
       else
         Juega(m.union_, m.libre, m.extremo);

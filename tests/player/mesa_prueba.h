@@ -1,6 +1,8 @@
 #pragma once
-// A table for the computer player's tests: four active seats in partnership,
-// every hand empty, and helpers to deal hands, set the ends and record moves.
+// A table set by hand, for the tests of a unit that reads a few tables only
+// (the endgame search, the tutor's dispatcher): four active seats in
+// partnership, every hand empty, and helpers to deal hands, set the ends and
+// record moves. Positions a hand reaches are played by ManoJugada instead.
 
 #include <gtest/gtest.h>
 
@@ -108,26 +110,6 @@ class MesaPrueba : public ::testing::Test {
     ++p.NumJugada;
   }
 
-  void Pasa(int16_t jugador) {
-    auto& r = Registro(jugador, 0);
-    r[4] = r[5] = Ninguno;
-    r[6] = 9;
-    ++juego.partida.NumJugada;
-  }
-
-  // A draw: the record holds the tile, which joins the seat's hand.
-  void Roba(int16_t jugador, int16_t a, int16_t b) {
-    auto& p = juego.partida;
-    auto& r = Registro(jugador, 0);
-    r[4] = a;
-    r[5] = b;
-    r[6] = 8;
-    const int16_t h = ++p.HuecosMano[jugador];
-    p.FichasJugador[jugador][h] = {0, a, b, EnMano};
-    ++p.FichasEnMano[jugador];
-    ++p.NumJugada;
-  }
-
   // The human on turn with the tutor's analysis running.
   void TutorActivo(int16_t jugador) {
     juego.cfg.ControlJugador[jugador] = 1;
@@ -145,10 +127,6 @@ class MesaPrueba : public ::testing::Test {
     r[29] = p.Extremos[1];
     r[30] = p.Extremos[2];
     return r;
-  }
-
-  int16_t Atribucion(int jugador, int16_t a, int16_t b) const {
-    return juego.con.AtribucionFicha[jugador][HallaNumeroFicha(a, b)];
   }
 };
 

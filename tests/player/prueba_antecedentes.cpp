@@ -1,23 +1,43 @@
+// The knowledge tables the walk builds for the seat on turn, on hands dealt
+// in full and played through the engine; the roles from the tile counts
+// alone, set by hand.
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 
 #include "player/antecedentes.h"
-#include "player/mesa_prueba.h"
+#include "player/mano_jugada.h"
 
 namespace quirvano {
 namespace {
 
-class Antecedentes : public prueba::MesaPrueba {};
+using prueba::Paso;
+using prueba::Robo;
 
+class Antecedentes : public prueba::ManoJugada {
+ protected:
+  // Two players, seats 2 and 4; seat 4 opens. The boneyard is drawn from
+  // its end.
+  void ReparteDosJugadores() {
+    Reparte(4, {}, {{0, 0}, {2, 0}, {2, 2}, {3, 3}, {4, 4}, {5, 0}, {6, 0}}, {},
+            {{6, 6}, {6, 5}, {5, 5}, {4, 0}, {3, 2}, {1, 1}, {1, 0}},
+            {{5, 1}, {3, 0}, {5, 3}, {2, 5}, {4, 3}, {3, 6}, {3, 1}, {6, 1}, {2, 1}, {6, 2}, {6, 4}, {4, 5}, {1, 4},
+             {2, 4}});
+  }
+};
+
+// Three players, seat 1 out; seat 4 opens and, before he does, sees only
+// his own hand.
 TEST_F(Antecedentes, AntesDeLaSalidaCadaUnoSabeSoloSuMano) {
-  Desactiva(1);
-  juego.cfg.ModoJuego = 2;
-  juego.cfg.NumJugadores = 3;
-  DaMano(4, {{6, 6}, {6, 5}, {5, 5}, {4, 0}, {3, 2}, {1, 1}, {1, 0}});
-  DaMano(2, {{0, 0}, {2, 0}, {2, 2}, {3, 3}, {4, 4}, {5, 0}, {6, 0}});
-  DaMano(3, {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {3, 0}, {4, 2}});
+  Reparte(4, {}, {{0, 0}, {2, 0}, {2, 2}, {3, 3}, {4, 4}, {5, 0}, {6, 0}},
+          {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {3, 0}, {4, 2}},
+          {{6, 6}, {6, 5}, {5, 5}, {4, 0}, {3, 2}, {1, 1}, {1, 0}},
+          {{5, 2}, {5, 3}, {6, 2}, {4, 3}, {6, 3}, {5, 4}, {6, 4}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 4);
+  ASSERT_EQ(juego.partida.NumJugada, 1);
   AnalizaAntecedentes(juego);
   const auto& con = juego.con;
 
@@ -48,54 +68,72 @@ TEST_F(Antecedentes, AntesDeLaSalidaCadaUnoSabeSoloSuMano) {
   EXPECT_EQ(con.DoblesEnMano[1], 0);
 }
 
+// Seat 4 opens with 3/2 and seat 2 answers with 2/2: neither counts the
+// tile he has laid.
 TEST_F(Antecedentes, LasFichasJugadasNoCuentanEnLaManoReal) {
-  DaMano(2, {{6, 6}, {6, 5}, {5, 5}});
-  juego.partida.FichasJugador[2][2][CampoEstado] = FichaJugada;
-  DaMano(4, {{1, 0}});
+  ReparteDosJugadores();
+  Juega({{3, 2}, {2, 2}});
+  ASSERT_FALSE(HasFatalFailure());
   AnalizaAntecedentes(juego);
-  EXPECT_EQ(juego.con.FichasDePalo[2][6], 1);
-  EXPECT_EQ(juego.con.FichasDePalo[2][5], 1);
-  EXPECT_EQ(juego.con.DoblesEnMano[2], 2);
+  const auto& con = juego.con;
+  EXPECT_EQ(con.FichasDePalo[2][2], 1);
+  EXPECT_EQ(con.FichasDePalo[2][0], 4);
+  EXPECT_EQ(con.DoblesEnMano[2], 3);
+  EXPECT_EQ(con.FichasDePalo[4][2], 0);
+  EXPECT_EQ(con.FichasDePalo[4][3], 0);
 }
 
+// Seat 2 passed on 2 and 5; the walk leaves him four tiles he may hold, as
+// many as he holds: all four are his, and seats 1 and 3, who might hold
+// them too, no longer may.
 TEST_F(Antecedentes, QuienTieneTantasPosiblesComoFichasLasTieneTodas) {
-  Desactiva(1);
-  juego.cfg.ModoJuego = 2;
-  juego.cfg.NumJugadores = 3;
-  DaMano(4, {{6, 6}, {6, 5}, {5, 5}, {4, 0}, {3, 2}, {1, 1}, {1, 0}});
-  // Seat 2 is counted as holding every tile the viewpoint cannot see.
-  juego.partida.FichasEnMano[2] = 21;
-  juego.partida.FichasEnMano[3] = 7;
+  Reparte(4,
+          {{2, 3}, {6, 3}, {4, 3}, {1, 4}, {5, 5}, {5, 2}, {0, 5}},
+          {{3, 3}, {0, 0}, {5, 3}, {3, 0}, {1, 1}, {6, 6}, {0, 1}},
+          {{4, 6}, {6, 5}, {6, 1}, {0, 2}, {4, 0}, {6, 2}, {4, 5}},
+          {{2, 1}, {3, 1}, {1, 5}, {4, 2}, {2, 2}, {4, 4}, {6, 0}});
+  Juega({{1, 5}, {1, 4}, {5, 3}, {4, 5}, {3, 1}, {5, 2}, {1, 0}, {2, 0}, {0, 6}, {0, 5}, {6, 6}, {6, 2}, {2, 2},
+         {5, 5}, Paso, {5, 6}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 4);
+  ASSERT_EQ(juego.partida.FichasEnMano[2], 4);
   AnalizaAntecedentes(juego);
+  const auto& con = juego.con;
+  const std::array<int, 4> suyas{HallaNumeroFicha(0, 0), HallaNumeroFicha(1, 1), HallaNumeroFicha(3, 0),
+                                 HallaNumeroFicha(3, 3)};
   for (int f = 1; f <= 28; ++f) {
-    const bool mia = juego.con.AtribucionFicha[4][f] == 3;
-    EXPECT_EQ(juego.con.AtribucionFicha[2][f], mia ? 0 : 3) << f;
-    EXPECT_EQ(juego.con.AtribucionFicha[3][f], 0) << f;
+    const bool suya = std::find(suyas.begin(), suyas.end(), f) != suyas.end();
+    EXPECT_EQ(con.AtribucionFicha[2][f], suya ? 3 : 0) << f;
+    if (suya) {
+      EXPECT_EQ(con.AtribucionFicha[1][f], 0) << f;
+      EXPECT_EQ(con.AtribucionFicha[3][f], 0) << f;
+    }
   }
-  EXPECT_EQ(juego.con.FalloPalo[3][0], Cierto);
-  EXPECT_EQ(juego.con.FichasSeguras[2][0], 5);
-  EXPECT_EQ(juego.con.FichasPosibles[2][0], 0);
+  EXPECT_EQ(con.FichasSeguras[2][0], 2);
+  EXPECT_EQ(con.FichasSeguras[2][3], 2);
+  for (int palo = 0; palo <= 6; ++palo) EXPECT_EQ(con.FichasPosibles[2][palo], 0) << palo;
 }
 
+// Two players. Before the opening every tile seat 4 cannot see has seat 2 for its only
+// possible holder: each goes to him in tile order (the boneyard is not
+// considered) until his seven tiles are placed, and the rest drop.
 TEST_F(Antecedentes, ElUnicoPosiblePoseedorLaTieneYAlCompletarSuManoSoltaLasDemas) {
-  // Two players: every tile the viewpoint cannot see has a single possible holder.
-  Desactiva(1);
-  Desactiva(3);
-  juego.cfg.ModoJuego = 2;
-  juego.cfg.NumJugadores = 2;
-  DaMano(4, {{6, 6}, {6, 5}, {5, 5}, {4, 0}, {3, 2}, {1, 1}, {1, 0}});
-  DaMano(2, {{0, 0}, {2, 0}, {2, 2}, {3, 3}, {4, 4}, {5, 0}, {6, 0}});
+  ReparteDosJugadores();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 4);
   AnalizaAntecedentes(juego);
-  // Each unseen tile goes to seat 2 in tile order (the boneyard is not
-  // considered) until his seven tiles are placed; the rest then drop.
   const std::array<int, 7> suyas{1, 4, 5, 6, 7, 8, 10};
   for (int f = 1; f <= 28; ++f) {
     const bool suya = std::find(suyas.begin(), suyas.end(), f) != suyas.end();
     EXPECT_EQ(juego.con.AtribucionFicha[2][f], suya ? 3 : 0) << f;
   }
 
-  // With one tile left the first of them completes his hand and the rest drop.
-  juego.partida.FichasEnMano[2] = 1;
+  // Down to one tile, the first of them completes his hand and the rest drop.
+  Juega({{3, 2}, {2, 2}, Robo, {2, 4}, {4, 4}, {4, 0}, {3, 3}, {0, 1}, Robo, {1, 4}, Robo, {4, 5}, {5, 0}, Robo, Robo,
+         Robo, Robo, Robo, {3, 1}, {0, 2}, {2, 6}, {6, 0}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 4);
+  ASSERT_EQ(juego.partida.FichasEnMano[2], 1);
   AnalizaAntecedentes(juego);
   EXPECT_EQ(juego.con.AtribucionFicha[2][HallaNumeroFicha(0, 0)], 3);
   for (int f = 2; f <= 28; ++f) EXPECT_EQ(juego.con.AtribucionFicha[2][f], 0) << f;
@@ -103,84 +141,98 @@ TEST_F(Antecedentes, ElUnicoPosiblePoseedorLaTieneYAlCompletarSuManoSoltaLasDema
   EXPECT_EQ(juego.con.UltimaFichaJugable[2], Falso);
 }
 
-class ReglaDelAbridor : public prueba::MesaPrueba {
- protected:
-  // Seat 1 opens with the tile given; the viewpoint (seat 2) holds every
-  // other tile of suits 5 and 3 but 6-5, 6-3 and the opener's 5-1 when he
-  // is dealt it.
-  void Prepara(int16_t salidaA, int16_t salidaB, bool abridorConCincoUno = false) {
-    auto& p = juego.partida;
-    p.JugadorSalida = 1;
-    DaMano(1, {{salidaA, salidaB}, {6, 6}, {6, 4}, {2, 2}, {2, 1}, {1, 1}, {6, 2}});
-    if (abridorConCincoUno) p.FichasJugador[1][7] = {0, 5, 1, EnMano};
-    const int salida = HallaNumeroFicha(salidaA, salidaB);
-    const int cincoUno = abridorConCincoUno ? HallaNumeroFicha(5, 1) : 0;
-    int16_t h = 0;
-    for (int f = 1; f <= 28; ++f) {
-      const int16_t a = HallaPaloMayor(static_cast<int16_t>(f));
-      const int16_t b = HallaPaloMenor(static_cast<int16_t>(f));
-      const bool delPalo = a == 5 || b == 5 || a == 3 || b == 3;
-      if (!delPalo || f == salida || f == cincoUno || f == HallaNumeroFicha(6, 5) ||
-          f == HallaNumeroFicha(6, 3))
-        continue;
-      p.FichasJugador[2][++h] = {0, a, b, EnMano};
-    }
-    p.HuecosMano[2] = p.FichasEnMano[2] = h;
-    for (int16_t s : {3, 4}) p.FichasEnMano[s] = 7;
-    Juega(1, salidaA, salidaB);
-    p.JugadorTurno = 2;
-  }
-};
+// The opener is held to keep one more tile of each suit of his opening
+// tile while he has not played that suit again: the only one of it he may
+// still hold is his.
+using ReglaDelAbridor = prueba::ManoJugada;
 
+// Seat 4 opened 5/1; at move 12 the 5s and 1s he may still hold come down to
+// 5/5 and 1/1, both his, though seats 1 and 2 might hold them too. 6/6 and
+// 4/4, of suits he did not open with, stay possible.
 TEST_F(ReglaDelAbridor, SeLeSuponeUnaFichaMasDeCadaPaloDeSuSalida) {
-  Prepara(5, 3);
+  Reparte(4,
+          {{2, 4}, {6, 3}, {2, 0}, {4, 5}, {2, 6}, {5, 2}, {2, 2}},
+          {{6, 0}, {4, 3}, {4, 6}, {3, 1}, {3, 5}, {0, 3}, {5, 0}},
+          {{0, 1}, {4, 1}, {1, 6}, {0, 0}, {5, 6}, {1, 2}, {2, 3}},
+          {{3, 3}, {6, 6}, {4, 4}, {0, 4}, {5, 5}, {1, 1}, {1, 5}});
+  Juega({{1, 5}, {5, 2}, {1, 3}, {2, 3}, {3, 3, 2}, {3, 6}, {6, 0}, {0, 0}, {0, 4}, {4, 5}, {5, 3}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 3);
   AnalizaAntecedentes(juego);
-  EXPECT_EQ(Atribucion(1, 6, 5), 3);
-  EXPECT_EQ(Atribucion(3, 6, 5), 0);
-  EXPECT_EQ(Atribucion(4, 6, 5), 0);
-  EXPECT_EQ(Atribucion(1, 6, 3), 3);
-  EXPECT_EQ(Atribucion(4, 6, 3), 0);
-  EXPECT_EQ(Atribucion(1, 6, 1), 2);
+  EXPECT_EQ(Atribucion(4, 5, 5), 3);
+  EXPECT_EQ(Atribucion(1, 5, 5), 0);
+  EXPECT_EQ(Atribucion(2, 5, 5), 0);
+  EXPECT_EQ(Atribucion(4, 1, 1), 3);
+  EXPECT_EQ(Atribucion(1, 1, 1), 0);
+  EXPECT_EQ(Atribucion(2, 1, 1), 0);
+  EXPECT_EQ(Atribucion(4, 6, 6), 2);
+  EXPECT_EQ(Atribucion(4, 4, 4), 2);
   // The opening tile is on the table, nobody's.
-  for (int s = 1; s <= 4; ++s) EXPECT_EQ(Atribucion(s, 5, 3), 0) << s;
+  for (int s = 1; s <= 4; ++s) EXPECT_EQ(Atribucion(s, 5, 1), 0) << s;
 }
 
+// Seat 2 opened 3/1 and laid 2/3 at move 9: 5/3 is the only 3 he may still
+// hold, but he has played the suit since. 1/1, the only 1, is his.
 TEST_F(ReglaDelAbridor, NoSiHaVueltoAJugarEsePalo) {
-  Prepara(5, 3, true);
-  // Ends 3 and 5: seat 2 covers the 3 with 3-1, seat 3 passes, and the
-  // opener covers the 1 with his 5-1. His 6-5 is again the only 5 he may
-  // hold, but he has played the suit since.
-  Juega(2, 3, 1);
-  Pasa(3);
-  Juega(1, 1, 5);
+  Reparte(2,
+          {{3, 4}, {4, 2}, {6, 3}, {3, 3}, {1, 5}, {0, 1}, {6, 1}},
+          {{6, 4}, {0, 4}, {4, 4}, {5, 6}, {3, 1}, {3, 2}, {1, 1}},
+          {{6, 0}, {2, 2}, {5, 5}, {2, 6}, {2, 5}, {1, 2}, {0, 2}},
+          {{4, 1}, {4, 5}, {5, 0}, {3, 0}, {5, 3}, {6, 6}, {0, 0}});
+  Juega({{3, 1}, {1, 2}, {3, 0}, {2, 4}, {4, 6}, {0, 2}, {6, 6}, {6, 1}, {2, 3}, Paso, {1, 4}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 1);
   AnalizaAntecedentes(juego);
-  EXPECT_EQ(Atribucion(1, 6, 5), 2);
-  EXPECT_EQ(Atribucion(1, 6, 3), 3);
+  EXPECT_EQ(Atribucion(2, 5, 3), 2);
+  EXPECT_EQ(Atribucion(2, 1, 1), 3);
 }
 
+// Seat 2 opened 2/2: 3/2, the only 2 he may still hold, is his; 6/3, the only
+// 3, is not read, 3 not being a suit he opened with.
 TEST_F(ReglaDelAbridor, TrasUnDobleSoloSeMiraSuPalo) {
-  Prepara(5, 5);
+  Reparte(2,
+          {{2, 1}, {0, 6}, {1, 1}, {1, 0}, {0, 2}, {0, 3}, {5, 0}},
+          {{6, 3}, {1, 4}, {0, 0}, {3, 3}, {4, 4}, {2, 2}, {3, 2}},
+          {{2, 6}, {1, 3}, {5, 2}, {5, 4}, {6, 1}, {5, 6}, {3, 5}},
+          {{2, 4}, {5, 1}, {3, 4}, {0, 4}, {4, 6}, {6, 6}, {5, 5}});
+  Juega({{2, 2}, {2, 6, 2}, {6, 4}, {2, 1}, {4, 1}, {1, 6, 2}, {1, 5}, {6, 0}, {0, 0}, {5, 2}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 4);
   AnalizaAntecedentes(juego);
-  EXPECT_EQ(Atribucion(1, 6, 5), 3);
-  EXPECT_EQ(Atribucion(1, 6, 3), 2);
+  EXPECT_EQ(Atribucion(2, 3, 2), 3);
+  EXPECT_EQ(Atribucion(2, 6, 3), 2);
 }
 
+// The analysis right after a deal is the first seat's, before anybody
+// opens, while the records are still those of the hand before, which opened
+// with 0/0. Seat 1 shows every blank but 6/0, yet nobody is held to 6/0.
 TEST_F(ReglaDelAbridor, NoAntesDeQueHayaSalida) {
-  // The empty record of the deal reads as an opening with 0/0; the viewpoint
-  // shows every blank but 6-0, yet nobody has opened.
-  auto& p = juego.partida;
-  p.JugadorTurno = 2;
-  p.JugadorSalida = 1;
-  p.NumJugada = 1;
-  DaMano(2, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 6}});
-  AnalizaAntecedentes(juego);
-  EXPECT_EQ(Atribucion(1, 6, 0), 2);
+  Reparte(1,
+          {{0, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {1, 1}},
+          {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {2, 2}, {4, 2}, {5, 2}},
+          {{6, 2}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {4, 4}, {5, 5}},
+          {{6, 6}, {6, 5}, {6, 4}, {5, 4}, {3, 2}, {2, 1}, {1, 0}});
+  Juega({{0, 0}, Paso, Paso, {0, 1}});
+  ASSERT_FALSE(HasFatalFailure());
+  Reparte(3,
+          {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 6}},
+          {{6, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}},
+          {{2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {3, 3}, {4, 3}},
+          {{5, 3}, {6, 3}, {4, 4}, {5, 4}, {6, 4}, {5, 5}, {6, 5}});
+  ASSERT_FALSE(HasFatalFailure());
+  for (int s = 2; s <= 4; ++s) EXPECT_EQ(Atribucion(s, 6, 0), 2) << s;
 }
 
+// Seat 4 opens; with the other hands unseen, the partner's share of every
+// suit is a third, so strength follows seat 4's own count of the suit.
 TEST_F(Antecedentes, FuerzaYOrdenDeLosPalos) {
-  // Parejas, four seats: the partner's share of every unseen suit is a
-  // third, so strength follows the viewpoint's own count of the suit.
-  DaMano(4, {{6, 6}, {6, 5}, {6, 4}, {5, 4}, {3, 2}, {2, 1}, {1, 0}});
+  Reparte(4,
+          {{0, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {1, 1}},
+          {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {2, 2}, {4, 2}, {5, 2}},
+          {{6, 2}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {4, 4}, {5, 5}},
+          {{6, 6}, {6, 5}, {6, 4}, {5, 4}, {3, 2}, {2, 1}, {1, 0}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 4);
   AnalizaAntecedentes(juego);
   const auto& con = juego.con;
   // (3 + 1/3) x 100 / 7 = 47.6; (2 + 1/3) x 100 / 7 = 33.3; (1 + 1/3) x 100 / 7 = 19.0.
@@ -191,21 +243,45 @@ TEST_F(Antecedentes, FuerzaYOrdenDeLosPalos) {
   EXPECT_EQ(con.PalosOrdenados, orden);
 }
 
+// Without partners the rivals of seat 4 go by their tiles, fewest first,
+// and on equal tiles by turn from the next seat.
 TEST_F(Antecedentes, RivalesPorNumeroDeFichasYLuegoPorTurno) {
   juego.cfg.ModoJuego = 2;
-  juego.partida.FichasEnMano = {0, 10, 9, 9, 7};
+  Reparte(2,
+          {{4, 3}, {2, 2}, {0, 6}, {5, 0}, {6, 2}, {5, 6}, {6, 1}},
+          {{1, 5}, {5, 4}, {2, 1}, {5, 2}, {2, 4}, {5, 5}, {6, 6}},
+          {{1, 1}, {0, 2}, {0, 0}, {1, 4}, {4, 0}, {0, 1}, {4, 4}},
+          {{3, 3}, {1, 3}, {2, 3}, {0, 3}, {5, 3}, {6, 4}, {6, 3}});
+  // Seats 2 and 3 have laid a tile each: 7, 6, 6 for seats 1 to 3.
+  Juega({{5, 2}, {2, 0}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 4);
   AnalizaAntecedentes(juego);
   const std::array<int16_t, 4> orden{0, 2, 3, 1};
   EXPECT_EQ(juego.con.OrdenRivales, orden);
   EXPECT_EQ(juego.con.ManoPareja, 4);
 
-  juego.partida.FichasEnMano = {0, 9, 12, 9, 7};
+  // Later seat 2 has passed three times: 3, 4, 3 for seats 1 to 3.
+  Juega({{0, 3}, {3, 4}, {4, 5}, Paso, {5, 3}, {5, 0}, Paso, {0, 0}, {3, 1}, {1, 6}, {6, 6}, {0, 4}, {4, 6}, {6, 0, 2},
+         Paso, {0, 1}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 4);
   AnalizaAntecedentes(juego);
   const std::array<int16_t, 4> otro{0, 1, 3, 2};
   EXPECT_EQ(juego.con.OrdenRivales, otro);
 }
 
+// The roles read only the tile counts and the level, so the counts are set
+// by hand on a real deal to cover the cases in one table; each is a count
+// that a partnership hand reaches at seat 4's turn.
 TEST_F(Antecedentes, PapelesDeLosJugadores) {
+  Reparte(4,
+          {{0, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {1, 1}},
+          {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {2, 2}, {4, 2}, {5, 2}},
+          {{6, 2}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {4, 4}, {5, 5}},
+          {{6, 6}, {6, 5}, {6, 4}, {5, 4}, {3, 2}, {2, 1}, {1, 0}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 4);
   struct Caso {
     std::array<int16_t, 5> fichas;
     int16_t nivel;

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "player/mano_jugada.h"
 #include "player/mesa_prueba.h"
 
 namespace quirvano {
@@ -190,6 +191,11 @@ class BusquedaLiteral {
 
 }  // namespace
 
+// The search reads only the hands, the ends, the seat on turn and the rules,
+// so its positions are set by hand. The random ones and the large one are
+// compared with another count of the same position, which must agree on any
+// position, reachable or not; each small ending below is one a hand can
+// reach, the tiles in no hand laid in one chain between the two ends.
 class BusquedaFinal : public MesaPrueba {
  protected:
   void SetUp() override {
@@ -299,35 +305,8 @@ TEST_F(BusquedaFinal, CuentaLoMismoConUnaManoLarga) {
   }
 }
 
-TEST_F(BusquedaFinal, NoCalculaConUnaFichaNiConMontonRobable) {
-  auto& con = juego.con;
-  auto& p = juego.partida;
-  con.ProbGanar[1] = 42.0f;
-  con.NumSimulaciones = 7;
-  PonExtremos(0, 1);
-  DaMano(1, {{2, 2}});
-  DaMano(2, {{0, 3}});
-  DaMano(3, {{1, 4}});
-  DaMano(4, {{5, 5}});
-  AnalizaFinalMano(juego);
-  EXPECT_EQ(con.ProbGanar[1], 42.0f);
-  EXPECT_EQ(con.NumSimulaciones, 7);
-
-  juego.cfg.ModoJuego = 2;
-  juego.cfg.RemanentesMonton = 2;
-  DaMano(2, {{0, 3}, {1, 6}});
-  p.FichasMonton = 3;
-  AnalizaFinalMano(juego);
-  EXPECT_EQ(con.ProbGanar[1], 42.0f);
-  EXPECT_EQ(con.NumSimulaciones, 7);
-
-  p.FichasMonton = 2;  // down to the rest: nothing can be drawn any more
-  con.NumSimulaciones = -1;
-  AnalizaFinalMano(juego);
-  EXPECT_GE(con.NumSimulaciones, 1);
-}
-
-// Seat 2 lays 0/5, nobody can follow and both pairs hold 8 pips.
+// Seat 2 lays 0/0 on both ends 0, the last 0: nobody can follow and both
+// pairs hold 8 pips.
 TEST_F(BusquedaFinal, CierreEmpatadoSegunLaReglaDeEmpate) {
   struct Caso {
     int16_t empate, salida;
@@ -346,9 +325,9 @@ TEST_F(BusquedaFinal, CierreEmpatadoSegunLaReglaDeEmpate) {
     juego.partida.JugadorSalida = caso.salida;
     PonExtremos(0, 0);
     DaMano(1, {{2, 2}});
-    DaMano(2, {{0, 5}, {3, 3}});
-    DaMano(3, {{1, 3}});
-    DaMano(4, {{1, 1}});
+    DaMano(2, {{0, 0}, {2, 1}});
+    DaMano(3, {{3, 1}});
+    DaMano(4, {{3, 2}});
     AnalizaFinalMano(juego);
     const auto& con = juego.con;
     EXPECT_EQ(con.ProbGanar[1], caso.ganar);
@@ -365,7 +344,8 @@ TEST_F(BusquedaFinal, CierreEmpatadoSegunLaReglaDeEmpate) {
   }
 }
 
-// Two players: seat 1 lays 0/2 and seat 3 goes out with 2/3, leaving 23 pips.
+// Two players, the boneyard drawn: seat 1 lays 5/0 on the 0 and seat 3 goes
+// out with 6/1 on the 1, leaving 23 pips.
 TEST_F(BusquedaFinal, DominoPuntuaPorDecenasOPorPuntos) {
   juego.cfg.ModoJuego = 2;
   juego.cfg.NumJugadores = 2;
@@ -373,8 +353,8 @@ TEST_F(BusquedaFinal, DominoPuntuaPorDecenasOPorPuntos) {
   Desactiva(4);
   juego.partida.JugadorTurno = 1;
   PonExtremos(0, 1);
-  DaMano(1, {{0, 2}, {6, 5}, {6, 6}});
-  DaMano(3, {{2, 3}});
+  DaMano(1, {{5, 0}, {6, 5}, {6, 6}});
+  DaMano(3, {{6, 1}});
   for (const auto& [sistema, tantos] : {std::pair<int16_t, float>{1, 3.0f}, {2, 23.0f}}) {
     juego.cfg.SistemaAnotacion = sistema;
     AnalizaFinalMano(juego);
@@ -394,20 +374,20 @@ TEST_F(BusquedaFinal, UltimaFichaPorCualquierExtremoCuentaUnaVez) {
   DaMano(1, {{6, 6}});
   DaMano(2, {{4, 1}, {2, 2}});
   DaMano(3, {{1, 5}});
-  DaMano(4, {{6, 3}});
+  DaMano(4, {{3, 3}});
   AnalizaFinalMano(juego);
   const auto& con = juego.con;
   EXPECT_EQ(con.NumSimulaciones, 1);
   EXPECT_EQ(con.VecesTermina[3], 1);
   EXPECT_EQ(con.ProbPerder[1], 100.0f);
-  // 6/6 + 2/2 + 6/3: 25 pips, 3 tens.
+  // 6/6 + 2/2 + 3/3: 22 pips, 3 tens.
   EXPECT_EQ(con.MediaTantosPerdidos[1], 3.0f);
 }
 
-// Every line after the option is won by the side on turn.
+// Every line after the option, 4/2 on the 4, is won by the side on turn.
 TEST_F(BusquedaFinal, TodoGanadoDaCienYNadaPerdido) {
   juego.partida.JugadorTurno = 2;
-  PonExtremos(4, 4);
+  PonExtremos(4, 1);
   DaMano(1, {{0, 0}, {1, 0}});
   DaMano(2, {{4, 2}, {2, 6}});
   DaMano(3, {{1, 1}, {5, 0}});
@@ -420,7 +400,8 @@ TEST_F(BusquedaFinal, TodoGanadoDaCienYNadaPerdido) {
   EXPECT_GT(con.TantosEsperados[1], 0.0f);
 }
 
-// Two players, the one not on turn holding what the boneyard gave him: some
+// Two players, the one not on turn holding what the boneyard gave him (more
+// than a hand reaches, which the comparison does not mind): some
 // hundreds of thousands of positions, enough for the search to be shared
 // among threads. The threads must count what one thread counts. Scoring by
 // points makes the sums of thousands of positions outgrow 32 bits.
@@ -458,6 +439,59 @@ TEST_F(BusquedaFinal, RepartidaEntreHilosCuentaLoMismoQueUnHilo) {
   for (int i = 1; i <= despues.NumRaices; ++i) suma += despues.PorOpcion[i];
   EXPECT_GT(despues.NumRaices, 1);
   EXPECT_EQ(suma, solo.PorOpcion[1]);
+}
+
+// The search's preconditions read on hands dealt in full and played through
+// the engine. What a search would write is set by hand beforehand, to see it
+// left alone.
+using BusquedaFinalJugada = ManoJugada;
+
+TEST_F(BusquedaFinalJugada, NoCalculaConUnaFichaNiConMontonRobable) {
+  auto& con = juego.con;
+  auto& p = juego.partida;
+  // Seat 3 is down to 5/1, which fits both ends.
+  Reparte(3,
+          {{4, 1}, {6, 1}, {6, 5}, {6, 3}, {2, 5}, {4, 4}, {1, 3}},
+          {{0, 0}, {1, 2}, {5, 4}, {2, 3}, {0, 6}, {6, 2}, {6, 4}},
+          {{0, 4}, {3, 3}, {1, 1}, {2, 2}, {5, 3}, {5, 1}, {2, 0}},
+          {{0, 1}, {6, 6}, {4, 2}, {0, 5}, {4, 3}, {3, 0}, {5, 5}});
+  Juega({{3, 3}, {3, 4, 2}, {4, 4}, {4, 6}, {3, 5}, {5, 0}, {6, 1}, {0, 0}, {1, 1}, {1, 0}, Paso, {0, 6, 2}, {0, 4},
+         {6, 6}, {6, 3}, {3, 2}, {2, 0}, {0, 3}, {3, 1}, {1, 2}, {2, 2}, {2, 4}, {4, 1, 2}, {4, 5}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(p.JugadorTurno, 3);
+  ASSERT_EQ(p.FichasEnMano[3], 1);
+  con.ProbGanar[1] = 42.0f;
+  con.NumSimulaciones = 7;
+  AnalizaFinalMano(juego);
+  EXPECT_EQ(con.ProbGanar[1], 42.0f);
+  EXPECT_EQ(con.NumSimulaciones, 7);
+
+  // Two players: seat 1, on turn after seat 3's opening, could still draw.
+  Reparte(3, {{4, 5}, {0, 6}, {5, 5}, {1, 2}, {3, 3}, {1, 6}, {5, 6}}, {},
+          {{2, 4}, {5, 0}, {3, 5}, {0, 0}, {6, 6}, {2, 6}, {4, 3}}, {},
+          {{4, 0}, {2, 2}, {1, 0}, {3, 0}, {4, 4}, {3, 6}, {4, 1}, {6, 4}, {1, 3}, {0, 2}, {1, 5}, {1, 1}, {3, 2}, {5, 2}});
+  Juega({{5, 0}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(p.JugadorTurno, 1);
+  ASSERT_GT(p.FichasMonton, juego.cfg.RemanentesMonton);
+  con.ProbGanar[1] = 42.0f;
+  con.NumSimulaciones = 7;
+  AnalizaFinalMano(juego);
+  EXPECT_EQ(con.ProbGanar[1], 42.0f);
+  EXPECT_EQ(con.NumSimulaciones, 7);
+
+  // Later the boneyard is down to the tiles that stay in it: nothing can be
+  // drawn any more.
+  Juega({{0, 6}, {5, 3}, {6, 5}, {3, 4}, {5, 5}, {4, 2}, {2, 1}, Robo, {5, 2}, {1, 6}, {6, 6}, Robo, {2, 3}, {6, 2},
+         {3, 3}, Robo, Robo, Robo, {2, 0}, Robo, {3, 1}, {0, 0}, Robo, Robo, {1, 4}, Robo, Robo, {4, 4}, {4, 6}, {6, 3},
+         Robo, {3, 0}, Robo, {0, 1}, Robo, Robo});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(p.JugadorTurno, 1);
+  ASSERT_EQ(p.FichasMonton, juego.cfg.RemanentesMonton);
+  ASSERT_GE(p.FichasEnMano[1], 2);
+  con.NumSimulaciones = -1;
+  AnalizaFinalMano(juego);
+  EXPECT_GE(con.NumSimulaciones, 1);
 }
 
 }  // namespace quirvano::prueba

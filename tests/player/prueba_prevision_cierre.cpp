@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "player/conocimiento_prueba.h"
 #include "player/mano_jugada.h"
 
 namespace quirvano::prueba {
 
-using PrevisionCierreTest = MesaConocida;
+using PrevisionCierreTest = ManoJugada;
 
 // A level-40 Conservador doubts a winning count when the deal's Azar is 50
 // or less; with 51 the count decides, and at level 50 it always does. Seat
@@ -44,26 +43,40 @@ TEST_P(DudaDeLaCuenta, LosFlojosDudanDeLaCuenta) {
 INSTANTIATE_TEST_SUITE_P(NivelYAzar, DudaDeLaCuenta,
                          ::testing::Values(Duda{40, 50, false}, Duda{40, 51, true}, Duda{50, 0, true}));
 
-// 6/6, which seats 1 and 3 may hold: seat 1 has one tile unaccounted for
-// (share 100), seat 3 one among two possible (share 50).
+// Seat 4 on turn at level 100. Seat 1's one tile is surely 5/4, so he takes
+// no share of the tiles he may still hold; seat 2 holds two of 4/2, 4/4 and
+// 6/2 (a part of 200/3) and seat 3 one of 4/2 and 4/4 (a part of 50): each
+// of 4/2 and 4/4 goes 4/7 to seat 2 and 3/7 to seat 3, and 6/2 to seat 2.
+// The estimate is asked on the tables the analysis left, with no tile taken
+// as laid.
 TEST_F(PrevisionCierreTest, FichaPosibleSeRepartePorLaParte) {
-  DaConocida(4, {{1, 0}});
-  DaConocida(2, {{2, 0}});
-  DaMano(1, {{6, 6}});
-  DaMano(3, {{0, 0}});
-  auto& at = juego.con.AtribucionFicha;
-  at[1] = {};
-  at[3] = {};
-  at[1][HallaNumeroFicha(6, 6)] = 2;
-  at[3][HallaNumeroFicha(6, 6)] = 2;
-  at[3][HallaNumeroFicha(0, 0)] = 2;
-  juego.cfg.NivelJugador[4] = 100;
+  Reparte(4,
+          {{6, 5}, {1, 1}, {5, 4}, {2, 2}, {1, 5}, {4, 0}, {3, 0}},
+          {{5, 5}, {3, 1}, {4, 4}, {2, 6}, {5, 0}, {6, 1}, {3, 4}},
+          {{3, 3}, {6, 0}, {5, 2}, {0, 0}, {4, 2}, {4, 1}, {2, 0}},
+          {{6, 6}, {6, 3}, {4, 6}, {1, 0}, {2, 3}, {3, 5}, {1, 2}});
+  Juega({{2, 3}, {2, 2}, {3, 4}, {2, 5}, {5, 3}, {4, 0}, {3, 1}, {0, 2}, {2, 1}, {1, 5, 2}, {5, 5}, {1, 4}, {4, 6},
+         {6, 5}, {5, 0}, {0, 0}, {0, 1}, {1, 1}, {1, 6}, {6, 0}, Paso, {0, 3}, Paso, {3, 3}});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(juego.partida.JugadorTurno, 4);
+  Piensa(100);
+  EXPECT_EQ(Atribucion(1, 5, 4), 3);
+  for (const auto& [a, b] : {Par{4, 2}, Par{4, 4}}) {
+    EXPECT_EQ(Atribucion(2, a, b), 2);
+    EXPECT_EQ(Atribucion(3, a, b), 2);
+  }
+  EXPECT_EQ(Atribucion(2, 6, 2), 2);
+  EXPECT_EQ(Atribucion(3, 6, 2), 0);
+  juego.con.FichasSupuestas.fill(0);
   EstimaTantosCierre(juego, 0);
-  EXPECT_NEAR(juego.con.PuntosMano[1], 8.0f, 1e-4);
-  EXPECT_NEAR(juego.con.PuntosMano[3], 4.0f, 1e-4);
-  EXPECT_NEAR(juego.con.PuntosCierre[2], 12.0f, 1e-4);
+  const auto& con = juego.con;
+  EXPECT_NEAR(con.PuntosMano[1], 9.0f, 1e-4);
+  EXPECT_NEAR(con.PuntosMano[2], (6 + 8) * 4 / 7.0f + 8, 1e-4);
+  EXPECT_NEAR(con.PuntosMano[3], (6 + 8) * 3 / 7.0f, 1e-4);
+  EXPECT_NEAR(con.PuntosMano[4], 21.0f, 1e-4);
+  EXPECT_EQ(con.PuntosCierre[1], 37.0f);
+  EXPECT_EQ(con.PuntosCierre[2], 15.0f);
 }
-
 
 using PrevisionJugada = ManoJugada;
 

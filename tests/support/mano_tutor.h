@@ -1,11 +1,12 @@
 #pragma once
-// A partnership hand as the match loop plays it, for the tutor's and the
-// computer player's tests: four known hands dealt (all 28 tiles) with the
-// opener, the hand's Azar and its number; the computer seats 1 to 3 and the
-// person at seat 4. Each scripted move runs the real analysis of the seat on
-// turn, then the real move execution, which writes the record with its
-// facts, so the history the tutor narrates and the tables the player scores
-// with come from real records only.
+// A hand as the match loop plays it, for the tutor's and the computer
+// player's tests: the known hands dealt (with the boneyard, all 28 tiles)
+// with the opener, the hand's Azar and its number; the computer seats 1 to 3
+// and the person at seat 4, a seat dealt no hand sitting out. Each scripted
+// move or draw runs the real analysis of the seat on turn, then the real
+// move execution, which writes the record with its facts, so the history the
+// tutor narrates and the tables the player scores with come from real
+// records only.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@
 #include "engine/movimiento.h"
 #include "engine/reparto.h"
 #include "engine/salida.h"
+#include "table/aplica_jugada.h"
 #include "juego.h"
 #include "player/antecedentes.h"
 #include "player/eleccion.h"
@@ -61,17 +63,19 @@ class ManoTutor : public ::testing::Test {
 
   // Deals the hands of seats 1 to 4 as the deal leaves them; `salida` opens.
   // In a match's first hand that opens with the six double, `salida` must be
-  // the seat that holds it. The turn is then the opener's, at play 1.
+  // the seat that holds it. The turn is then the opener's, at play 1. A seat
+  // dealt no hand sits out; `monton` is the boneyard, drawn from its end.
   void Reparte(const Mano& mano1, const Mano& mano2, const Mano& mano3, const Mano& mano4, int16_t salida, int16_t azar,
-               int16_t numMano = 2) {
+               int16_t numMano = 2, const Mano& monton = {}) {
     auto& p = juego.partida;
-    const auto& c = juego.cfg;
+    auto& c = juego.cfg;
     p.PartidaEnCurso = Cierto;
+    const Mano* manos[] = {&mano1, &mano2, &mano3, &mano4};
+    for (int16_t j = 1; j <= 4; ++j) c.EstadoJugador[j] = manos[j - 1]->empty() ? 2 : 1;
     ASSERT_TRUE(AjustaReglasReparto(juego));
     p.NumMano = numMano;
     p.Azar = azar;
     p.NumJugada = 0;
-    const Mano* manos[] = {&mano1, &mano2, &mano3, &mano4};
     std::array<int, 29> vistas{};
     for (int16_t j = 1; j <= 4; ++j) {
       for (auto& hueco : p.FichasJugador[j]) hueco = {0, HuecoVacio, HuecoVacio, HuecoVacio};
@@ -80,13 +84,20 @@ class ManoTutor : public ::testing::Test {
         p.FichasJugador[j][++h] = {0, a, b, EnMano};
         ++vistas[HallaNumeroFicha(a, b)];
       }
-      ASSERT_EQ(h, c.FichasPorJugador) << "mano " << j;
+      if (c.EstadoJugador[j] == 1) {
+        ASSERT_EQ(h, c.FichasPorJugador) << "mano " << j;
+      }
       p.HuecosMano[j] = h;
       p.FichasEnMano[j] = h;
     }
-    for (int f = 1; f <= 28; ++f) ASSERT_EQ(vistas[f], 1) << "ficha " << f << " repartida mal";
     for (auto& m : p.Monton) m[1] = m[2] = Ninguno;
     p.FichasMonton = 0;
+    for (const auto& [a, b] : monton) {
+      ASSERT_LT(p.FichasMonton, 14);
+      p.Monton[++p.FichasMonton] = {0, a, b};
+      ++vistas[HallaNumeroFicha(a, b)];
+    }
+    for (int f = 1; f <= 28; ++f) ASSERT_EQ(vistas[f], 1) << "ficha " << f << " repartida mal";
     CalculaPosicionesManos(juego);
 
     HallaFichaSalida(juego);
@@ -100,7 +111,9 @@ class ManoTutor : public ::testing::Test {
       p.JugadorSalida = salida;
       HallaJugadorAnterior(juego, p.JugadorSalida);
     }
-    p.JugadorTurno = 1;
+    // The deal's analysis is the first active seat's.
+    p.JugadorTurno = 0;
+    HallaJugadorSiguiente(juego, p.JugadorTurno);
     AnalizaAntecedentes(juego);
     ASSERT_TRUE(PreparaSalida(juego, false));
     ASSERT_EQ(p.JugadorSalida, salida);
@@ -133,11 +146,27 @@ class ManoTutor : public ::testing::Test {
     TerminaTurno();
   }
 
+  // The seat on turn cannot play and draws the boneyard's last tile, as the
+  // loop draws for it.
+  void Roba() {
+    auto& p = juego.partida;
+    p.FaseInicioTurno = Cierto;
+    EligeJugada(juego);
+    ASSERT_EQ(juego.con.NumOpciones, 0) << "jugada " << p.NumJugada << ": roba pudiendo jugar";
+    ASSERT_GT(p.FichasMonton, juego.cfg.RemanentesMonton) << "jugada " << p.NumJugada;
+    p.ExtremoJugada = 8;
+    GuardaJugada(juego);
+    AplicaJugadaGrabada(juego, AplicarJugada);
+    ++p.NumJugada;
+    p.FaseInicioTurno = Falso;
+  }
+
   // The seat on turn cannot play and passes.
   void Pasa() {
     auto& p = juego.partida;
     AnalizaComoElBucle();
     ASSERT_EQ(juego.con.NumOpciones, 0) << "jugada " << p.NumJugada << ": pasa pudiendo jugar";
+    ASSERT_LE(p.FichasMonton, juego.cfg.RemanentesMonton) << "jugada " << p.NumJugada << ": pasa pudiendo robar";
     p.PaloUnion = p.PaloLibre = p.ExtremoJugada = Ninguno;
     ASSERT_TRUE(PoneFicha(juego));
     TerminaTurno();
