@@ -199,12 +199,9 @@ void VentanaNormas::PulsaSpinNormas(int16_t indice, int y) {
     return;
   }
   if (juego_.CursorActual != CursorMano) return;
-  // The arrows take no focus, so a value still being typed in the box would
-  // never be left: it is taken now and the step starts from it.
-  const QLineEdit& caja = *Tex_Spin[static_cast<std::size_t>(indice)];
-  if (caja.text() != QString::fromStdString(FormateaValorSpin(
-                         juego_, indice, static_cast<float>(ValorSpin(juego_.cfg, indice)))))
-    TexSpinPierdeFoco(indice);
+  // The arrows take no focus, so a value still being typed in a box would
+  // never be left: it is taken now, and a step of this spin starts from it.
+  TomaTecleado(false);
   double valor = ValorSpin(juego_.cfg, indice);
   PulsaSpin(juego_, *Pic_Spin[static_cast<std::size_t>(indice)],
             *Tex_Spin[static_cast<std::size_t>(indice)], indice, valor, y, spinPulsado_);
@@ -218,6 +215,22 @@ void VentanaNormas::TexSpinPierdeFoco(int16_t indice) {
   AplicaValorSpin(juego_, indice, valor);
 }
 
+void VentanaNormas::TomaTecleado(bool todas) {
+  // Taking the tiles per player redraws the boneyard box with the value it
+  // had, so what every box holds is read before any of them is taken.
+  std::array<QString, Spins.size()> tecleado;
+  for (std::size_t k = 0; k < Spins.size(); ++k)
+    tecleado[k] = Tex_Spin[static_cast<std::size_t>(Spins[k].first)]->text();
+  for (std::size_t k = 0; k < Spins.size(); ++k) {
+    const int16_t indice = Spins[k].first;
+    const QString valor = QString::fromStdString(
+        FormateaValorSpin(juego_, indice, static_cast<float>(ValorSpin(juego_.cfg, indice))));
+    if (!todas && tecleado[k] == valor) continue;
+    Tex_Spin[static_cast<std::size_t>(indice)]->setText(tecleado[k]);
+    TexSpinPierdeFoco(indice);
+  }
+}
+
 void VentanaNormas::RedibujaSpin(int16_t indice, double valor) {
   if (indice < 48 || indice > 50) return;
   DibujaSpin(juego_, *Pic_Spin[static_cast<std::size_t>(indice)],
@@ -227,8 +240,7 @@ void VentanaNormas::RedibujaSpin(int16_t indice, double valor) {
 void VentanaNormas::Sal() {
   CambiaCursor(juego_, mesa_, CursorReloj);
   ReproduceSonido(juego_, 0, SonidoBoton);
-  if (!juego_.cfg.JuegoEnRed)
-    for (const auto& [i, y] : Spins) TexSpinPierdeFoco(i);
+  if (!juego_.cfg.JuegoEnRed) TomaTecleado(true);
   // The boxes lose their focus as the window closes: what they hold is in.
   for (const auto& [i, y] : Spins) Tex_Spin[static_cast<std::size_t>(i)]->blockSignals(true);
   SalidaNormas(juego_, copia_);

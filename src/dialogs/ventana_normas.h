@@ -42,6 +42,9 @@ class VentanaNormas : public QDialog {
   void PulsaSelector(int indice, int x, int y);
   void MueveSobreSelector(int indice, int x, int y);
   void PulsaSpinNormas(int16_t indice, int y);
+  // Takes what the spin boxes hold, 48 to 50 in order, as leaving each box
+  // would: all three, or only those whose text is not the value they show.
+  void TomaTecleado(bool todas);
   void MueveSobreSpin(int indice, int x, int y);
   void Sal();
 

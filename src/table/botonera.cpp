@@ -149,13 +149,18 @@ void AtiendePeticiones(Juego& juego) {
   }
 }
 
-bool Sale(VentanaMesa& mesa) {
+bool Sale(VentanaMesa& mesa, bool desdeEscritorio) {
   Juego& juego = mesa.juego();
   auto& p = juego.partida;
   const std::string titulo = "Salir del programa";
   if (p.EligiendoSalida) {
     Pregunta(juego, titulo,
              "Elija el jugador que va a salir este juego antes de poder abandonar el programa.", 2, 1);
+    return false;
+  }
+  if (p.GrabadoraEncendida && !desdeEscritorio) {
+    Pregunta(juego, titulo,
+             "Tiene que apagar la Grabadora de jugadas antes de poder abandonar el programa.", 2, 1);
     return false;
   }
   juego.RespuestaMensaje = Cierto;
@@ -171,8 +176,8 @@ bool Sale(VentanaMesa& mesa) {
   if (!juego.RespuestaMensaje) return true;
   // The match goes on later; the hand that was being dealt by hand is dealt again.
   if (p.RepartoEnCurso) AbandonaRepartoManual(juego);
-  // The recorder never holds the player in: the match is kept where it
-  // really stands, not at the move on show.
+  // The recorder does not hold in a close from the desktop: the match is
+  // kept where it really stands, not at the move on show.
   DejaGrabadoraParaSalir(juego);
   if (!juego.cfg.JuegoEnRed) GuardaConfiguracion(juego);
   CierraRed(juego);
@@ -286,7 +291,9 @@ void MueveSobreBoton(VentanaMesa& mesa, int indice) {
   }
 }
 
-void PulsaBoton(VentanaMesa& mesa, int indice) {
+namespace {
+
+void Pulsa(VentanaMesa& mesa, int indice, bool desdeEscritorio) {
   if (indice < 1 || indice > 9) return;
   mesa.Pic_SelOpciones->hide();
   if (mesa.CursorBoton[static_cast<std::size_t>(indice)] == CursorProhibido) return;
@@ -312,7 +319,7 @@ void PulsaBoton(VentanaMesa& mesa, int indice) {
       MuestraAyuda(juego, &mesa, 0);
       break;
     case 8:
-      sigue = Sale(mesa);
+      sigue = Sale(mesa, desdeEscritorio);
       break;
     default:
       AbreVentanaDeBoton(mesa, indice);
@@ -320,6 +327,12 @@ void PulsaBoton(VentanaMesa& mesa, int indice) {
   }
   if (sigue) AtiendePeticiones(juego);
 }
+
+}  // namespace
+
+void PulsaBoton(VentanaMesa& mesa, int indice) { Pulsa(mesa, indice, false); }
+
+void CierraDesdeEscritorio(VentanaMesa& mesa) { Pulsa(mesa, 8, true); }
 
 void PulsaContinuar(VentanaMesa& mesa) {
   Juego& juego = mesa.juego();

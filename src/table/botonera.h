@@ -14,6 +14,10 @@ bool BotonDeshabilitado(const Juego& juego, int indice);
 void MueveSobreBoton(VentanaMesa& mesa, int indice);
 // A press on bar button i; ignored while the button shows the no-drop pointer.
 void PulsaBoton(VentanaMesa& mesa, int indice);
+// The table closed from the desktop: the exit button's press, with its
+// questions, save that the recorder does not refuse it (the desktop may be
+// ending the session).
+void CierraDesdeEscritorio(VentanaMesa& mesa);
 // The Continuar button: ends the turn loop's wait for the user.
 void PulsaContinuar(VentanaMesa& mesa);
 // A key that types a character and is not one of the window's own.

@@ -49,13 +49,33 @@ bool InterfazMesa::ContadorEventos::eventFilter(QObject* objeto, QEvent* evento)
   return QObject::eventFilter(objeto, evento);
 }
 
+namespace {
+
+// Repaints the zone of a widget and of every control shown inside it. Qt
+// leaves a control that paints all its pixels (the button bar, its buttons)
+// out of its parent's repaint and puts nothing of it on the screen, counting
+// on the picture it keeps of it; only the event loop would show that picture
+// again, and a busy wait may come first.
+void RepintaConControles(QWidget& widget, const QRect& zona) {
+  widget.repaint(zona);
+  for (QObject* hijo : widget.children()) {
+    if (!hijo->isWidgetType()) continue;
+    auto& control = *static_cast<QWidget*>(hijo);
+    if (control.isWindow() || !control.isVisible()) continue;
+    const QRect suya = zona.intersected(control.geometry()).translated(-control.pos());
+    if (!suya.isEmpty()) RepintaConControles(control, suya);
+  }
+}
+
+}  // namespace
+
 bool InterfazMesa::VigiaCierres::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::Hide && mesa != nullptr && objeto->isWidgetType()) {
     const auto* ventana = static_cast<QWidget*>(objeto);
     if (ventana->isWindow() && ventana != mesa && mesa->isVisible()) {
       const QRect marco = ventana->frameGeometry();
       const QRect zona = QRect(mesa->mapFromGlobal(marco.topLeft()), marco.size()).intersected(mesa->rect());
-      if (!zona.isEmpty()) mesa->repaint(zona);
+      if (!zona.isEmpty()) RepintaConControles(*mesa, zona);
     }
   }
   return QObject::eventFilter(objeto, evento);

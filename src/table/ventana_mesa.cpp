@@ -241,7 +241,7 @@ void VentanaMesa::closeEvent(QCloseEvent* evento) {
       const int16_t cursor = juego_.CursorActual;
       MueveSobreBoton(*this, 8);
       juego_.CursorActual = cursor;
-      PulsaBoton(*this, 8);
+      CierraDesdeEscritorio(*this);
     }
   }
   if (salidaPedida_)

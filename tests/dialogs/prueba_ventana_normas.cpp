@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -193,6 +195,108 @@ TEST(VentanaNormasEnLaMesa, AlCerrarConCambiosSeGuardanLosAjustes) {
   bytes << archivo.rdbuf();
   EXPECT_EQ(bytes.str().substr(142, 1), std::to_string(m.juego.cfg.SistemaReparto));
   EXPECT_EQ(bytes.str().substr(166, 3), "120");
+  fs::remove_all(carpeta);
+}
+
+// Two players: up to 14 tiles each, and 28 - 2 x tiles in the boneyard.
+// Whatever is typed in the boxes, in any order, with or without leaving a box
+// for another, is what the exit leaves in the settings and in the settings
+// file, and what the window shows when it opens again.
+TEST(VentanaNormasEnLaMesa, LoTecleadoEnCadaCajaQuedaAlSalir) {
+  struct Tecleo {
+    int16_t caja;
+    const char* texto;
+  };
+  struct Caso {
+    const char* que;
+    std::vector<Tecleo> tecleos;
+    int16_t flechaArriba;  // after typing, a click on this spin's upper arrow (0: none)
+    int16_t tantos, fichas, remanentes;
+  };
+  const Caso casos[] = {
+      {"remanentes", {{50, "3"}}, 0, 5, 7, 3},
+      {"remanentes sobre el máximo", {{50, "99"}}, 0, 5, 7, 14},
+      {"tantos", {{48, "120"}}, 0, 120, 7, 14},
+      {"fichas, que rebajan los remanentes", {{49, "9"}}, 0, 5, 9, 10},
+      {"fichas sobre el máximo", {{49, "20"}}, 0, 5, 14, 0},
+      {"fichas y luego remanentes", {{49, "9"}, {50, "4"}}, 0, 5, 9, 4},
+      {"remanentes y luego fichas que los rebajan", {{50, "12"}, {49, "9"}}, 0, 5, 9, 10},
+      {"las tres cajas", {{48, "999"}, {49, "8"}, {50, "2"}}, 0, 995, 8, 2},
+      {"remanentes y luego la flecha de las fichas", {{50, "3"}}, 49, 5, 8, 3},
+  };
+  prueba::MesaDePrueba m;
+  const fs::path carpeta = fs::temp_directory_path() / ("normas_tecleo_" + std::to_string(::getpid()));
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta);
+  m.juego.RutaDatos = carpeta.string() + "/";
+  m.juego.cfg.Velocidad = 100;
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    auto& c = m.juego.cfg;
+    c.EstadoJugador = {0, 1, 2, 2, 1};
+    c.NumJugadores = 2;
+    c.ModoJuego = 2;
+    c.TantosPartida = 5;
+    c.FichasPorJugador = 7;
+    c.RemanentesMonton = 14;
+    FijaLimitesSpin(m.juego);
+    ASSERT_TRUE(GuardaConfiguracion(m.juego));
+    m.juego.partida.PeticionNuevaPartida = Falso;
+
+    QTimer::singleShot(0, [&] {
+      auto* v = m.mesa().findChild<VentanaNormas*>();
+      ASSERT_NE(v, nullptr);
+      ASSERT_TRUE(QTest::qWaitForWindowActive(v));
+      for (const Tecleo& t : caso.tecleos) {
+        QLineEdit* caja = v->Tex_Spin[static_cast<std::size_t>(t.caja)];
+        QTest::mouseClick(caja, Qt::LeftButton);
+        QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(caja, QString::fromUtf8(t.texto));
+      }
+      if (caso.flechaArriba != 0) {
+        PanelImagen* spin = v->Pic_Spin[static_cast<std::size_t>(caso.flechaArriba)];
+        const QPoint flecha(175, 6);
+        QTest::mouseMove(spin, QPoint(5, 5));
+        QTest::mouseMove(spin, flecha);
+        // One step: the release waits in the queue for the first look at it.
+        QMetaObject::invokeMethod(
+            qApp, [spin, flecha] { QTest::mouseRelease(spin, Qt::LeftButton, {}, flecha); },
+            Qt::QueuedConnection);
+        QTest::mousePress(spin, Qt::LeftButton, {}, flecha);
+      }
+      QTest::mouseClick(v->Pic_BotSalir, Qt::LeftButton, {}, QPoint(20, 20));
+    });
+    AbreNormas(m.juego, &m.mesa());
+    EXPECT_EQ(c.TantosPartida, caso.tantos);
+    EXPECT_EQ(c.FichasPorJugador, caso.fichas);
+    EXPECT_EQ(c.RemanentesMonton, caso.remanentes);
+    EXPECT_EQ(m.juego.partida.PeticionNuevaPartida != Falso, caso.fichas != 7)
+        << "a change of tiles per player asks the bar for a new match";
+
+    // The settings file, read as the next start-up reads it.
+    prueba::InterfazGrabadora otraUi;
+    prueba::RelojFalso otroReloj;
+    Juego otro{otraUi, otroReloj};
+    AsignaValoresIniciales(otro);
+    otro.RutaDatos = m.juego.RutaDatos;
+    CargaConfiguracion(otro);
+    EXPECT_TRUE(otraUi.mensajes.empty());
+    EXPECT_EQ(otro.cfg.TantosPartida, caso.tantos);
+    EXPECT_EQ(otro.cfg.FichasPorJugador, caso.fichas);
+    EXPECT_EQ(otro.cfg.RemanentesMonton, caso.remanentes);
+
+    // Opened again, the window shows them.
+    std::array<std::string, 3> vistas;
+    QTimer::singleShot(0, [&] {
+      auto* v = m.mesa().findChild<VentanaNormas*>();
+      ASSERT_NE(v, nullptr);
+      for (std::size_t i = 48; i <= 50; ++i) vistas[i - 48] = v->Tex_Spin[i]->text().trimmed().toStdString();
+      QTest::mouseClick(v->Pic_BotSalir, Qt::LeftButton, {}, QPoint(20, 20));
+    });
+    AbreNormas(m.juego, &m.mesa());
+    EXPECT_EQ(vistas, (std::array<std::string, 3>{std::to_string(caso.tantos), std::to_string(caso.fichas),
+                                                  std::to_string(caso.remanentes)}));
+  }
   fs::remove_all(carpeta);
 }
 

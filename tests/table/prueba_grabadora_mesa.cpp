@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/bucle_partida.h"
 #include "table/grabadora.h"
@@ -157,35 +162,86 @@ TEST_F(PartidaConGrabadora, AtrasYAdelanteDejaLaMesaIgualPixelAPixel) {
   EXPECT_FALSE(p.PartidaEnCurso);
 }
 
-TEST_F(PartidaConGrabadora, SalirDuranteUnaCarreraAutomatica) {
+// Answers every box with Return and keeps its title and text. A timer of its
+// own: a box opened from the test's step waits inside that step, where the
+// match's watcher is still busy.
+struct Contestador {
+  std::vector<std::pair<std::string, std::string>> vistas;
+  QTimer timer;
+  Contestador() {
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      QWidget* caja = QApplication::activeModalWidget();
+      if (caja == nullptr) return;
+      const auto* titulo = caja->findChild<QLabel*>(QStringLiteral("Tex_Titulo"));
+      const auto* texto = caja->findChild<QLabel*>(QStringLiteral("Tex_Mensaje"));
+      if (titulo != nullptr && texto != nullptr)
+        vistas.emplace_back(titulo->text().toStdString(), texto->text().toStdString());
+      QTest::keyClick(caja, Qt::Key_Return);
+    });
+    timer.start(1);
+  }
+};
+
+TEST_F(PartidaConGrabadora, ElBotonDeSalidaNoSaleConLaGrabadoraEncendida) {
+  auto& p = juego.partida;
+  std::vector<std::pair<std::string, std::string>> cajas;
+  Juega([&] {
+    Pulsa(MandoGrabadora::Encender);
+    ASSERT_TRUE(p.GrabadoraEncendida);
+    for (int i = 0; i < 2; ++i) Pulsa(MandoGrabadora::Retroceder);
+    const int16_t numJugada = p.NumJugada, limite = p.LimiteGrabadora;
+    const QImage antes = mesa().Lienzo().copy();
+    {
+      Contestador contestador;
+      QTest::mouseMove(mesa().Pic_Boton[8], QPoint(9, 9));
+      QTest::mouseClick(mesa().Pic_Boton[8], Qt::LeftButton, {}, QPoint(5, 5));
+      cajas = contestador.vistas;
+    }
+    // Nothing else: the program stays, and so do the recorder and the move on show.
+    EXPECT_FALSE(ui.SalidaPedida());
+    EXPECT_TRUE(mesa().isVisible());
+    EXPECT_TRUE(p.GrabadoraEncendida);
+    EXPECT_EQ(p.NumJugada, numJugada);
+    EXPECT_EQ(p.LimiteGrabadora, limite);
+    EXPECT_EQ(mesa().Lienzo(), antes);
+    // Switched off, the recorder lets the match go on.
+    Pulsa(MandoGrabadora::Encender);
+    EXPECT_FALSE(p.GrabadoraEncendida);
+  });
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].first, "Salir del programa");
+  EXPECT_EQ(cajas[0].second, "Tiene que apagar la Grabadora de jugadas antes de poder abandonar el programa.");
+  EXPECT_FALSE(ui.SalidaPedida());
+  EXPECT_FALSE(p.PartidaEnCurso) << "the match was played to its end";
+}
+
+TEST_F(PartidaConGrabadora, CerrarDesdeElEscritorioDuranteUnaCarreraAutomatica) {
   auto& p = juego.partida;
   int16_t limite = 0, monton = 0;
+  std::vector<std::pair<std::string, std::string>> cajas;
   Juega([&] {
     Pulsa(MandoGrabadora::Encender);
     limite = p.LimiteGrabadora;
     monton = p.FichasMonton;
-    // The exit button, clicked while the automatic run goes on; its box is
-    // answered by a timer of its own, since this step waits inside the run.
-    QTimer contestador, salida;
-    bool salido = false;
-    QObject::connect(&contestador, &QTimer::timeout, [] {
-      if (QWidget* caja = QApplication::activeModalWidget()) QTest::keyClick(caja, Qt::Key_Return);
+    // The desktop closes the table while the automatic run goes on.
+    QTimer cierre;
+    bool cerrado = false;
+    Contestador contestador;
+    QObject::connect(&cierre, &QTimer::timeout, [&] {
+      if (cerrado || !p.RetrocesoAutomatico || p.NumJugada > limite - 2) return;
+      cerrado = true;
+      QMetaObject::invokeMethod(&mesa(), [this] { mesa().windowHandle()->close(); }, Qt::QueuedConnection);
     });
-    QObject::connect(&salida, &QTimer::timeout, [&] {
-      if (salido || !p.RetrocesoAutomatico || p.NumJugada > limite - 2) return;
-      salido = true;
-      QMetaObject::invokeMethod(&mesa(), [this] {
-        QTest::mouseMove(mesa().Pic_Boton[8], QPoint(9, 9));
-        QTest::mouseClick(mesa().Pic_Boton[8], Qt::LeftButton, {}, QPoint(5, 5));
-      }, Qt::QueuedConnection);
-    });
-    contestador.start(1);
-    salida.start(0);
+    cierre.start(0);
     juego.cfg.Velocidad = 0;  // a run slow enough to be caught in
     Pulsa(MandoGrabadora::RetrocesoAuto);
-    EXPECT_TRUE(salido);
+    EXPECT_TRUE(cerrado);
+    cajas = contestador.vistas;
   });
-  EXPECT_TRUE(ui.SalidaPedida()) << "the recorder does not hold the player in";
+  // A close from the desktop is answered as ever: the question, then the exit.
+  ASSERT_EQ(cajas.size(), 1u);
+  EXPECT_EQ(cajas[0].first, "Posponer la partida en curso");
+  EXPECT_TRUE(ui.SalidaPedida()) << "the recorder does not hold in a close from the desktop";
   EXPECT_FALSE(p.GrabadoraEncendida);
   EXPECT_FALSE(p.RetrocesoAutomatico);
   EXPECT_EQ(p.NumJugada, limite) << "the match is kept where it stands";

@@ -7,17 +7,25 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <map>
 #include <string>
 
+#include "dialogs/ventana_normas.h"
+#include "dialogs/ventana_personal.h"
 #include "engine/bucle_partida.h"
 #include "engine/sonidos_cursores.h"
+#include "platform/sockets_qt.h"
+#include "state/valores_iniciales.h"
 #include "table/mesa_de_prueba.h"
 
 namespace quirvano {
@@ -190,6 +198,190 @@ TEST_F(MesaEscritorio, LoQueTapabaUnaVentanaCerradaSeRepintaEnSeguida) {
   ASSERT_NE(pinturas, nullptr);
   ASSERT_TRUE(mesa().rect().contains(tapado.center()));
   EXPECT_GT(alCerrar, antesDeCerrar) << "the table under the closed window was not repainted at once";
+}
+
+// What a window closed over the table leaves on the screen. Qt puts on the
+// screen only what gets painted; a point under the closed window that no
+// control painted again still shows the window. From the moment the window
+// hides, this keeps which points each control of the table painted.
+class PintadoTrasCierre : public QObject {
+ public:
+  PintadoTrasCierre(VentanaMesa& mesa, QWidget& ventana) : mesa_(mesa), ventana_(&ventana) {
+    // Installed after the table's own watcher, so it sees the hiding first.
+    qApp->installEventFilter(this);
+  }
+  ~PintadoTrasCierre() override { qApp->removeEventFilter(this); }
+
+  // The points under the closed window (one every 6 pixels) that still show
+  // it: the control seen there now has not painted them since.
+  std::vector<std::string> SinRepintar() const {
+    std::vector<std::string> faltan;
+    for (int y = zona_.top(); y <= zona_.bottom(); y += 6)
+      for (int x = zona_.left(); x <= zona_.right(); x += 6) {
+        const QPoint punto(x, y);
+        QWidget* control = mesa_.childAt(punto);
+        if (control == nullptr) control = &mesa_;
+        const auto pintado = pintado_.find(control);
+        if (pintado == pintado_.end() || !pintado->second.contains(control->mapFrom(&mesa_, punto)))
+          faltan.push_back(std::string(control->metaObject()->className()) + " at (" + std::to_string(x) +
+                           ", " + std::to_string(y) + ")");
+      }
+    return faltan;
+  }
+  QRect Zona() const { return zona_; }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Hide && objeto == ventana_) {
+      const QRect marco = ventana_->frameGeometry();
+      zona_ = QRect(mesa_.mapFromGlobal(marco.topLeft()), marco.size()).intersected(mesa_.rect());
+      cerrada_ = true;
+    } else if (cerrada_ && evento->type() == QEvent::Paint && objeto->isWidgetType() &&
+               static_cast<QWidget*>(objeto)->window() == &mesa_) {
+      pintado_[static_cast<QWidget*>(objeto)] += static_cast<QPaintEvent*>(evento)->region();
+    }
+    return false;
+  }
+
+ private:
+  VentanaMesa& mesa_;
+  QPointer<QWidget> ventana_;
+  bool cerrada_ = false;
+  QRect zona_;
+  std::map<QWidget*, QRegion> pintado_;
+};
+
+// The game's clock, which tells once when it is first read: the first pause.
+class RelojQueAvisa final : public Reloj {
+ public:
+  RelojQueAvisa(Reloj& reloj, std::function<void()> aviso) : reloj_(reloj), aviso_(std::move(aviso)) {}
+  int64_t Milisegundos() override {
+    Avisa();
+    return reloj_.Milisegundos();
+  }
+  double Segundos() override {
+    Avisa();
+    return reloj_.Segundos();
+  }
+  double SegundosDelDia() override { return reloj_.SegundosDelDia(); }
+  bool armado = false;
+
+ private:
+  void Avisa() {
+    if (!armado) return;
+    armado = false;
+    aviso_();
+  }
+  Reloj& reloj_;
+  std::function<void()> aviso_;
+};
+
+// A settings window closed by its exit button starts a new match or the
+// network set-up; its first wait (a pause of the deal, or the event pump of
+// the manual deal and of the set-up) must find on the screen the table and
+// its button bar, not the window.
+TEST(VentanaSobreLaMesa, LaVentanaCerradaNoQuedaSobreLaBotoneraHastaLaPrimeraEspera) {
+  struct Caso {
+    const char* que;
+    int boton;
+    std::function<void(Juego&)> antes;
+    std::function<void(QDialog&)> cambia;
+  };
+  auto sinElSegundo = [](QDialog& v) {
+    QTest::mouseClick(static_cast<VentanaPersonal&>(v).Pic_Selector[12], Qt::LeftButton, {}, QPoint(10, 20));
+  };
+  const Caso casos[] = {
+      {"jugadores, reparto al azar", 2, [](Juego& j) { j.cfg.SistemaReparto = 2; }, sinElSegundo},
+      {"jugadores, reparto manual", 2, [](Juego& j) { j.cfg.SistemaReparto = 1; }, sinElSegundo},
+      {"normas, fichas por jugador", 3,
+       [](Juego& j) {
+         j.cfg.EstadoJugador[2] = 2;
+         j.cfg.NumJugadores = 3;
+         j.cfg.ModoJuego = 2;
+         j.cfg.RemanentesMonton = 7;
+         FijaLimitesSpin(j);
+       },
+       [](QDialog& v) {
+         QLineEdit* fichas = static_cast<VentanaNormas&>(v).Tex_Spin[49];
+         QTest::mouseClick(fichas, Qt::LeftButton);
+         QTest::keyClick(fichas, Qt::Key_A, Qt::ControlModifier);
+         QTest::keyClicks(fichas, QStringLiteral("8"));
+       }},
+      {"jugadores, espera de la red", 2,
+       [](Juego& j) {
+         j.cfg.JuegoEnRed = Cierto;
+         j.cfg.ModoRed = 1;
+         j.cfg.DireccionIP[1] = "127.0.0.1";
+       },
+       [](QDialog& v) {
+         // The first seat becomes a remote player: the set-up waits for him.
+         QTest::mouseClick(static_cast<VentanaPersonal&>(v).Pic_Selector[25], Qt::LeftButton, {}, QPoint(10, 20));
+       }},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    prueba::MesaDePrueba m;
+    Juego& juego = m.juego;
+    juego.cfg.ControlJugador = {0, 2, 2, 2, 1};
+    caso.antes(juego);
+    SocketsQt sockets(juego, 0);
+    m.ui.MuestraMesa();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m.mesa()));
+
+    std::unique_ptr<PintadoTrasCierre> pintado;
+    std::vector<std::string> sinRepintar;
+    bool esperado = false;
+    QTimer primeraVuelta;
+    primeraVuelta.setSingleShot(true);
+    // At the first wait: what is on the screen, then the match or the set-up ends.
+    auto mira = [&] {
+      if (esperado) return;
+      esperado = true;
+      sinRepintar = pintado->SinRepintar();
+      juego.partida.PartidaEnCurso = Falso;
+      juego.red.EsperandoConexiones = Falso;
+    };
+    RelojQueAvisa reloj(m.reloj, mira);
+    juego.reloj = &reloj;
+    QObject::connect(&primeraVuelta, &QTimer::timeout, mira);
+    QTimer cajas;
+    QObject::connect(&cajas, &QTimer::timeout, [] {
+      QWidget* caja = QApplication::activeModalWidget();
+      if (caja != nullptr && caja->findChild<QLabel*>(QStringLiteral("Tex_Mensaje")) != nullptr)
+        QTest::keyClick(caja, Qt::Key_Return);
+    });
+    cajas.start(1);
+    QTimer abierta;
+    QObject::connect(&abierta, &QTimer::timeout, [&] {
+      auto* ventana = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (ventana == nullptr) return;
+      abierta.stop();
+      caso.cambia(*ventana);
+      pintado = std::make_unique<PintadoTrasCierre>(m.mesa(), *ventana);
+      // From when the window is gone, the first pause or the first pass of
+      // the event loop is the first wait.
+      QObject::connect(ventana, &QObject::destroyed, [&] {
+        reloj.armado = true;
+        primeraVuelta.start(0);
+      });
+      QTest::mouseClick(ventana->findChild<QWidget*>(QStringLiteral("Pic_BotSalir")), Qt::LeftButton, {},
+                        QPoint(20, 20));
+      if (ventana->isVisible()) {
+        ADD_FAILURE() << "the window stayed open";
+        ventana->reject();
+      }
+    });
+    abierta.start(1);
+    QTest::mouseMove(m.mesa().Pic_Boton[caso.boton], QPoint(9, 9));
+    QTest::mouseClick(m.mesa().Pic_Boton[caso.boton], Qt::LeftButton, {}, QPoint(5, 5));
+    cajas.stop();
+    juego.reloj = &m.reloj;
+    ASSERT_TRUE(esperado) << "no new match nor set-up followed the window";
+    ASSERT_TRUE(pintado->Zona().intersects(m.mesa().Pic_Botonera->geometry()));
+    EXPECT_TRUE(sinRepintar.empty()) << sinRepintar.size() << " points still show the window, the first "
+                                     << sinRepintar.front();
+    m.mesa().hide();
+  }
 }
 
 TEST_F(MesaEscritorio, ElMenuDelTextoDelAnalisisEstaEnEspanol) {
