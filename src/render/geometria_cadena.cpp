@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "render/posiciones_monton.h"
+
 namespace quirvano {
 
 namespace {
@@ -18,6 +20,8 @@ constexpr int16_t DibujoHorizontalIzquierda = 395, DibujoHorizontalDerecha = 474
 constexpr int16_t DibujoVerticalIzquierda = 310, DibujoVerticalDerecha = 352;
 
 constexpr int16_t LadoDerecho = 1, LadoIzquierdo = 2;
+
+constexpr int16_t Robo = 8;
 
 bool ExtremoValido(int extremo) { return extremo == 1 || extremo == 2; }
 
@@ -132,9 +136,23 @@ void AjustaCadenaAMesa(Juego& juego) {
   const Flag doble = p.EsDoble;
   AplicaInicio(p, inicio);
   const int ultima = std::min<int>(numJugada, static_cast<int>(p.Jugadas.size())) - 1;
+  // A draw keeps the spot its tile was taken from, which the recorder's flight
+  // starts from and returns the tile to: that tile's spot on the present
+  // table's boneyard. Before each draw the boneyard held what it holds now and
+  // the tiles drawn from then on.
+  EligeLadoMonton(juego);
+  HallaZonaMonton(juego);
+  int monton = p.FichasMonton;
+  for (int j = 1; j <= ultima; ++j)
+    if (p.Jugadas[static_cast<std::size_t>(j)][6] == Robo) ++monton;
   for (int j = 1; j <= ultima; ++j) {
     Jugada& r = p.Jugadas[static_cast<std::size_t>(j)];
     const int e = r[6];
+    if (e == Robo) {
+      const PuntoMonton spot = SituaFichaMonton(juego.disp, monton--);
+      r[8] = spot.x;
+      r[9] = spot.y;
+    }
     if (!ExtremoValido(e)) continue;
     p.NumJugada = A16(j);
     p.ExtremoJugada = A16(e);

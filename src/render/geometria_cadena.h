@@ -17,7 +17,8 @@ void IniciaGeometriaCadena(Juego& juego);
 // A hand in progress that was laid on a table of another size (its turn
 // limits are not the present table's) has its chain laid again on the
 // present table: the arms' start, and the place of every tile played, move
-// by move as the plays were made.
+// by move as the plays were made; each draw takes its spot on the present
+// table's boneyard.
 void AjustaCadenaAMesa(Juego& juego);
 
 // The latest move before NumJugada laid on end `extremo`; 0 when none.

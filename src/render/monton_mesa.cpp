@@ -1,6 +1,6 @@
 #include "render/monton_mesa.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/fichas.h"
 #include "engine/pausa.h"
@@ -10,6 +10,7 @@
 #include "render/dibujo_manos.h"
 #include "render/fichas_puestas.h"
 #include "render/posiciones_manos.h"
+#include "render/posiciones_monton.h"
 #include "toolkit/hojas.h"
 
 namespace quirvano {
@@ -19,62 +20,13 @@ namespace {
 constexpr QRgb GrisMover = 0xFFC0C0C0u;
 constexpr int MaxMonton = 14;
 
-int16_t Mitad(int valor) { return static_cast<int16_t>(std::nearbyint(valor / 2.0)); }
-
-// The first seat of 3, 1, 2 that does not play, else the bottom side.
-int16_t LadoDelMonton(const Juego& juego) {
-  for (int s : {3, 1, 2})
-    if (juego.cfg.EstadoJugador[static_cast<std::size_t>(s)] != 1) return static_cast<int16_t>(s);
-  return 4;
-}
-
 bool Vertical(int lado) { return lado == 1 || lado == 3; }
-
-// Spot of boneyard tile i (1 first): columns of two, the first of each
-// column nearer the table's edge.
-QPoint SpotMonton(const Disposicion& d, int i) {
-  const int j = (i + 1) / 2;
-  const int k = (i - 1) % 2;
-  switch (d.LadoMonton) {
-    case 1:
-      return {d.ZonaX + 30 * k, d.ZonaY + 52 * (j - 1)};
-    case 2:
-      return {d.ZonaX + 52 * (j - 1), d.ZonaY + 30 * k};
-    case 3:
-      return {d.ZonaX + 30 - 30 * k, d.ZonaY + 52 * (j - 1)};
-    default:
-      return {d.ZonaX + 52 * (j - 1), d.ZonaY + 30 - 30 * k};
-  }
-}
 
 }  // namespace
 
 void BorraMonton(VentanaMesa& mesa) {
-  Juego& juego = mesa.juego();
-  auto& d = juego.disp;
-  const auto& cfg = juego.cfg;
-  const int repartidas = cfg.FichasPorJugador * cfg.NumJugadores;
-  const int columnas = std::max(0, (29 - repartidas) / 2);
-  d.FichasPorFila[0] = static_cast<int16_t>(columnas);
-  d.FichasPorFila[1] = static_cast<int16_t>(std::max(0, 28 - repartidas) - columnas);
-  const int largo = 52 * columnas - 10;
-  const int w = d.AnchoMesa, h = d.AltoMesa;
-  switch (d.LadoMonton) {
-    case 1:
-      d.ZonaX = 1, d.ZonaY = Mitad(h - largo), d.AnchoZona = 51, d.AltoZona = static_cast<int16_t>(largo + 1);
-      break;
-    case 2:
-      d.ZonaX = Mitad(w - largo), d.ZonaY = 1, d.AnchoZona = static_cast<int16_t>(largo + 1), d.AltoZona = 51;
-      break;
-    case 3:
-      d.ZonaX = static_cast<int16_t>(w - 53), d.ZonaY = Mitad(h - largo), d.AnchoZona = 51,
-      d.AltoZona = static_cast<int16_t>(largo + 1);
-      break;
-    default:
-      d.ZonaX = Mitad(w - largo), d.ZonaY = static_cast<int16_t>(h - 52),
-      d.AnchoZona = static_cast<int16_t>(largo + 1), d.AltoZona = 51;
-      break;
-  }
+  const auto& d = mesa.juego().disp;
+  HallaZonaMonton(mesa.juego());
   mesa.RestauraFondo(d.ZonaX, d.ZonaY, d.AnchoZona, d.AltoZona);
 }
 
@@ -82,21 +34,21 @@ void DibujaMonton(VentanaMesa& mesa, int16_t descubiertas) {
   Juego& juego = mesa.juego();
   auto& d = juego.disp;
   const auto& p = juego.partida;
-  if (!juego.inter.PersonalAbierto) d.LadoMonton = LadoDelMonton(juego);
+  EligeLadoMonton(juego);
   BorraMonton(mesa);
   const int fichas = std::min<int>(p.FichasMonton, MaxMonton);
   if (fichas > 0) {
     const bool vertical = Vertical(d.LadoMonton);
     QImage& lienzo = mesa.Lienzo();
-    QPoint spot;
+    PuntoMonton spot;
     for (int i = 1; i <= fichas; ++i) {
-      spot = SpotMonton(d, i);
-      DibujaReverso(lienzo, d.LadoMonton, spot.x(), spot.y(), vertical);
+      spot = SituaFichaMonton(d, i);
+      DibujaReverso(lienzo, d.LadoMonton, spot.x, spot.y, vertical);
       if (descubiertas == Cierto)
-        DibujaFichaChica(lienzo, spot.x(), spot.y(), p.Monton[i][1], p.Monton[i][2], vertical);
+        DibujaFichaChica(lienzo, spot.x, spot.y, p.Monton[i][1], p.Monton[i][2], vertical);
     }
-    d.UltimaMontonX = static_cast<int16_t>(spot.x());
-    d.UltimaMontonY = static_cast<int16_t>(spot.y());
+    d.UltimaMontonX = spot.x;
+    d.UltimaMontonY = spot.y;
   }
   RefrescaMesa(mesa);
 }
