@@ -459,6 +459,8 @@ void ComienzaPartida(Juego& juego) {
   GuardaFinPartida(juego);
 }
 
+void AbandonaPartida(Juego& juego) { DetieneEsperas(juego); }
+
 void JuegaPartida(Juego& juego) {
   {
     RecorridoPartida recorrido(juego.partida);

@@ -15,6 +15,11 @@ namespace quirvano {
 // new match starts as soon as it has returned, so matches never nest.
 void ComienzaPartida(Juego& juego);
 
+// Ends the running match where it waits, and starts none: it unwinds as
+// soon as its wait looks again, before it can take anything that was sent
+// for the match that replaces it.
+void AbandonaPartida(Juego& juego);
+
 // The turn loop. Expects JugadorTurno one seat before the player to move and
 // NumJugada one below the next move's number, as the deal leaves them.
 void JuegaPartida(Juego& juego);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/bucle_partida.h"
 #include "engine/fichas.h"
 #include "net/mensaje_jugada.h"
 #include "platform/cp1252.h"
@@ -400,7 +401,14 @@ void RecibeDatosRed(Juego& juego, int socket, std::string_view datos) {
   }
   // Data that is not a frame ends the arrival: a new match asked for in it
   // does not start.
-  if (nuevaPartida && estado == EstadoTramas::Bien) red.pendientes.NuevaPartida = true;
+  if (nuevaPartida && estado == EstadoTramas::Bien) {
+    red.pendientes.NuevaPartida = true;
+    // The new match starts once the match it replaces has unwound, and the
+    // frames after the new-match message, perhaps in this same arrival, are
+    // the new match's deal, opener and moves: the old match must not take
+    // them from its waits meanwhile.
+    AbandonaPartida(juego);
+  }
 }
 
 void ConexionPerdidaRed(Juego& juego, int socket) {

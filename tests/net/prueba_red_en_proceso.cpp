@@ -217,13 +217,11 @@ class RedEnProceso : public ::testing::Test {
 
   // The administrator's player opens the rules window once, at his own turn
   // of the first hand's third move or later, works it with `visita` and
-  // leaves; a new match it asks for starts as the table's bar starts it,
-  // once `antesDeLaNueva` holds (the administrator plays in this thread,
-  // where windows open).
+  // leaves; a new match it asks for starts at once, as the table's bar
+  // starts it (the administrator plays in this thread, where windows open).
   void CambiaNormasEnMitadDeLaMano(MaquinaRed& admin,
-                                   std::function<void(VentanaNormas&, const Juego&)> visita,
-                                   std::function<bool()> antesDeLaNueva = {}) {
-    admin.enCadaPaso = [this, visita, antesDeLaNueva](Juego& juego) {
+                                   std::function<void(VentanaNormas&, const Juego&)> visita) {
+    admin.enCadaPaso = [this, visita](Juego& juego) {
       auto& p = juego.partida;
       if (normasVisitadas || !p.ManoEnCurso || !p.EsperandoUsuario || p.JugadorTurno != 4 ||
           p.NumMano != 1 || p.NumJugada < 3)
@@ -237,8 +235,6 @@ class RedEnProceso : public ::testing::Test {
       });
       AbreNormas(juego, nullptr);
       if (!p.PeticionNuevaPartida) return;
-      if (antesDeLaNueva && !QTest::qWaitFor(antesDeLaNueva, 10000))
-        throw std::runtime_error("la partida nueva no llegó a empezar antes en el cliente");
       p.PeticionNuevaPartida = Falso;
       ComienzaPartida(juego);
     };
@@ -433,8 +429,11 @@ TEST_F(RedEnProceso, LasNormasCambiadasEnMitadDeLaPartidaLleganAlCliente) {
 }
 
 // More tiles per player in the middle of a hand of three: the
-// administrator's Si starts a new match, which the client starts too, with
-// the new count.
+// administrator's Si starts a new match at once, as the table's bar does, so
+// the new-match message and the new match's settings, deal, opener and
+// first moves may reach the client in one arrival, while its abandoned hand
+// waits for a move. The client leaves that hand and starts the new match
+// with the new count, and nobody is cut off.
 TEST_F(RedEnProceso, OtrasFichasPorJugadorEmpiezanUnaPartidaNuevaTambienEnElCliente) {
   MaquinaRed& admin = Administrador(1);
   admin.prepara = [deCuatro = admin.prepara](Juego& juego) {
@@ -447,27 +446,15 @@ TEST_F(RedEnProceso, OtrasFichasPorJugadorEmpiezanUnaPartidaNuevaTambienEnElClie
   };
   MaquinaRed& cliente = Cliente();
   admin.segundosMaximos = cliente.segundosMaximos = 40;
-  // The client has the new rules and has begun the new match: it waits
-  // for that match's first deal.
-  std::atomic<bool> clienteEnLaNueva{false};
-  cliente.enCadaPaso = [&](Juego& juego) {
-    const auto& p = juego.partida;
-    if (juego.cfg.FichasPorJugador == 8 && p.PartidaEnCurso && p.NumMano == 1 && p.NumJugada == 0)
-      clienteEnLaNueva = true;
-  };
-  // The administrator deals the new match once the client has begun its
-  // own: the new match's frames do not share an arrival with the new-match
-  // message, which the client handles only after the arrival, while its
-  // abandoned hand still takes what the queue holds.
   CambiaNormasEnMitadDeLaMano(
-      admin, [](VentanaNormas& ventana, const Juego&) { TecleaEnSpin(ventana, 49, QStringLiteral("8")); },
-      [&] { return clienteEnLaNueva.load(); });
+      admin, [](VentanaNormas& ventana, const Juego&) { TecleaEnSpin(ventana, 49, QStringLiteral("8")); });
   cliente.start();
   admin.JuegaEnEsteHilo();
   ASSERT_TRUE(normasVisitadas);
   ASSERT_TRUE(Mostrado(admin, "Fichas por jugador")) << "la partida en juego solo se deja tras el Sí";
   ASSERT_TRUE(QTest::qWaitFor([&] { return cliente.terminada.load(); }, 45000))
       << "el cliente se quedó en la mano abandonada";
+  ExpectSinCortes({&admin, &cliente});
 
   // From the new match's first move on both machines saw the same.
   auto nueva = [](const std::vector<std::string>& registro) {
