@@ -116,14 +116,11 @@ bool Main(Juego& juego) {
     if (juego.partida.PartidaEnCurso != Falso) JuegaPartida(juego);
   } else if (juego.partida.PartidaEnCurso != Falso) {
     // The program ended between two hands: the match and its scores were
-    // kept. A hand being dealt by hand, or a tie to repeat, is dealt again; a
-    // hand that ended with a result is followed by the next one.
+    // kept, and it goes on with a deal.
     juego.azar.SiembraConHora(juego.reloj->SegundosDelDia());
     juego.RespuestaMensaje = ui.MuestraMensaje(
         "Continuar la partida anterior",
         "Continua el desarrollo de la partida que no finalizó en la sesión anterior.", 2, 1, 0);
-    auto& p = juego.partida;
-    if (p.NumJugada > 1 && p.GanadorMano != 0) ++p.NumMano;
     ReanudaPartidaSinMano(juego);
   }
   return true;

@@ -472,6 +472,8 @@ void JuegaPartida(Juego& juego) {
 
 void ReanudaPartidaSinMano(Juego& juego) {
   auto& p = juego.partida;
+  // A hand that ended with a result is followed by the next one.
+  if (p.NumJugada > 1 && p.GanadorMano != 0) ++p.NumMano;
   // Left while the winning hand's result was up: the match is over already.
   if (TerminaSiHayGanador(juego)) {
     GuardaFinPartida(juego);

@@ -24,8 +24,9 @@ void AbandonaPartida(Juego& juego);
 // NumJugada one below the next move's number, as the deal leaves them.
 void JuegaPartida(Juego& juego);
 
-// A match kept while one of its hands was being dealt: deals that hand again
-// and runs the turn loop.
+// A match kept between two hands: a hand being dealt, waiting for its opener
+// or tied is dealt again, a hand that ended with a result is followed by the
+// next one; then the turn loop runs.
 void ReanudaPartidaSinMano(Juego& juego);
 
 // The next / previous active seat takes the turn; the move number follows.

@@ -236,17 +236,6 @@ void ConectaCliente(Juego& juego) {
   Reanuda(juego);
 }
 
-// Restores what there was before network play, as the player asked.
-void RestauraPrevioRed(Juego& juego) {
-  auto& p = juego.partida;
-  juego.red.PrevioRedGuardado = false;
-  CargaSituacion(juego, ArchivoPrevioRed);
-  if (!p.EstadoCargado) return;
-  RetrocedeTurno(juego);
-  p.EstadoCargado = Falso;
-  if (p.PartidaEnCurso) JuegaPartida(juego);
-}
-
 Despues ClienteCerrado(Juego& juego) {
   auto& red = juego.red;
   const bool aceptado = red.ClienteAceptado != Falso;
@@ -315,6 +304,22 @@ Despues ServidorCerrado(Juego& juego, int k) {
 }
 
 }  // namespace
+
+void RestauraPrevioRed(Juego& juego) {
+  auto& p = juego.partida;
+  juego.red.PrevioRedGuardado = false;
+  CargaSituacion(juego, ArchivoPrevioRed);
+  if (!p.EstadoCargado) return;
+  p.EstadoCargado = Falso;
+  // The copy is taken whenever the players window opens, between two hands
+  // or during a deal too: the match then goes on with a deal, as at start-up.
+  if (!p.ManoEnCurso) {
+    if (p.PartidaEnCurso) ReanudaPartidaSinMano(juego);
+    return;
+  }
+  RetrocedeTurno(juego);
+  if (p.PartidaEnCurso) JuegaPartida(juego);
+}
 
 void ConectaPartidaRed(Juego& juego) {
   InicioConexion(juego);

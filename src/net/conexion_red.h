@@ -32,6 +32,11 @@ std::string ClaveReanudacion(const Juego& juego, int16_t* puestoArchivo = nullpt
 // was turned Automático): no question, the seat plays here from now on.
 void DesconectaJugadorRed(Juego& juego, int socket);
 
+// Network play has ended and the player asked for the situation from before
+// it: the copy taken when the players window opened is loaded and its match
+// goes on.
+void RestauraPrevioRed(Juego& juego);
+
 // Leaves network play: every socket closed, the set-up ended.
 void CierraRed(Juego& juego);
 // Seats 1 to 3 that play from another machine.

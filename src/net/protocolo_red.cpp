@@ -11,6 +11,7 @@
 #include "net/mensaje_jugada.h"
 #include "platform/cp1252.h"
 #include "platform/texto_utf8.h"
+#include "state/columnas.h"
 #include "state/situacion.h"
 
 namespace quirvano {
@@ -67,6 +68,9 @@ class Columnas {
     for (char32_t c : campo)
       if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return std::nullopt;
     return Utf32AUtf8(campo);
+  }
+  std::optional<int16_t> PipSalida(int col) const {
+    return quirvano::PipSalida(l_[static_cast<std::size_t>(col - 1)]);
   }
   int Cifra(int col) const {
     const char32_t c = l_[static_cast<std::size_t>(col - 1)];
@@ -330,12 +334,13 @@ bool LeeConfiguracionRed(Juego& juego, const std::string& linea) {
   bien = bien && activos >= 2 && entero(173, 1, activos, activos, c.NumJugadores) &&
          entero(174, 2, 7, TotalFichas / activos, c.FichasPorJugador) &&
          entero(178, 2, 0, TotalFichas - activos * c.FichasPorJugador, c.RemanentesMonton);
-  // Until the opener of a later hand is settled its opening tile is -1,
-  // which its one column holds as "-": no opening tile.
+  // The administrator's opening tile may not be settled yet (-1 until its
+  // hand's opener is): here it names no tile. This machine settles its own
+  // after its own deal, and holds -1 only from that deal to its opener.
   auto salida = [&](int columna, int16_t& destino) {
-    if (col.TextoExacto(columna, 1) != "-") return entero(columna, 1, 0, 9, destino);
-    destino = Ninguno;
-    return true;
+    const auto pip = col.PipSalida(columna);
+    if (pip) destino = *pip == -1 ? Ninguno : *pip;
+    return pip.has_value();
   };
   int16_t salidaA = 0, salidaB = 0;
   bien = bien && salida(180, salidaA) && salida(181, salidaB);

@@ -39,6 +39,12 @@ std::optional<int> EnteroCompleto(const std::u32string& campo) {
 
 }  // namespace
 
+std::optional<int16_t> PipSalida(char32_t columna) {
+  if (columna == U'-') return static_cast<int16_t>(-1);
+  if (EsCifra(columna)) return static_cast<int16_t>(columna - U'0');
+  return std::nullopt;
+}
+
 void EscritorColumnas::Copia(int columna, int ancho, const std::u32string& texto) {
   const std::size_t inicio = static_cast<std::size_t>(columna - 1);
   for (std::size_t k = 0; k < static_cast<std::size_t>(ancho) && k < texto.size(); ++k)
@@ -74,6 +80,12 @@ void LectorColumnas::Numero(int columna, int ancho, int16_t& destino) {
   const auto valor = EnteroCompleto(Campo(columna, ancho));
   if (!valor) return Error();
   destino = static_cast<int16_t>(*valor);
+}
+
+void LectorColumnas::PipSalida(int columna, int16_t& destino) {
+  const auto valor = quirvano::PipSalida(Campo(columna, 1)[0]);
+  if (!valor) return Error();
+  destino = *valor;
 }
 
 void LectorColumnas::NumeroInicial(int columna, int ancho, int16_t& destino) {

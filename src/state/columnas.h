@@ -4,6 +4,7 @@
 // character each (code points, so "Ñ" fills one column).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "state/configuracion.h"
@@ -13,6 +14,11 @@ namespace quirvano {
 // Whether a field belongs to the settings, which fall back one by one, or to
 // the match, which must read whole or not at all.
 enum class Seccion { Ajustes, Partida };
+
+// A pip of the opening tile in its one column: a digit, or "-", which is how
+// the column holds the -1 that the tile keeps from a deal until its hand's
+// opener is settled. Anything else is not a pip.
+std::optional<int16_t> PipSalida(char32_t columna);
 
 class EscritorColumnas {
  public:
@@ -46,6 +52,9 @@ class LectorColumnas {
   // Leading number: read up to the first character that cannot belong to a
   // number, blanks ignored, rounded half to even; a blank field gives 0.
   void NumeroInicial(int columna, int ancho, int16_t& destino);
+  // A pip of the opening tile (PipSalida); anything else is an error and
+  // leaves `destino` as it was.
+  void PipSalida(int columna, int16_t& destino);
   // A number: 0 false, any other true; blank or not a number is an error.
   void Bandera(int columna, Flag& destino);
   // Blanks trimmed at both ends.

@@ -16,6 +16,7 @@ struct Escribe {
   void Seccion(quirvano::Seccion) {}
   void Entero(int col, int ancho, int cifras, int16_t& v) { e.Numero(col, ancho, cifras, v); }
   void Inicial(int col, int ancho, int16_t& v) { e.Numero(col, ancho, ancho, v); }
+  void PipSalida(int col, int16_t& v) { e.Numero(col, 1, 1, v); }
   void Absoluto(int col, int ancho, int16_t& v) { e.Numero(col, ancho, ancho, std::abs(v)); }
   void Bandera(int col, Flag& v) { e.Bandera(col, v); }
   void Texto(int col, int ancho, std::string& v) { e.Texto(col, ancho, v); }
@@ -27,6 +28,7 @@ struct Lee {
   void Seccion(quirvano::Seccion s) { l.Seccion(s); }
   void Entero(int col, int ancho, int, int16_t& v) { l.Numero(col, ancho, v); }
   void Inicial(int col, int ancho, int16_t& v) { l.NumeroInicial(col, ancho, v); }
+  void PipSalida(int col, int16_t& v) { l.PipSalida(col, v); }
   void Absoluto(int col, int ancho, int16_t& v) { l.Numero(col, ancho, v); }
   void Bandera(int col, Flag& v) { l.Bandera(col, v); }
   void Texto(int col, int ancho, std::string& v) { l.Texto(col, ancho, v); }
@@ -86,8 +88,8 @@ void RecorreLinea1(Juego& juego, V& v) {
   v.Seccion(Seccion::Ajustes);
   v.Entero(178, 2, 2, c.RemanentesMonton);
   v.Seccion(Seccion::Partida);
-  v.Entero(180, 1, 1, p.FichaSalidaA);
-  v.Entero(181, 1, 1, p.FichaSalidaB);
+  v.PipSalida(180, p.FichaSalidaA);
+  v.PipSalida(181, p.FichaSalidaB);
   v.Literal(182, 4, p.IdPartidaRed);
   v.Bandera(193, p.PartidaEnCurso);
   v.Bandera(195, p.ManoEnCurso);

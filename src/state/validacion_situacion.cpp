@@ -46,6 +46,13 @@ bool ValidaCabecera(const Juego& juego, Comprobacion& ok) {
   ok.Exige(p.GanadorMano >= 0 && p.GanadorMano <= 4, "El ganador del último juego no existe.");
   ok.Exige(p.Azar >= 0 && p.Azar <= 99, "El número al azar del juego está fuera de los límites.");
   ok.Exige(juego.red.PuestoRed >= 0 && juego.red.PuestoRed <= 4, "El puesto en la red no existe.");
+  // The opening tile is -1 from a deal until its hand's opener is settled,
+  // so only while a hand is being dealt or waits for its opener.
+  const bool salidaPorFijar =
+      p.FichaSalidaA == -1 && p.FichaSalidaB == -1 && !p.ManoEnCurso && p.NumJugada == 0;
+  const bool salidaValida = (EsPalo(p.FichaSalidaA) || p.FichaSalidaA == Ninguno) &&
+                            (EsPalo(p.FichaSalidaB) || p.FichaSalidaB == Ninguno);
+  ok.Exige(salidaPorFijar || salidaValida, "La ficha de salida no existe.");
   for (std::size_t r = 1; r <= static_cast<std::size_t>(p.NumMano) && r < p.Anotaciones.size(); ++r) {
     const auto& a = p.Anotaciones[r];
     bool positivos = a.PuntosNosotros >= 0 && a.DecenasNosotros >= 0 && a.PuntosEllos >= 0 &&
@@ -152,9 +159,6 @@ bool ValidaMano(const Juego& juego, Comprobacion& ok) {
   for (int e = 1; e <= 2; ++e)
     ok.Exige(p.DireccionExtremo[e] >= 1 && p.DireccionExtremo[e] <= 4,
              "La dirección de la cadena no existe.");
-  const bool salidaValida = (EsPalo(p.FichaSalidaA) || p.FichaSalidaA == Ninguno) &&
-                            (EsPalo(p.FichaSalidaB) || p.FichaSalidaB == Ninguno);
-  ok.Exige(salidaValida, "La ficha de salida no existe.");
   return ok.Correcto();
 }
 

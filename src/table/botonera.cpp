@@ -129,13 +129,7 @@ void AbreAjustes(VentanaMesa& mesa, int indice) {
 void AtiendePeticiones(Juego& juego) {
   auto& p = juego.partida;
   if (p.PeticionRestaurar) {
-    juego.red.PrevioRedGuardado = false;
-    CargaSituacion(juego, ArchivoPrevioRed);
-    if (p.EstadoCargado) {
-      RetrocedeTurno(juego);
-      p.EstadoCargado = Falso;
-      if (p.PartidaEnCurso) JuegaPartida(juego);
-    }
+    RestauraPrevioRed(juego);
     return;
   }
   if (p.PeticionJuegoRed && juego.cfg.JuegoEnRed) {
