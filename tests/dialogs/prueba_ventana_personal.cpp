@@ -23,6 +23,7 @@
 
 #include "dialogs/fondos_mesa.h"
 #include "dialogs/ventana_personal.h"
+#include "engine/sonidos_cursores.h"
 #include "net/conexion_red.h"
 #include "platform/cp1252.h"
 #include "platform/panel_imagen.h"
@@ -684,8 +685,9 @@ TEST(VentanaPersonalEnLaMesa, DuranteLaEsperaDeConexionesLaMesaSigueLimpia) {
 // set-up waits while the deal still waits under it; that deal belongs to the
 // match being replaced, so through the whole wait its button is gone and a
 // click where the button stood or on the pile's place does nothing: no tile
-// is dealt and the table stays clear. Leaving network play for a new local
-// match then deals that match afresh, not inside the old deal.
+// is dealt and the table stays clear; nor does the unfinished deal hold the
+// exit button. Leaving network play for a new local match then deals that
+// match afresh, not inside the old deal.
 TEST(VentanaPersonalEnLaMesa, ElRepartoManualAbandonadoPorLaRedNoActuaDuranteLaEspera) {
   struct Caso {
     const char* que;
@@ -740,7 +742,7 @@ TEST(VentanaPersonalEnLaMesa, ElRepartoManualAbandonadoPorLaRedNoActuaDuranteLaE
     };
 
     int fase = 0;
-    bool botonEnLaEspera = true, mesaLimpia = false, botonDelNuevo = false;
+    bool botonEnLaEspera = true, mesaLimpia = false, salidaPermitida = false, botonDelNuevo = false;
     int repartidasAntes = -1, repartidasEnLaEspera = -1, repartidasDelNuevo = -1, buclesDelNuevo = -1;
     QTimer vigia;
     QObject::connect(&vigia, &QTimer::timeout, [&] {
@@ -778,6 +780,10 @@ TEST(VentanaPersonalEnLaMesa, ElRepartoManualAbandonadoPorLaRedNoActuaDuranteLaE
         QTest::mouseClick(ventana, Qt::LeftButton, {}, celda);
         repartidasEnLaEspera = repartidas();
         mesaLimpia = m.Limpio(QRect(0, 0, d.AnchoMesa, d.AltoMesa));
+        // Nor does the deal hold the program: the exit button takes the pointer.
+        const QPoint salida = m.mesa().Pic_Boton[8]->mapTo(&m.mesa(), QPoint(9, 9));
+        QTest::mouseMove(ventana, salida);
+        salidaPermitida = m.mesa().CursorBoton[8] != CursorProhibido;
         // Nobody is coming: network play is switched off again.
         visita([](VentanaPersonal& v) { PulsaBuleano(v.Pic_Buleano[43]); });
       } else if (fase == 2 && !juego.red.EsperandoConexiones && p.RepartoEnCurso) {
@@ -799,6 +805,7 @@ TEST(VentanaPersonalEnLaMesa, ElRepartoManualAbandonadoPorLaRedNoActuaDuranteLaE
     EXPECT_FALSE(botonEnLaEspera) << "the abandoned deal's button is gone during the wait";
     EXPECT_EQ(repartidasEnLaEspera, 1) << "no tile of the abandoned deal is dealt during the wait";
     EXPECT_TRUE(mesaLimpia) << "neither its hands nor its pile come back during the wait";
+    EXPECT_TRUE(salidaPermitida) << "the program can be left during the wait";
     EXPECT_TRUE(botonDelNuevo);
     EXPECT_EQ(repartidasDelNuevo, 0) << "the new match deals from a full pile";
     EXPECT_EQ(buclesDelNuevo, 1) << "the abandoned match unwound before the new one";
