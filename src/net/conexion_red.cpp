@@ -57,6 +57,16 @@ enum class Despues { Nada, AbrePersonal, Restaura, NuevaPartida };
 
 void InicioConexion(Juego& juego) {
   auto& red = juego.red;
+  auto& p = juego.partida;
+  // A manual deal still waits under the set-up: it belongs to the match being
+  // replaced. That match is dropped now, as a new match drops it, so neither
+  // the deal's button nor its pile acts during the wait and the deal unwinds
+  // as soon as the set-up gives it back control.
+  if (p.RepartoEnCurso) {
+    p.PartidaEnCurso = Falso;
+    p.RepartoEnCurso = Falso;
+    juego.ui->MuestraPanel(PanelMesa::RepartoAlAzar, false);
+  }
   juego.ui->LimpiaMesa();
   juego.ui->MuestraPanel(PanelMesa::TextoTurno, false);
   juego.ui->MuestraPanel(PanelMesa::Grabadora, false);

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +23,7 @@
 
 #include "dialogs/fondos_mesa.h"
 #include "dialogs/ventana_personal.h"
+#include "engine/sonidos_cursores.h"
 #include "net/conexion_red.h"
 #include "platform/cp1252.h"
 #include "platform/panel_imagen.h"
@@ -676,6 +678,141 @@ TEST(VentanaPersonalEnLaMesa, DuranteLaEsperaDeConexionesLaMesaSigueLimpia) {
   EXPECT_TRUE(limpiaTrasVentana) << "ni las manos ni los nombres al cerrarse";
   EXPECT_TRUE(listaOculta) << "la lista de jugadas no vuelve durante la espera";
   fs::remove_all(carpeta);
+}
+
+// A manual deal is left for network play, as a client whose Administrador is
+// not there and as an Administrador whose remote player does not come. The
+// set-up waits while the deal still waits under it; that deal belongs to the
+// match being replaced, so through the whole wait its button is gone and a
+// click where the button stood or on the pile's place does nothing: no tile
+// is dealt and the table stays clear; nor does the unfinished deal hold the
+// exit button. Leaving network play for a new local match then deals that
+// match afresh, not inside the old deal.
+TEST(VentanaPersonalEnLaMesa, ElRepartoManualAbandonadoPorLaRedNoActuaDuranteLaEspera) {
+  struct Caso {
+    const char* que;
+    int16_t modo;
+  };
+  for (const Caso& caso : {Caso{"cliente", 2}, Caso{"administrador", 1}}) {
+    SCOPED_TRACE(caso.que);
+    prueba::MesaRepartida m;
+    auto& juego = m.juego;
+    auto& p = juego.partida;
+    const auto& d = juego.disp;
+    const fs::path carpeta = fs::temp_directory_path() / ("reparto_red_" + std::to_string(::getpid()));
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta);
+    juego.RutaDatos = carpeta.string() + "/";
+    // Nobody listens on this port for the client, and nobody knocks on it for the Administrador.
+    SocketsQt sockets(juego, static_cast<uint16_t>(20000 + ::getpid() % 9000));
+    p.PartidaEnCurso = p.ManoEnCurso = Falso;
+    juego.cfg.SistemaReparto = 1;
+    juego.cfg.ControlJugador = {0, 2, 2, 2, 1};
+    m.ui.MuestraMesa();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m.mesa()));
+    QWindow* ventana = m.mesa().windowHandle();
+    auto repartidas = [&p] { return p.FichasEnMano[1] + p.FichasEnMano[2] + p.FichasEnMano[3] + p.FichasEnMano[4]; };
+    // The pile's cell of 6-3, clear of the waiting panel.
+    const QPoint celda(d.CuadroFichasX + 39 * 3 + 5, d.CuadroFichasY + 50 * 6 + 5);
+
+    std::vector<std::string> cajas;
+    QTimer respuestas;
+    QObject::connect(&respuestas, &QTimer::timeout, [&] {
+      QWidget* caja = QApplication::activeModalWidget();
+      auto* titulo = caja != nullptr ? caja->findChild<QLabel*>(QStringLiteral("Tex_Titulo")) : nullptr;
+      if (titulo == nullptr) return;
+      cajas.push_back(titulo->text().toStdString());
+      // Back from network play: a new match, not the situation from before.
+      if (cajas.back() == "Restaurar situación anterior")
+        QTest::mousePress(caja->findChild<QWidget*>(QStringLiteral("Pic_No")), Qt::LeftButton, {}, QPoint(5, 5));
+      else
+        QTest::keyClick(caja, Qt::Key_Return);
+    });
+    respuestas.start(1);
+    auto visita = [&m](std::function<void(VentanaPersonal&)> cambia) {
+      QMetaObject::invokeMethod(&m.mesa(), [&m, cambia] {
+        QTimer::singleShot(0, [&m, cambia] {
+          auto* v = m.mesa().findChild<VentanaPersonal*>();
+          ASSERT_NE(v, nullptr);
+          cambia(*v);
+          Sal(*v);
+        });
+        QTest::mouseClick(m.mesa().Pic_Boton[2], Qt::LeftButton, {}, QPoint(10, 10));
+      }, Qt::QueuedConnection);
+    };
+
+    int fase = 0;
+    bool botonEnLaEspera = true, mesaLimpia = false, salidaPermitida = false, botonDelNuevo = false;
+    int repartidasAntes = -1, repartidasEnLaEspera = -1, repartidasDelNuevo = -1, buclesDelNuevo = -1;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+      if (QApplication::activeModalWidget() != nullptr) return;
+      if (fase == 0 && p.RepartoEnCurso) {
+        fase = 1;
+        // One tile dealt by hand, 6-0 into the south hand; then network play.
+        const QPoint seisBlanco(d.CuadroFichasX + 5, d.CuadroFichasY + 50 * 6 + 5);
+        QTest::mouseMove(&m.mesa(), seisBlanco);
+        QTest::mousePress(&m.mesa(), Qt::LeftButton, {}, seisBlanco);
+        const QPoint mano4(d.InicioMano[4] + 10, d.AltoMesa - 20);
+        QTest::mouseMove(&m.mesa(), mano4);
+        QTest::mouseRelease(&m.mesa(), Qt::LeftButton, {}, mano4);
+        repartidasAntes = repartidas();
+        visita([&juego, caso](VentanaPersonal& v) {
+          PulsaBuleano(v.Pic_Buleano[43]);
+          if (juego.cfg.ModoRed != caso.modo) PulsaMando(v.Pic_Selector[1]);
+          if (caso.modo == 2) {
+            ASSERT_TRUE(v.Txt_IPAdmin->isVisible());
+            Escribe(v.Txt_IPAdmin, QStringLiteral("127.0.0.1"));
+          } else {
+            for (int vuelta = 0; vuelta < 3 && juego.cfg.ControlJugador[1] != 3; ++vuelta)
+              PulsaMando(v.Pic_Selector[25]);
+            Escribe(v.Txt_IPCliente[1], QStringLiteral("127.0.0.1"));
+          }
+        });
+      } else if (fase == 1 && juego.red.EsperandoConexiones) {
+        fase = 2;
+        botonEnLaEspera = m.mesa().Pic_Pulsador(54)->isVisible();
+        // Where the button stood, then on the pile, as the player's mouse does.
+        const QPoint boton = m.mesa().Pic_Pulsador(54)->geometry().center();
+        QTest::mouseMove(ventana, boton);
+        QTest::mouseClick(ventana, Qt::LeftButton, {}, boton);
+        QTest::mouseMove(ventana, celda);
+        QTest::mouseClick(ventana, Qt::LeftButton, {}, celda);
+        repartidasEnLaEspera = repartidas();
+        mesaLimpia = m.Limpio(QRect(0, 0, d.AnchoMesa, d.AltoMesa));
+        // Nor does the deal hold the program: the exit button takes the pointer.
+        const QPoint salida = m.mesa().Pic_Boton[8]->mapTo(&m.mesa(), QPoint(9, 9));
+        QTest::mouseMove(ventana, salida);
+        salidaPermitida = m.mesa().CursorBoton[8] != CursorProhibido;
+        // Nobody is coming: network play is switched off again.
+        visita([](VentanaPersonal& v) { PulsaBuleano(v.Pic_Buleano[43]); });
+      } else if (fase == 2 && !juego.red.EsperandoConexiones && p.RepartoEnCurso) {
+        fase = 3;
+        botonDelNuevo = m.mesa().Pic_Pulsador(54)->isVisible();
+        repartidasDelNuevo = repartidas();
+        buclesDelNuevo = p.BuclesActivos;
+        p.PartidaEnCurso = Falso;
+      }
+    });
+    vigia.start(1);
+    QTest::mouseClick(m.mesa().Pic_Boton[1], Qt::LeftButton, {}, QPoint(5, 5));
+    vigia.stop();
+    respuestas.stop();
+
+    ASSERT_EQ(fase, 3) << "the deal, the wait and the new match's deal came in turn";
+    EXPECT_EQ(cajas, (std::vector<std::string>{"Jugar en red", "Jugar en red", "Restaurar situación anterior"}));
+    EXPECT_EQ(repartidasAntes, 1);
+    EXPECT_FALSE(botonEnLaEspera) << "the abandoned deal's button is gone during the wait";
+    EXPECT_EQ(repartidasEnLaEspera, 1) << "no tile of the abandoned deal is dealt during the wait";
+    EXPECT_TRUE(mesaLimpia) << "neither its hands nor its pile come back during the wait";
+    EXPECT_TRUE(salidaPermitida) << "the program can be left during the wait";
+    EXPECT_TRUE(botonDelNuevo);
+    EXPECT_EQ(repartidasDelNuevo, 0) << "the new match deals from a full pile";
+    EXPECT_EQ(buclesDelNuevo, 1) << "the abandoned match unwound before the new one";
+    EXPECT_FALSE(juego.cfg.JuegoEnRed);
+    m.mesa().hide();
+    fs::remove_all(carpeta);
+  }
 }
 
 TEST(VentanaPersonalEnLaMesa, AlCerrarConCambiosSeGuardanLosAjustes) {
