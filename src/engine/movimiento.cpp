@@ -222,21 +222,9 @@ void GuardaJugada(Juego& juego) {
   r[5] = p.PaloLibre;
   r[6] = p.ExtremoJugada;
   r[7] = c.HuboEleccion;
-  r[8] = p.NuevaFichaX;
-  r[9] = p.NuevaFichaY;
-  r[10] = p.AnchoNuevaFicha;
-  r[11] = p.AltoNuevaFicha;
-  r[12] = p.LadoNuevaFicha;
-  r[13] = p.DibujoNuevaFicha;
-  r[14] = p.MitadUnionX;
-  r[15] = p.MitadUnionY;
-  r[16] = p.MitadLibreX;
-  r[17] = p.MitadLibreY;
-  r[18] = p.FichaVertical;
+  AnotaFichaEnCadena(p, r);
   r[19] = p.PaloUnion == p.PaloLibre ? Cierto : Falso;
   r[20] = p.PaloUnion != p.PaloLibre ? Cierto : Falso;
-  r[21] = p.DobleCruzado;
-  r[22] = p.DireccionPrevia;
   r[29] = p.Extremos[1];
   r[30] = p.Extremos[2];
 

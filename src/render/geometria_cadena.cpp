@@ -158,19 +158,7 @@ void AjustaCadenaAMesa(Juego& juego) {
     p.ExtremoJugada = A16(e);
     p.EsDoble = r[4] == r[5] ? Cierto : Falso;
     SituaFichaEnCadena(juego);
-    r[8] = p.NuevaFichaX;
-    r[9] = p.NuevaFichaY;
-    r[10] = p.AnchoNuevaFicha;
-    r[11] = p.AltoNuevaFicha;
-    r[12] = p.LadoNuevaFicha;
-    r[13] = p.DibujoNuevaFicha;
-    r[14] = p.MitadUnionX;
-    r[15] = p.MitadUnionY;
-    r[16] = p.MitadLibreX;
-    r[17] = p.MitadLibreY;
-    r[18] = p.FichaVertical;
-    r[21] = p.DobleCruzado;
-    r[22] = p.DireccionPrevia;
+    AnotaFichaEnCadena(p, r);
     r[23] = p.DireccionExtremo[e];
     r[24] = p.ExtremoX[e];
     r[25] = p.ExtremoY[e];
@@ -182,6 +170,22 @@ void AjustaCadenaAMesa(Juego& juego) {
   p.NumJugada = numJugada;
   p.ExtremoJugada = extremo;
   p.EsDoble = doble;
+}
+
+void AnotaFichaEnCadena(const Partida& p, Jugada& r) {
+  r[8] = p.NuevaFichaX;
+  r[9] = p.NuevaFichaY;
+  r[10] = p.AnchoNuevaFicha;
+  r[11] = p.AltoNuevaFicha;
+  r[12] = p.LadoNuevaFicha;
+  r[13] = p.DibujoNuevaFicha;
+  r[14] = p.MitadUnionX;
+  r[15] = p.MitadUnionY;
+  r[16] = p.MitadLibreX;
+  r[17] = p.MitadLibreY;
+  r[18] = p.FichaVertical;
+  r[21] = p.DobleCruzado;
+  r[22] = p.DireccionPrevia;
 }
 
 int16_t HallaJugadaPreviaExtremo(const Partida& p, int extremo) {

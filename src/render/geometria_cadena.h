@@ -42,4 +42,9 @@ void GiraCadena(Juego& juego);
 // new open point. A direction outside 1 to 4 changes nothing.
 void CalculaRectanguloFicha(Juego& juego);
 
+// Writes the tile just laid into its move record: rectangle, picture, halves
+// and orientation (fields 8 to 18), crosswise double and previous direction
+// (21 and 22).
+void AnotaFichaEnCadena(const Partida& partida, Jugada& registro);
+
 }  // namespace quirvano

@@ -27,6 +27,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Types into a box as a person does: a click, Ctrl+A over what it held, the keys.
+void TecleaEnCaja(QLineEdit* caja, const char* texto) {
+  QTest::mouseClick(caja, Qt::LeftButton);
+  QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(caja, QString::fromUtf8(texto));
+}
+
+// A short click on a spin's arrow at `flecha` (upper half steps up, lower half
+// down): the release waits in the queue until the first step looks for
+// pending events, as a quick click does, so the spin takes one step.
+void PulsaFlechaUnPaso(PanelImagen* spin, QPoint flecha) {
+  QTest::mouseMove(spin, QPoint(5, 5));
+  QTest::mouseMove(spin, flecha);
+  QMetaObject::invokeMethod(
+      qApp, [spin, flecha] { QTest::mouseRelease(spin, Qt::LeftButton, {}, flecha); }, Qt::QueuedConnection);
+  QTest::mousePress(spin, Qt::LeftButton, {}, flecha);
+}
+
 class VentanaNormasPrueba : public testing::Test {
  protected:
   void SetUp() override {
@@ -87,8 +105,6 @@ TEST_F(VentanaNormasPrueba, LaSalidaTomaLoTecleado) {
 }
 
 TEST_F(VentanaNormasPrueba, LaFlechaPasaDesdeLoTecleado) {
-  // A short click on an arrow: the release waits in the queue until the
-  // first step looks for pending events, as a quick click does.
   const struct {
     int indice;
     const char* texto;
@@ -104,17 +120,9 @@ TEST_F(VentanaNormasPrueba, LaFlechaPasaDesdeLoTecleado) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
     QLineEdit* caja = ventana.Tex_Spin[static_cast<std::size_t>(c.indice)];
     PanelImagen* spin = ventana.Pic_Spin[static_cast<std::size_t>(c.indice)];
-    QTest::mouseClick(caja, Qt::LeftButton);
-    QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(caja, QString::fromUtf8(c.texto));
+    TecleaEnCaja(caja, c.texto);
     ASSERT_TRUE(caja->hasFocus()) << "la caja sigue con el foco";
-    const QPoint flecha(175, c.y);
-    QTest::mouseMove(spin, QPoint(5, 5));
-    QTest::mouseMove(spin, flecha);
-    QMetaObject::invokeMethod(
-        qApp, [spin, flecha] { QTest::mouseRelease(spin, Qt::LeftButton, {}, flecha); },
-        Qt::QueuedConnection);
-    QTest::mousePress(spin, Qt::LeftButton, {}, flecha);
+    PulsaFlechaUnPaso(spin, QPoint(175, c.y));
     EXPECT_EQ(juego.cfg.TantosPartida, c.valor);
     EXPECT_EQ(caja->text().toStdString(), c.caja);
     juego.cfg.TantosPartida = 5;
@@ -175,10 +183,7 @@ TEST(VentanaNormasEnLaMesa, AlCerrarConCambiosSeGuardanLosAjustes) {
       ASSERT_NE(v, nullptr);
       if (cambia) {
         QTest::mouseClick(v->Pic_Selector[7], Qt::LeftButton, {}, QPoint(10, 20));
-        QLineEdit* tantos = v->Tex_Spin[48];
-        QTest::mouseClick(tantos, Qt::LeftButton);
-        QTest::keyClick(tantos, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(tantos, QStringLiteral("120"));
+        TecleaEnCaja(v->Tex_Spin[48], "120");
       }
       QTest::mouseClick(v->Pic_BotSalir, Qt::LeftButton, {}, QPoint(20, 20));
     });
@@ -247,23 +252,9 @@ TEST(VentanaNormasEnLaMesa, LoTecleadoEnCadaCajaQuedaAlSalir) {
       auto* v = m.mesa().findChild<VentanaNormas*>();
       ASSERT_NE(v, nullptr);
       ASSERT_TRUE(QTest::qWaitForWindowActive(v));
-      for (const Tecleo& t : caso.tecleos) {
-        QLineEdit* caja = v->Tex_Spin[static_cast<std::size_t>(t.caja)];
-        QTest::mouseClick(caja, Qt::LeftButton);
-        QTest::keyClick(caja, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(caja, QString::fromUtf8(t.texto));
-      }
-      if (caso.flechaArriba != 0) {
-        PanelImagen* spin = v->Pic_Spin[static_cast<std::size_t>(caso.flechaArriba)];
-        const QPoint flecha(175, 6);
-        QTest::mouseMove(spin, QPoint(5, 5));
-        QTest::mouseMove(spin, flecha);
-        // One step: the release waits in the queue for the first look at it.
-        QMetaObject::invokeMethod(
-            qApp, [spin, flecha] { QTest::mouseRelease(spin, Qt::LeftButton, {}, flecha); },
-            Qt::QueuedConnection);
-        QTest::mousePress(spin, Qt::LeftButton, {}, flecha);
-      }
+      for (const Tecleo& t : caso.tecleos) TecleaEnCaja(v->Tex_Spin[static_cast<std::size_t>(t.caja)], t.texto);
+      if (caso.flechaArriba != 0)
+        PulsaFlechaUnPaso(v->Pic_Spin[static_cast<std::size_t>(caso.flechaArriba)], QPoint(175, 6));
       QTest::mouseClick(v->Pic_BotSalir, Qt::LeftButton, {}, QPoint(20, 20));
     });
     AbreNormas(m.juego, &m.mesa());

@@ -26,6 +26,15 @@ class Antecedentes : public prueba::ManoJugada {
             {{5, 1}, {3, 0}, {5, 3}, {2, 5}, {4, 3}, {3, 6}, {3, 1}, {6, 1}, {2, 1}, {6, 2}, {6, 4}, {4, 5}, {1, 4},
              {2, 4}});
   }
+
+  // A deal by suits: seat 1 holds six blanks, seat 4 the highest tiles;
+  // `salida` opens.
+  void ReparteEnOrden(int16_t salida) {
+    Reparte(salida, {{0, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {1, 1}},
+            {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {2, 2}, {4, 2}, {5, 2}},
+            {{6, 2}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {4, 4}, {5, 5}},
+            {{6, 6}, {6, 5}, {6, 4}, {5, 4}, {3, 2}, {2, 1}, {1, 0}});
+  }
 };
 
 // Three players, seat 1 out; seat 4 opens and, before he does, sees only
@@ -144,7 +153,7 @@ TEST_F(Antecedentes, ElUnicoPosiblePoseedorLaTieneYAlCompletarSuManoSoltaLasDema
 // The opener is held to keep one more tile of each suit of his opening
 // tile while he has not played that suit again: the only one of it he may
 // still hold is his.
-using ReglaDelAbridor = prueba::ManoJugada;
+using ReglaDelAbridor = Antecedentes;
 
 // Seat 4 opened 5/1; at move 12 the 5s and 1s he may still hold come down to
 // 5/5 and 1/1, both his, though seats 1 and 2 might hold them too. 6/6 and
@@ -207,11 +216,7 @@ TEST_F(ReglaDelAbridor, TrasUnDobleSoloSeMiraSuPalo) {
 // opens, while the records are still those of the hand before, which opened
 // with 0/0. Seat 1 shows every blank but 6/0, yet nobody is held to 6/0.
 TEST_F(ReglaDelAbridor, NoAntesDeQueHayaSalida) {
-  Reparte(1,
-          {{0, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {1, 1}},
-          {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {2, 2}, {4, 2}, {5, 2}},
-          {{6, 2}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {4, 4}, {5, 5}},
-          {{6, 6}, {6, 5}, {6, 4}, {5, 4}, {3, 2}, {2, 1}, {1, 0}});
+  ReparteEnOrden(1);
   Juega({{0, 0}, Paso, Paso, {0, 1}});
   ASSERT_FALSE(HasFatalFailure());
   Reparte(3,
@@ -226,11 +231,7 @@ TEST_F(ReglaDelAbridor, NoAntesDeQueHayaSalida) {
 // Seat 4 opens; with the other hands unseen, the partner's share of every
 // suit is a third, so strength follows seat 4's own count of the suit.
 TEST_F(Antecedentes, FuerzaYOrdenDeLosPalos) {
-  Reparte(4,
-          {{0, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {1, 1}},
-          {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {2, 2}, {4, 2}, {5, 2}},
-          {{6, 2}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {4, 4}, {5, 5}},
-          {{6, 6}, {6, 5}, {6, 4}, {5, 4}, {3, 2}, {2, 1}, {1, 0}});
+  ReparteEnOrden(4);
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(juego.partida.JugadorTurno, 4);
   AnalizaAntecedentes(juego);
@@ -275,11 +276,7 @@ TEST_F(Antecedentes, RivalesPorNumeroDeFichasYLuegoPorTurno) {
 // by hand on a real deal to cover the cases in one table; each is a count
 // that a partnership hand reaches at seat 4's turn.
 TEST_F(Antecedentes, PapelesDeLosJugadores) {
-  Reparte(4,
-          {{0, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}, {1, 1}},
-          {{3, 1}, {4, 1}, {5, 1}, {6, 1}, {2, 2}, {4, 2}, {5, 2}},
-          {{6, 2}, {3, 3}, {4, 3}, {5, 3}, {6, 3}, {4, 4}, {5, 5}},
-          {{6, 6}, {6, 5}, {6, 4}, {5, 4}, {3, 2}, {2, 1}, {1, 0}});
+  ReparteEnOrden(4);
   ASSERT_FALSE(HasFatalFailure());
   ASSERT_EQ(juego.partida.JugadorTurno, 4);
   struct Caso {

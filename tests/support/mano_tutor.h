@@ -26,9 +26,8 @@
 #include "player/antecedentes.h"
 #include "player/eleccion.h"
 #include "render/posiciones_manos.h"
-#include "state/valores_iniciales.h"
 #include "support/interfaz_grabadora.h"
-#include "support/mesa_800x600.h"
+#include "support/preparada_con_persona.h"
 #include "support/reloj_falso.h"
 
 namespace quirvano::prueba {
@@ -44,21 +43,9 @@ class ManoTutor : public ::testing::Test {
 
   void SetUp() override {
     ui.grabar = false;
-    AsignaValoresIniciales(juego);
-    InicializaTablas(juego);
-    PonMesa800x600(juego);
-    auto& c = juego.cfg;
-    c.ModoJuego = 1;
-    c.Velocidad = 100;
-    c.IndicadorPensada = Falso;
-    c.PausaEntreJugadas = Falso;
-    c.Sonido = Falso;
+    PreparaPartidaConPersona(juego);
     const char* nombres[] = {"", "Luis", "Marta", "Pedro", "Rosa"};
-    for (int j = 1; j <= 4; ++j) {
-      c.EstadoJugador[j] = 1;
-      c.ControlJugador[j] = j == 4 ? 1 : 2;
-      c.NombreJugador[j] = nombres[j];
-    }
+    for (int j = 1; j <= 4; ++j) juego.cfg.NombreJugador[j] = nombres[j];
   }
 
   // Deals the hands of seats 1 to 4 as the deal leaves them; `salida` opens.

@@ -16,9 +16,8 @@
 #include "engine/bucle_partida.h"
 #include "engine/mesa_partida.h"
 #include "juego.h"
-#include "state/valores_iniciales.h"
 #include "support/interfaz_grabadora.h"
-#include "support/mesa_800x600.h"
+#include "support/preparada_con_persona.h"
 #include "support/reloj_falso.h"
 
 namespace quirvano::prueba {
@@ -34,19 +33,7 @@ class PartidaConPersona {
   explicit PartidaConPersona(int64_t hora) {
     static int instancias = 0;
     ui.grabar = false;
-    AsignaValoresIniciales(juego);
-    InicializaTablas(juego);
-    PonMesa800x600(juego);
-    auto& c = juego.cfg;
-    c.ModoJuego = 1;
-    c.Velocidad = 100;
-    c.PausaEntreJugadas = Falso;
-    c.IndicadorPensada = Falso;
-    c.Sonido = Falso;
-    for (int j = 1; j <= 4; ++j) {
-      c.EstadoJugador[j] = 1;
-      c.ControlJugador[j] = j == 4 ? 1 : 2;
-    }
+    PreparaPartidaConPersona(juego);
     reloj.CambiaHoraDelDia(hora);
     carpeta_ = std::filesystem::temp_directory_path() /
                ("quirvano_persona_" + std::to_string(::getpid()) + "_" + std::to_string(++instancias));

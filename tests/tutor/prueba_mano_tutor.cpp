@@ -10,6 +10,7 @@
 #include "engine/bucle_partida.h"
 #include "engine/pausa.h"
 #include "support/mano_tutor.h"
+#include "support/preparada_con_persona.h"
 
 namespace quirvano::prueba {
 namespace {
@@ -58,16 +59,7 @@ ManoReal PrimeraManoDelBucle() {
   ui.grabar = false;
   RelojFalso reloj;
   Juego juego{ui, reloj};
-  AsignaValoresIniciales(juego);
-  InicializaTablas(juego);
-  PonMesa800x600(juego);
-  auto& c = juego.cfg;
-  c.ModoJuego = 1;
-  c.Velocidad = 100;
-  c.IndicadorPensada = Falso;
-  c.PausaEntreJugadas = Falso;
-  c.Sonido = Falso;
-  for (int j = 1; j <= 4; ++j) c.ControlJugador[j] = j == 4 ? 1 : 2;
+  PreparaPartidaConPersona(juego);
   const auto carpeta = std::filesystem::temp_directory_path() /
                        ("quirvano_mano_tutor_" + std::to_string(::getpid()));
   std::filesystem::create_directories(carpeta);
