@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <barrier>
 #include <bit>
 #include <cstdlib>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -160,127 +163,148 @@ void PuntuaFinal(const Reglas& r, const PipsMano& pips, int ultimo, bool cierre,
   if (cierrePareja) suma[ICierre] = 1;
 }
 
-// Memory for the large tables: mapped from the system already zeroed and,
-// from 2 MB on, asked for huge pages. The search reaches into millions of
-// positions at random, and with small pages nearly every step would miss
-// the processor's address cache and the first touch of each 4 KB would
-// fault; the heaviest searches spent most of their time there.
+// Address space for the large tables, mapped with no memory behind it:
+// pages are taken as they are first touched, and kept. Huge pages where the
+// system gives them: the search reaches into millions of positions at
+// random, and with small pages nearly every step would miss the processor's
+// address cache.
 class Zona {
  public:
-  Zona() = default;
   explicit Zona(size_t bytes) : bytes_(bytes) {
-    if (bytes_ >= Grande) {
-      datos_ = Mapea(bytes_, 0);
-      if (datos_ == nullptr) throw std::bad_alloc();
-    } else {
-      datos_ = std::calloc(1, bytes_);
-      if (datos_ == nullptr) throw std::bad_alloc();
-    }
-  }
-  Zona(Zona&& otra) noexcept : datos_(std::exchange(otra.datos_, nullptr)), bytes_(otra.bytes_) {}
-  Zona& operator=(Zona&& otra) noexcept {
-    std::swap(datos_, otra.datos_);
-    std::swap(bytes_, otra.bytes_);
-    return *this;
+    void* p = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    madvise(p, bytes_, MADV_HUGEPAGE);
+#endif
+    datos_ = static_cast<unsigned char*>(p);
   }
   Zona(const Zona&) = delete;
   Zona& operator=(const Zona&) = delete;
-  ~Zona() {
-    if (datos_ == nullptr) return;
-    if (bytes_ >= Grande)
-      munmap(datos_, bytes_);
-    else
-      std::free(datos_);
-  }
+  ~Zona() { munmap(datos_, bytes_); }
 
-  // Address space only: pages are taken as they are first touched. Empty
-  // when the system will not lend that much.
-  static Zona Reserva(size_t bytes) {
-    Zona zona;
-    zona.datos_ = Mapea(bytes, MAP_NORESERVE);
-    if (zona.datos_ != nullptr) zona.bytes_ = bytes;
-    return zona;
-  }
-
-  template <typename T>
-  T* Como() const {
-    return static_cast<T*>(datos_);
-  }
-  size_t Bytes() const { return bytes_; }
+  unsigned char* Datos() const { return datos_; }
 
  private:
-  static constexpr size_t Grande = size_t{1} << 21;
+  unsigned char* datos_ = nullptr;
+  size_t bytes_;
+};
 
-  static void* Mapea(size_t bytes, int opciones) {
-    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | opciones, -1, 0);
-    if (p == MAP_FAILED) return nullptr;
-#ifdef MADV_HUGEPAGE
-    madvise(p, bytes, MADV_HUGEPAGE);
-#endif
-    return p;
+// The memory of a search's tables: two for the positions (a table that
+// grows moves from one to the other) and one for their sums. It outlives
+// the search: the kernel clears each page the first time it is touched,
+// which took a fifth of the heaviest searches, so the pages one search
+// touches serve the searches that follow.
+struct Almacen {
+  static constexpr size_t MaxHuecos = size_t{1} << 26;
+  static constexpr size_t BytesSumas = size_t{1} << 29;
+  std::array<Zona, 2> Tablas{Zona(MaxHuecos * sizeof(uint64_t)), Zona(MaxHuecos * sizeof(uint64_t))};
+  Zona Sumas{BytesSumas};
+};
+
+// The searches of the whole process take one Almacen in turn, as they take
+// the allocator's heap: the player searches on copies of a game, and
+// several games can live in one process, so no game can own it. A search
+// that finds it lent (another search running on another thread) maps one
+// of its own; only one is kept.
+class PrestamoAlmacen {
+ public:
+  PrestamoAlmacen() {
+    {
+      std::lock_guard<std::mutex> cerrojo(ElDeposito().Cerrojo);
+      almacen_ = std::move(ElDeposito().Libre);
+    }
+    if (almacen_ == nullptr) almacen_ = std::make_unique<Almacen>();
+  }
+  PrestamoAlmacen(const PrestamoAlmacen&) = delete;
+  PrestamoAlmacen& operator=(const PrestamoAlmacen&) = delete;
+  ~PrestamoAlmacen() {
+    std::lock_guard<std::mutex> cerrojo(ElDeposito().Cerrojo);
+    if (ElDeposito().Libre == nullptr) ElDeposito().Libre = std::move(almacen_);
   }
 
-  void* datos_ = nullptr;
-  size_t bytes_ = 0;
+  Almacen& operator*() const { return *almacen_; }
+
+ private:
+  struct Deposito {
+    std::mutex Cerrojo;
+    std::unique_ptr<Almacen> Libre;
+  };
+  static Deposito& ElDeposito() {
+    static Deposito deposito;
+    return deposito;
+  }
+
+  std::unique_ptr<Almacen> almacen_;
 };
 
 // Remembered sums by position, shared by the threads of a large search. A
-// slot of the table holds the position's key in its low 37 bits and, above
+// slot of the table holds the position's key in its low 35 bits and, above
 // them, where its sums lie: in blocks each thread fills on its own, keeping
 // only the sums this kind of hand can use (two players need six, not
-// sixteen), in 32 bits each unless one of them outgrows that (only near the
-// top of a large search), so that millions of positions stay within memory.
-// A slot is filled once, after its sums are written, so whoever finds the
-// key finds them complete; another thread may store the same key meanwhile,
-// with the same sums. Searched by one thread, the table grows as it fills;
-// shared, it cannot, and when half full Guarda refuses: the search stops,
-// grows it and goes on from what is stored.
+// sixteen), each in 16 bits while they all fit (most positions, far down
+// the search), else in 32 and, near the top of a large search, in 64, so
+// that millions of positions stay within memory. A slot is filled once,
+// after its sums are written, so whoever finds the key finds them
+// complete; another thread may store the same key meanwhile, with the same
+// sums. The table starts small and doubles when seven eighths full:
+// searched by one thread, at once; shared, Guarda refuses instead, and the
+// threads stop, double it together and go on from what is stored.
 class Memoria {
  public:
-  // What one thread keeps to itself: the blocks it is filling with narrow
-  // and wide sums, and the stores it has not yet added to the shared count.
+  // The widths sums are kept in: 16, 32 and 64 bits.
+  enum Ancho { Corta, Media, Larga, NumAnchos };
+
+  // What one thread keeps to itself: the blocks it is filling with sums of
+  // each width, and the stores it has not yet added to the shared count.
   struct Escritura {
     struct Bloque {
       unsigned char* Datos = nullptr;
-      uint32_t Numero = 0, Usadas = 0, Capacidad = 0;
+      uint64_t Indice = 0;  // of its first sums, in 4-byte steps
+      uint32_t Usadas = 0, Capacidad = 0;
       int BitsSiguiente = 8;
     };
-    std::array<Bloque, 2> PorAncho;  // narrow, wide
+    std::array<Bloque, NumAnchos> PorAncho;
     uint32_t SinContar = 0;
   };
 
-  // Sums found, narrow or wide; null when the key is not stored.
+  // Sums found and their width; no data when the key is not stored. Left
+  // unset when declared: a search step keeps dozens of them.
   struct Sabida {
-    const void* Datos = nullptr;
-    bool EsAncha = false;
+    const void* Datos;
+    Ancho Anchura;
     explicit operator bool() const { return Datos != nullptr; }
   };
 
-  explicit Memoria(std::vector<int> usadas)
-      : usadas_(std::move(usadas)), bloques_(std::make_unique<Zona[]>(MaxBloques)),
-        datosBloque_(std::make_unique<unsigned char*[]>(MaxBloques)) {
-    tabla_ = Tabla(size_t{1} << 12);
+  Memoria(Almacen& almacen, std::vector<int> usadas)
+      : almacen_(almacen), usadas_(std::move(usadas)),
+        pasos_{(usadas_.size() * sizeof(uint16_t) + 3) / 4 * 4, usadas_.size() * sizeof(uint32_t),
+               usadas_.size() * sizeof(int64_t)},
+        sumas_(almacen.Sumas.Datos()) {
+    Abre(0, HuecosIniciales);
+    std::memset(nuevas_, 0, HuecosIniciales * sizeof(uint64_t));
+    Cambia();
   }
 
   Sabida Localiza(uint64_t clave) const {
-    for (size_t i = Hueco(clave);; i = (i + 1) & (huecos_ - 1)) {
+    for (size_t i = Hueco(clave, bits_);; i = (i + 1) & (huecos_ - 1)) {
       const uint64_t celda = __atomic_load_n(&celdas_[i], __ATOMIC_ACQUIRE);
-      if (celda == 0) return {};
-      if ((celda & MascaraClave) == clave) {
-        const bool ancha = (celda & BitAncha) != 0;
-        const uint64_t indice = celda >> BitsIndice;
-        return {datosBloque_[indice >> BitsPosicion] + (indice & MascaraPosicion) * Paso(ancha), ancha};
-      }
+      if (celda == 0) return {nullptr, Corta};
+      if ((celda & MascaraClave) == clave)
+        return {sumas_ + (celda >> BitsIndice) * 4, static_cast<Ancho>((celda >> BitsClave) & 3)};
     }
   }
 
   void Suma(const Sabida& sabida, Sumas& suma) const {
-    if (sabida.EsAncha) {
-      const auto* v = static_cast<const int64_t*>(sabida.Datos);
-      for (size_t k = 0; k < usadas_.size(); ++k) suma[usadas_[k]] += v[k];
-    } else {
-      const auto* v = static_cast<const uint32_t*>(sabida.Datos);
-      for (size_t k = 0; k < usadas_.size(); ++k) suma[usadas_[k]] += v[k];
+    switch (sabida.Anchura) {
+      case Corta:
+        Suma(static_cast<const uint16_t*>(sabida.Datos), suma);
+        break;
+      case Media:
+        Suma(static_cast<const uint32_t*>(sabida.Datos), suma);
+        break;
+      default:
+        Suma(static_cast<const int64_t*>(sabida.Datos), suma);
+        break;
     }
   }
 
@@ -291,126 +315,187 @@ class Memoria {
   }
 
   // Starts fetching the key's slot, so that a later look-up finds it at hand.
-  void Anticipa(uint64_t clave) const { __builtin_prefetch(&celdas_[Hueco(clave)]); }
+  void Anticipa(uint64_t clave) const { __builtin_prefetch(&celdas_[Hueco(clave, bits_)]); }
 
-  // Shared among threads from now on. Their blocks are cut from one
-  // reservation: mapping memory while other threads fault pages in makes
-  // them all wait.
-  void Comparte() {
-    compartida_ = true;
-    arena_ = Zona::Reserva(BytesArena);
+  // The threads that store from now on: with more than one the table no
+  // longer grows by itself.
+  void Comparte(int hilos) {
+    hilos_ = hilos;
+    margen_ = 2 * static_cast<size_t>(hilos) * LoteCuenta;
   }
 
-  // Searched alone, Guarda refuses from this many stores on, so that the
-  // search can be shared.
+  // Guarda refuses from this many stores on, so that the search can be
+  // shared.
   void Limita(size_t limite) { limite_ = limite; }
 
   // Stores the sums; false when the table cannot take them now.
   bool Guarda(uint64_t clave, const Sumas& suma, Escritura& escritura) {
     // Threads tell the shared count in batches: one counter bumped by every
-    // store would bounce between processors.
+    // store would bounce between processors. The margin covers what each
+    // thread may store between two batches.
     if (++escritura.SinContar == LoteCuenta) {
       escritura.SinContar = 0;
       const size_t usados = usados_.fetch_add(LoteCuenta, std::memory_order_relaxed) + LoteCuenta;
-      if (compartida_) {
-        if (usados > huecos_ / 2) return false;
-      } else {
-        if (usados >= limite_) return false;
-        if (usados > huecos_ / 2) Crece();
+      if (usados >= limite_) return false;
+      if (usados + margen_ > huecos_ / 8 * 7) {
+        if (huecos_ == Almacen::MaxHuecos) throw std::bad_alloc();
+        if (hilos_ > 1) return false;
+        Crece();
       }
     }
-    bool ancha = false;
-    for (int i : usadas_) ancha = ancha || suma[i] < 0 || suma[i] > int64_t{UINT32_MAX};
-    auto& bloque = escritura.PorAncho[ancha ? 1 : 0];
-    if (bloque.Usadas == bloque.Capacidad) NuevoBloque(bloque, ancha);
-    unsigned char* destino = bloque.Datos + size_t{bloque.Usadas} * Paso(ancha);
-    if (ancha) {
-      auto* v = reinterpret_cast<int64_t*>(destino);
-      for (size_t k = 0; k < usadas_.size(); ++k) v[k] = suma[usadas_[k]];
-    } else {
-      auto* v = reinterpret_cast<uint32_t*>(destino);
-      for (size_t k = 0; k < usadas_.size(); ++k) v[k] = static_cast<uint32_t>(suma[usadas_[k]]);
+    // Sums are counts and scores, never below zero.
+    uint64_t mayor = 0;
+    for (int i : usadas_) mayor = std::max(mayor, static_cast<uint64_t>(suma[i]));
+    const Ancho ancho = mayor <= UINT16_MAX ? Corta : mayor <= UINT32_MAX ? Media : Larga;
+    auto& bloque = escritura.PorAncho[ancho];
+    if (bloque.Usadas == bloque.Capacidad) NuevoBloque(bloque, ancho);
+    unsigned char* destino = bloque.Datos + size_t{bloque.Usadas} * pasos_[ancho];
+    switch (ancho) {
+      case Corta:
+        Copia(suma, reinterpret_cast<uint16_t*>(destino));
+        break;
+      case Media:
+        Copia(suma, reinterpret_cast<uint32_t*>(destino));
+        break;
+      default:
+        Copia(suma, reinterpret_cast<int64_t*>(destino));
+        break;
     }
-    const uint64_t indice = (uint64_t{bloque.Numero} << BitsPosicion) | bloque.Usadas++;
-    const uint64_t nueva = clave | (ancha ? BitAncha : 0) | (indice << BitsIndice);
-    for (size_t i = Hueco(clave);; i = (i + 1) & (huecos_ - 1)) {
-      uint64_t celda = 0;
-      if (__atomic_compare_exchange_n(&celdas_[i], &celda, nueva, false, __ATOMIC_RELEASE, __ATOMIC_RELAXED))
-        return true;
-      if ((celda & MascaraClave) == clave) return true;
-    }
+    const uint64_t indice = bloque.Indice + bloque.Usadas++ * (pasos_[ancho] / 4);
+    Inserta(celdas_, huecos_, bits_, clave | (uint64_t{ancho} << BitsClave) | (indice << BitsIndice));
+    return true;
   }
 
-  size_t Guardadas() const { return usados_.load(std::memory_order_relaxed); }
-
-  // Only while no other thread searches: doubles the table, or makes it as
-  // large as asked.
-  void Crece(size_t minimo = 0) {
-    const size_t antes = huecos_;
-    const Zona vieja = std::move(tabla_);
-    tabla_ = Tabla(std::max(antes * 2, std::bit_ceil(minimo)));
-    const uint64_t* celdas = vieja.Como<uint64_t>();
-    for (size_t i = 0; i < antes; ++i) {
-      if (celdas[i] == 0) continue;
-      size_t j = Hueco(celdas[i] & MascaraClave);
-      while (celdas_[j] != 0) j = (j + 1) & (huecos_ - 1);
-      celdas_[j] = celdas[i];
+  // The table doubles in steps that the threads of a search share while
+  // none of them searches: a new table of twice the slots opened in the
+  // other zone; each thread clears a stretch of it and moves there the
+  // slots whose keys fall in that stretch, setting aside those that would
+  // overflow into the next one; then the slots set aside are placed,
+  // wherever they fall; and the new table replaces the old. A key's slot is
+  // picked by the top bits of its hash, so the keys of one stretch of the
+  // old table fall in one stretch of the new, twice as long, and no two
+  // threads write to the same place until the last step.
+  void AbreCrecimiento() { Abre(1 - zona_, huecos_ * 2); }
+  void MueveTramo(int parte, int partes, std::vector<uint64_t>& apartadas) {
+    const size_t desde = huecos_ * static_cast<size_t>(parte) / static_cast<size_t>(partes);
+    const size_t hasta = huecos_ * static_cast<size_t>(parte + 1) / static_cast<size_t>(partes);
+    std::memset(nuevas_ + 2 * desde, 0, 2 * (hasta - desde) * sizeof(uint64_t));
+    // A slot belongs to the stretch of its key's first choice; a run of
+    // full slots may carry keys on past the stretch's end, or from the
+    // table's end round to its start.
+    for (size_t j = desde; j < hasta || celdas_[j & (huecos_ - 1)] != 0; ++j) {
+      const size_t i = j & (huecos_ - 1);
+      const uint64_t celda = celdas_[i];
+      if (celda == 0) continue;
+      const size_t primero = Hueco(celda & MascaraClave, bits_);
+      if (primero < desde || primero >= hasta || (primero > i) != (j >= huecos_)) continue;
+      size_t k = Hueco(celda & MascaraClave, nuevosBits_);
+      while (k < 2 * hasta && nuevas_[k] != 0) ++k;
+      if (k < 2 * hasta)
+        nuevas_[k] = celda;
+      else
+        apartadas.push_back(celda);
     }
   }
+  void ColocaApartadas(std::vector<uint64_t>& apartadas) {
+    for (uint64_t celda : apartadas) Inserta(nuevas_, nuevosHuecos_, nuevosBits_, celda);
+    apartadas.clear();
+  }
+  void CierraCrecimiento() { Cambia(); }
 
  private:
-  static constexpr int BitsClave = 37;
+  // The table's slots are cleared as each table is laid out, only as many
+  // as it has: most searches keep to the first one.
+  static constexpr size_t HuecosIniciales = size_t{1} << 9;
+  static constexpr int BitsClave = 35;
   static constexpr uint64_t MascaraClave = (uint64_t{1} << BitsClave) - 1;
-  static constexpr uint64_t BitAncha = uint64_t{1} << BitsClave;
-  static constexpr int BitsIndice = BitsClave + 1;
-  // Blocks grow from 256 sums to 131,072 as a thread fills them; a large
-  // block takes huge pages.
-  static constexpr int BitsPosicion = 17;
-  static constexpr uint64_t MascaraPosicion = (uint64_t{1} << BitsPosicion) - 1;
-  static constexpr uint32_t MaxBloques = uint32_t{1} << (64 - BitsIndice - BitsPosicion);
+  static constexpr int BitsIndice = BitsClave + 2;
+  // Blocks grow from 256 sums to 131,072 as a thread fills them.
+  static constexpr int BitsBloqueMayor = 17;
   static constexpr uint32_t LoteCuenta = 64;
-  static constexpr size_t BytesArena = size_t{1} << 29;
+  static_assert(Almacen::BytesSumas / 4 <= uint64_t{1} << (64 - BitsIndice));
 
-  size_t Paso(bool ancha) const { return usadas_.size() * (ancha ? sizeof(int64_t) : sizeof(uint32_t)); }
+  template <typename T>
+  void Suma(const T* v, Sumas& suma) const {
+    for (size_t k = 0; k < usadas_.size(); ++k) suma[usadas_[k]] += static_cast<int64_t>(v[k]);
+  }
 
-  void NuevoBloque(Escritura::Bloque& bloque, bool ancha) {
-    const uint32_t numero = siguienteBloque_.fetch_add(1, std::memory_order_relaxed);
-    if (numero >= MaxBloques) throw std::bad_alloc();
-    const uint32_t capacidad = uint32_t{1} << bloque.BitsSiguiente;
-    const size_t bytes = size_t{capacidad} * Paso(ancha);
-    const size_t inicio = arena_.Bytes() == 0 ? 0 : usadoArena_.fetch_add(bytes, std::memory_order_relaxed);
-    if (arena_.Bytes() != 0 && inicio + bytes <= arena_.Bytes()) {
-      datosBloque_[numero] = arena_.Como<unsigned char>() + inicio;
-    } else {
-      bloques_[numero] = Zona(bytes);
-      datosBloque_[numero] = bloques_[numero].Como<unsigned char>();
+  template <typename T>
+  void Copia(const Sumas& suma, T* v) const {
+    for (size_t k = 0; k < usadas_.size(); ++k) v[k] = static_cast<T>(suma[usadas_[k]]);
+  }
+
+  static size_t Hueco(uint64_t clave, int bits) {
+    return static_cast<size_t>((clave * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+  }
+
+  // Fills the first free slot with a plain store, not a locked exchange: a
+  // locked instruction waits for every pending write, and on the heaviest
+  // searches that was a tenth of the time. Two threads that pick the same
+  // free slot at once leave one of the two keys; the other is simply not
+  // stored, and is worked out again if it is looked for.
+  static void Inserta(uint64_t* celdas, size_t huecos, int bits, uint64_t nueva) {
+    const uint64_t clave = nueva & MascaraClave;
+    for (size_t i = Hueco(clave, bits);; i = (i + 1) & (huecos - 1)) {
+      const uint64_t celda = __atomic_load_n(&celdas[i], __ATOMIC_RELAXED);
+      if (celda == 0) {
+        __atomic_store_n(&celdas[i], nueva, __ATOMIC_RELEASE);
+        return;
+      }
+      if ((celda & MascaraClave) == clave) return;
     }
-    bloque = {datosBloque_[numero], numero, 0, capacidad, std::min(bloque.BitsSiguiente + 1, BitsPosicion)};
   }
 
-  size_t Hueco(uint64_t clave) const {
-    return static_cast<size_t>((clave * 0x9E3779B97F4A7C15ull) >> 24) & (huecos_ - 1);
+  void Abre(int zona, size_t huecos) {
+    nuevaZona_ = zona;
+    nuevosHuecos_ = huecos;
+    nuevosBits_ = std::countr_zero(huecos);
+    nuevas_ = reinterpret_cast<uint64_t*>(almacen_.Tablas[zona].Datos());
   }
 
-  Zona Tabla(size_t huecos) {
-    huecos_ = huecos;
-    Zona zona(huecos * sizeof(uint64_t));
-    celdas_ = zona.Como<uint64_t>();
-    return zona;
+  void Cambia() {
+    zona_ = nuevaZona_;
+    huecos_ = nuevosHuecos_;
+    bits_ = nuevosBits_;
+    celdas_ = nuevas_;
   }
 
-  std::vector<int> usadas_;
-  size_t huecos_ = 0;
+  // Only while no other thread searches.
+  void Crece() {
+    std::vector<uint64_t> apartadas;
+    AbreCrecimiento();
+    MueveTramo(0, 1, apartadas);
+    ColocaApartadas(apartadas);
+    CierraCrecimiento();
+  }
+
+  // A block's bytes are a multiple of eight, so that wide sums fall on
+  // their own alignment.
+  void NuevoBloque(Escritura::Bloque& bloque, Ancho ancho) {
+    const uint32_t capacidad = uint32_t{1} << bloque.BitsSiguiente;
+    const size_t bytes = size_t{capacidad} * pasos_[ancho];
+    const size_t inicio = usadoSumas_.fetch_add(bytes, std::memory_order_relaxed);
+    if (inicio + bytes > Almacen::BytesSumas) throw std::bad_alloc();
+    bloque = {sumas_ + inicio, inicio / 4, 0, capacidad, std::min(bloque.BitsSiguiente + 1, BitsBloqueMayor)};
+  }
+
+  Almacen& almacen_;
+  const std::vector<int> usadas_;
+  const std::array<size_t, NumAnchos> pasos_;  // bytes of one position's sums, by width
+  unsigned char* const sumas_;
+  int zona_ = 0, nuevaZona_ = 0;
+  size_t huecos_ = 0, nuevosHuecos_ = 0;
+  int bits_ = 0, nuevosBits_ = 0;
   uint64_t* celdas_ = nullptr;
-  Zona tabla_;
-  bool compartida_ = false;
+  uint64_t* nuevas_ = nullptr;
+  int hilos_ = 1;
+  size_t margen_ = 2 * LoteCuenta;
   size_t limite_ = SIZE_MAX;
-  std::atomic<size_t> usados_{0};
-  std::unique_ptr<Zona[]> bloques_;
-  std::unique_ptr<unsigned char*[]> datosBloque_;
-  std::atomic<uint32_t> siguienteBloque_{0};
-  Zona arena_;
-  std::atomic<size_t> usadoArena_{0};
+  // Counters every thread bumps, last and on a cache line of their own: on
+  // the line of what every look-up reads, each bump would take that line
+  // away from the other processors.
+  alignas(64) std::atomic<size_t> usados_{0};
+  std::atomic<size_t> usadoSumas_{0};
 };
 
 // The sums a hand of this kind can touch: winners are the two sides or the
@@ -436,21 +521,18 @@ struct Posicion {
   int Extremo1, Extremo2;
   int Mueve;
 
-  // The ends' order does not change what can follow, only where tiles go.
+  // The ends' order does not change what can follow, only where tiles go:
+  // the pair is one of 28, as a tile is.
   uint64_t Clave() const {
-    return Quedan | (static_cast<uint64_t>(std::min(Extremo1, Extremo2)) << 28) |
-           (static_cast<uint64_t>(std::max(Extremo1, Extremo2)) << 31) |
-           (static_cast<uint64_t>(Mueve) << 34);
+    const int menor = std::min(Extremo1, Extremo2), mayor = std::max(Extremo1, Extremo2);
+    return Quedan | (static_cast<uint64_t>(mayor * (mayor + 1) / 2 + menor) << 28) |
+           (static_cast<uint64_t>(Mueve - 1) << 33);
   }
 };
 
 // Stored positions past which a search is shared out among threads: below
 // it, starting threads would cost more than they save.
 constexpr size_t UmbralParalelo = size_t{1} << 14;
-// The slots a shared table starts with, room for two million positions
-// (32 MB, touched only where used); and how many more it takes, for each
-// position stored, when it fills up: regrowing it stops every thread.
-constexpr size_t HuecosAlCompartir = size_t{1} << 22, HuecosAlCrecer = 8;
 // Positions handed out per thread, the largest first: enough that none
 // waits long for the last ones.
 constexpr size_t TareasPorHilo = 128;
@@ -482,7 +564,7 @@ struct Hijos {
 class Busqueda {
  public:
   Busqueda(const Reglas& reglas, Fichas quedan, const PipsMano& pips, int jugador)
-      : r_(reglas), quedan_(quedan), pips_(pips), jugador_(jugador), memoria_(SumasUsadas(reglas)) {
+      : r_(reglas), quedan_(quedan), pips_(pips), jugador_(jugador), memoria_(*almacen_, SumasUsadas(reglas)) {
     for (int f = 1; f <= 28; ++f) {
       mayor_[f] = HallaPaloMayor(static_cast<int16_t>(f));
       menor_[f] = HallaPaloMenor(static_cast<int16_t>(f));
@@ -495,31 +577,22 @@ class Busqueda {
   // from the options little more than look-ups.
   RecuentoFinales Cuenta(const std::vector<Opcion>& opciones, int hilos) {
     Memoria::Escritura escritura;
+    RecuentoFinales recuento;
     if (hilos > 1) memoria_.Limita(UmbralParalelo);
-    bool compartida = false;
-    for (;;) {
-      RecuentoFinales recuento;
-      if (CuentaOpciones(opciones, escritura, recuento)) {
-        recuento.Hilos = compartida ? hilos : 1;
-        return recuento;
-      }
-      if (compartida) {
-        memoria_.Crece(HuecosAlCrecer * memoria_.Guardadas());
-        continue;
-      }
-      compartida = true;
-      memoria_.Comparte();
-      memoria_.Crece(HuecosAlCompartir);
-      std::vector<Posicion> primeras;
-      for (const auto& opcion : opciones) {
-        Sumas descarte{};
-        Posicion pos;
-        if (Avanza(quedan_, pips_, opcion.Ficha, opcion.Extremo1, opcion.Extremo2, jugador_, descarte, pos))
-          primeras.push_back(pos);
-      }
-      const auto tareas = Frontera(std::move(primeras), TareasPorHilo * static_cast<size_t>(hilos));
-      while (!ExploraEnParalelo(tareas, hilos)) memoria_.Crece(HuecosAlCrecer * memoria_.Guardadas());
+    if (CuentaOpciones(opciones, escritura, recuento)) return recuento;
+
+    memoria_.Limita(SIZE_MAX);
+    std::vector<Posicion> primeras;
+    for (const auto& opcion : opciones) {
+      Sumas descarte{};
+      Posicion pos;
+      if (Avanza(quedan_, pips_, opcion.Ficha, opcion.Extremo1, opcion.Extremo2, jugador_, descarte, pos))
+        primeras.push_back(pos);
     }
+    recuento = RecuentoFinales{};
+    ExploraEnParalelo(Frontera(std::move(primeras), TareasPorHilo * static_cast<size_t>(hilos)), hilos, recuento);
+    CuentaOpciones(opciones, escritura, recuento);
+    return recuento;
   }
 
  private:
@@ -566,44 +639,83 @@ class Busqueda {
     return nivel;
   }
 
-  // Works out and stores every position of the list, on `hilos` threads
-  // that share the table. False when it filled up first.
-  bool ExploraEnParalelo(const std::vector<Posicion>& tareas, int hilos) {
+  // Works out and stores every position of the list on up to `hilos`
+  // threads that share the table, and notes how many took part. When the
+  // table fills up they all stop, double it together and go through the
+  // list again, finding at once what was stored.
+  void ExploraEnParalelo(const std::vector<Posicion>& tareas, int hilos, RecuentoFinales& recuento) {
     std::atomic<size_t> siguiente{0};
-    parar_.store(false, std::memory_order_relaxed);
+    std::atomic<bool> fallido{false};
     std::vector<std::exception_ptr> fallos(static_cast<size_t>(hilos));
-    const auto trabaja = [&](size_t hilo) {
-      Memoria::Escritura escritura;
-      try {
-        for (;;) {
-          const size_t i = siguiente.fetch_add(1, std::memory_order_relaxed);
-          if (i >= tareas.size()) return;
-          Sumas descarte{};
-          if (!Explora(tareas[i], descarte, escritura)) {
-            parar_.store(true, std::memory_order_relaxed);
-            return;
+    int partes = 1;
+    // Each time all threads meet, one of them takes the step that needs
+    // them all stopped: after searching, opening a larger table when one of
+    // them found it full; after the last move, putting it in place.
+    enum class Paso { Buscar, Mover, Colocar } paso = Paso::Buscar;
+    bool crecer = false;
+    const auto alReunirse = [&]() noexcept {
+      switch (paso) {
+        case Paso::Buscar:
+          crecer = parar_.load(std::memory_order_relaxed) && !fallido.load(std::memory_order_relaxed);
+          if (crecer) {
+            memoria_.AbreCrecimiento();
+            paso = Paso::Mover;
           }
-        }
-      } catch (...) {
-        fallos[hilo] = std::current_exception();
-        parar_.store(true, std::memory_order_relaxed);
+          break;
+        case Paso::Mover:
+          paso = Paso::Colocar;
+          break;
+        case Paso::Colocar:
+          memoria_.CierraCrecimiento();
+          ++recuento.Duplicaciones;
+          siguiente.store(0, std::memory_order_relaxed);
+          parar_.store(false, std::memory_order_relaxed);
+          paso = Paso::Buscar;
+          break;
       }
     };
+    std::barrier juntos(hilos, alReunirse);
+    const auto trabaja = [&](int hilo) {
+      Memoria::Escritura escritura;
+      std::vector<uint64_t> apartadas;
+      for (;;) {
+        bool corto = false;
+        try {
+          for (size_t i; !corto && (i = siguiente.fetch_add(1, std::memory_order_relaxed)) < tareas.size();) {
+            Sumas descarte{};
+            corto = !Explora(tareas[i], descarte, escritura);
+          }
+        } catch (...) {
+          fallos[static_cast<size_t>(hilo)] = std::current_exception();
+          fallido.store(true, std::memory_order_relaxed);
+          corto = true;
+        }
+        // A thread that stopped short has the others stop too.
+        if (corto) parar_.store(true, std::memory_order_relaxed);
+        juntos.arrive_and_wait();
+        if (!crecer) return;
+        memoria_.MueveTramo(hilo, partes, apartadas);
+        juntos.arrive_and_wait();
+        memoria_.ColocaApartadas(apartadas);
+        juntos.arrive_and_wait();
+      }
+    };
+    memoria_.Comparte(hilos);
     std::vector<std::thread> otros;
-    for (int h = 1; h < hilos; ++h) {
+    for (; partes < hilos; ++partes) {
       try {
-        otros.emplace_back(trabaja, static_cast<size_t>(h));
+        otros.emplace_back(trabaja, partes);
       } catch (const std::system_error&) {
         break;  // the system gives no more threads: those running share the work
       }
     }
+    for (int falta = partes; falta < hilos; ++falta) juntos.arrive_and_drop();
     trabaja(0);
     for (auto& hilo : otros) hilo.join();
+    memoria_.Comparte(1);
     for (const auto& fallo : fallos)
       if (fallo) std::rethrow_exception(fallo);
-    const bool completo = !parar_.load(std::memory_order_relaxed);
-    parar_.store(false, std::memory_order_relaxed);
-    return completo;
+    recuento.Hilos = partes;
   }
 
   bool Avanza(Fichas quedan, PipsMano pips, int ficha, int e1, int e2, int jugador, Sumas& suma,
@@ -677,6 +789,7 @@ class Busqueda {
   const PipsMano pips_;
   const int jugador_;
   std::array<int, 29> mayor_{}, menor_{};
+  PrestamoAlmacen almacen_;
   Memoria memoria_;
   std::atomic<bool> parar_{false};
 };
