@@ -367,14 +367,14 @@ class Memoria {
   }
 
   // The table doubles in steps that the threads of a search share while
-  // none of them searches: a new table of twice the slots opened in the
+  // none of them searches: a new table of twice the slots is opened in the
   // other zone; each thread clears a stretch of it and moves there the
   // slots whose keys fall in that stretch, setting aside those that would
-  // overflow into the next one; then the slots set aside are placed,
-  // wherever they fall; and the new table replaces the old. A key's slot is
+  // run over into the next one; then one thread places the slots set aside,
+  // wherever they fall, and the new table replaces the old. A key's slot is
   // picked by the top bits of its hash, so the keys of one stretch of the
-  // old table fall in one stretch of the new, twice as long, and no two
-  // threads write to the same place until the last step.
+  // old table fall in one stretch of the new, twice as long: no two threads
+  // write to the same place.
   void AbreCrecimiento() { Abre(1 - zona_, huecos_ * 2); }
   void MueveTramo(int parte, int partes, std::vector<uint64_t>& apartadas) {
     const size_t desde = huecos_ * static_cast<size_t>(parte) / static_cast<size_t>(partes);
@@ -648,36 +648,29 @@ class Busqueda {
     std::atomic<bool> fallido{false};
     std::vector<std::exception_ptr> fallos(static_cast<size_t>(hilos));
     int partes = 1;
+    std::vector<std::vector<uint64_t>> apartadas(static_cast<size_t>(hilos));
     // Each time all threads meet, one of them takes the step that needs
     // them all stopped: after searching, opening a larger table when one of
-    // them found it full; after the last move, putting it in place.
-    enum class Paso { Buscar, Mover, Colocar } paso = Paso::Buscar;
-    bool crecer = false;
+    // them found it full; after moving their stretches, placing the slots
+    // they set aside, and the new table in place of the old.
+    bool moviendo = false, crecer = false;
     const auto alReunirse = [&]() noexcept {
-      switch (paso) {
-        case Paso::Buscar:
-          crecer = parar_.load(std::memory_order_relaxed) && !fallido.load(std::memory_order_relaxed);
-          if (crecer) {
-            memoria_.AbreCrecimiento();
-            paso = Paso::Mover;
-          }
-          break;
-        case Paso::Mover:
-          paso = Paso::Colocar;
-          break;
-        case Paso::Colocar:
-          memoria_.CierraCrecimiento();
-          ++recuento.Duplicaciones;
-          siguiente.store(0, std::memory_order_relaxed);
-          parar_.store(false, std::memory_order_relaxed);
-          paso = Paso::Buscar;
-          break;
+      if (!moviendo) {
+        crecer = parar_.load(std::memory_order_relaxed) && !fallido.load(std::memory_order_relaxed);
+        if (crecer) memoria_.AbreCrecimiento();
+        moviendo = crecer;
+        return;
       }
+      for (auto& suyas : apartadas) memoria_.ColocaApartadas(suyas);
+      memoria_.CierraCrecimiento();
+      ++recuento.Duplicaciones;
+      siguiente.store(0, std::memory_order_relaxed);
+      parar_.store(false, std::memory_order_relaxed);
+      moviendo = false;
     };
     std::barrier juntos(hilos, alReunirse);
     const auto trabaja = [&](int hilo) {
       Memoria::Escritura escritura;
-      std::vector<uint64_t> apartadas;
       for (;;) {
         bool corto = false;
         try {
@@ -694,9 +687,7 @@ class Busqueda {
         if (corto) parar_.store(true, std::memory_order_relaxed);
         juntos.arrive_and_wait();
         if (!crecer) return;
-        memoria_.MueveTramo(hilo, partes, apartadas);
-        juntos.arrive_and_wait();
-        memoria_.ColocaApartadas(apartadas);
+        memoria_.MueveTramo(hilo, partes, apartadas[static_cast<size_t>(hilo)]);
         juntos.arrive_and_wait();
       }
     };
