@@ -45,7 +45,33 @@ struct Reglas {
   int Salida = 0;
   bool AnotaPerdedora = false;
   bool PorDecenas = true;
+  // Where the search keeps each sum of CuentaFinales: only those this kind
+  // of hand can touch (winners are the two sides or the active seats,
+  // endings are credited to active seats), side by side from 0, so that
+  // positions are added up and stored as short runs of numbers.
+  std::array<int, 5> LugarGanados{}, LugarTantos{}, LugarTermina{};
+  int LugarCierre = 0;
+  int NumSumas = 0;
 };
+
+// The lane of a sum this kind of hand never touches.
+constexpr int SinLugar = 15;
+
+void ReparteLugares(Reglas& r) {
+  r.LugarGanados.fill(SinLugar);
+  r.LugarTantos.fill(SinLugar);
+  r.LugarTermina.fill(SinLugar);
+  r.LugarCierre = SinLugar;
+  int n = 0;
+  for (int g = 1; g <= 4; ++g)
+    if (r.Parejas ? g <= 2 : r.Activo[g]) r.LugarGanados[g] = n++;
+  for (int g = 1; g <= 4; ++g)
+    if (r.Parejas ? g <= 2 : r.Activo[g]) r.LugarTantos[g] = n++;
+  for (int s = 1; s <= 4; ++s)
+    if (r.Activo[s]) r.LugarTermina[s] = n++;
+  if (r.Parejas) r.LugarCierre = n++;
+  r.NumSumas = n;
+}
 
 Reglas LeeReglas(const Juego& juego) {
   Reglas r;
@@ -79,6 +105,7 @@ Reglas LeeReglas(const Juego& juego) {
   r.Salida = p.JugadorSalida;
   r.AnotaPerdedora = r.Parejas && c.PuntosQueSeAnotan == 2;
   r.PorDecenas = c.SistemaAnotacion == 1;
+  ReparteLugares(r);
   return r;
 }
 
@@ -108,13 +135,12 @@ int Ganador(bool parejas, int jugador) {
   return (jugador == 2 || jugador == 4) ? 1 : 2;
 }
 
-// The sums of a position while it is being worked out: Ganados, Tantos and
-// Termina of CuentaFinales side by side (indexes 0..4 each), then the flag.
-constexpr int IGanados = 0, ITantos = 5, ITermina = 10, ICierre = 15, NumSumas = 16;
-using Sumas = std::array<int64_t, NumSumas>;
+// The sums of a position while it is being worked out, in the lanes the
+// rules give them.
+using Sumas = std::array<int64_t, SinLugar + 1>;
 
 void Acumula(Sumas& a, const Sumas& b) {
-  for (int i = 0; i < NumSumas; ++i) a[i] += b[i];
+  for (size_t i = 0; i < a.size(); ++i) a[i] += b[i];
 }
 
 // Pips still held by each seat 1..4, kept up to date along a line of play.
@@ -156,11 +182,11 @@ void PuntuaFinal(const Reglas& r, const PipsMano& pips, int ultimo, bool cierre,
   }
   int puntos = pips[1] + pips[2] + pips[3] + pips[4];
   if (r.AnotaPerdedora) puntos = ganador == 1 ? impares : pares;
-  suma[IGanados + ganador] += 1;
-  suma[ITantos + ganador] += r.PorDecenas ? HallaDecenas(puntos) : puntos;
+  suma[r.LugarGanados[ganador]] += 1;
+  suma[r.LugarTantos[ganador]] += r.PorDecenas ? HallaDecenas(puntos) : puntos;
   const bool cierrePareja = cierre && r.Parejas;
-  suma[ITermina + (cierrePareja ? (ganador == 1 ? 2 : 1) : ultimo)] += 1;
-  if (cierrePareja) suma[ICierre] = 1;
+  suma[r.LugarTermina[cierrePareja ? (ganador == 1 ? 2 : 1) : ultimo]] += 1;
+  if (cierrePareja) suma[r.LugarCierre] = 1;
 }
 
 // Address space for the large tables, mapped with no memory behind it:
@@ -275,10 +301,9 @@ class Memoria {
     explicit operator bool() const { return Datos != nullptr; }
   };
 
-  Memoria(Almacen& almacen, std::vector<int> usadas)
-      : almacen_(almacen), usadas_(std::move(usadas)),
-        pasos_{(usadas_.size() * sizeof(uint16_t) + 3) / 4 * 4, usadas_.size() * sizeof(uint32_t),
-               usadas_.size() * sizeof(int64_t)},
+  Memoria(Almacen& almacen, int numSumas)
+      : almacen_(almacen), numSumas_(static_cast<size_t>(numSumas)),
+        pasos_{(numSumas_ * sizeof(uint16_t) + 3) / 4 * 4, numSumas_ * sizeof(uint32_t), numSumas_ * sizeof(int64_t)},
         sumas_(almacen.Sumas.Datos()) {
     Abre(0, HuecosIniciales);
     std::memset(nuevas_, 0, HuecosIniciales * sizeof(uint64_t));
@@ -345,7 +370,7 @@ class Memoria {
     }
     // Sums are counts and scores, never below zero.
     uint64_t mayor = 0;
-    for (int i : usadas_) mayor = std::max(mayor, static_cast<uint64_t>(suma[i]));
+    for (size_t k = 0; k < numSumas_; ++k) mayor = std::max(mayor, static_cast<uint64_t>(suma[k]));
     const Ancho ancho = mayor <= UINT16_MAX ? Corta : mayor <= UINT32_MAX ? Media : Larga;
     auto& bloque = escritura.PorAncho[ancho];
     if (bloque.Usadas == bloque.Capacidad) NuevoBloque(bloque, ancho);
@@ -417,12 +442,12 @@ class Memoria {
 
   template <typename T>
   void Suma(const T* v, Sumas& suma) const {
-    for (size_t k = 0; k < usadas_.size(); ++k) suma[usadas_[k]] += static_cast<int64_t>(v[k]);
+    for (size_t k = 0; k < numSumas_; ++k) suma[k] += static_cast<int64_t>(v[k]);
   }
 
   template <typename T>
   void Copia(const Sumas& suma, T* v) const {
-    for (size_t k = 0; k < usadas_.size(); ++k) v[k] = static_cast<T>(suma[usadas_[k]]);
+    for (size_t k = 0; k < numSumas_; ++k) v[k] = static_cast<T>(suma[k]);
   }
 
   static size_t Hueco(uint64_t clave, int bits) {
@@ -480,7 +505,7 @@ class Memoria {
   }
 
   Almacen& almacen_;
-  const std::vector<int> usadas_;
+  const size_t numSumas_;
   const std::array<size_t, NumAnchos> pasos_;  // bytes of one position's sums, by width
   unsigned char* const sumas_;
   int zona_ = 0, nuevaZona_ = 0;
@@ -497,20 +522,6 @@ class Memoria {
   alignas(64) std::atomic<size_t> usados_{0};
   std::atomic<size_t> usadoSumas_{0};
 };
-
-// The sums a hand of this kind can touch: winners are the two sides or the
-// active seats, endings are credited to active seats.
-std::vector<int> SumasUsadas(const Reglas& r) {
-  std::vector<int> usadas;
-  for (int g = 1; g <= 4; ++g)
-    if (r.Parejas ? g <= 2 : r.Activo[g]) usadas.push_back(IGanados + g);
-  for (int g = 1; g <= 4; ++g)
-    if (r.Parejas ? g <= 2 : r.Activo[g]) usadas.push_back(ITantos + g);
-  for (int s = 1; s <= 4; ++s)
-    if (r.Activo[s]) usadas.push_back(ITermina + s);
-  if (r.Parejas) usadas.push_back(ICierre);
-  return usadas;
-}
 
 // A position with a choice: the tiles still held, each seat's pips, the
 // ends and the seat to play (after any passes). Left unset when declared:
@@ -537,14 +548,15 @@ constexpr size_t UmbralParalelo = size_t{1} << 14;
 // waits long for the last ones.
 constexpr size_t TareasPorHilo = 128;
 
-CuentaFinales ComoCuenta(const Sumas& suma) {
+CuentaFinales ComoCuenta(const Reglas& r, const Sumas& suma) {
+  const auto lee = [&](int lugar) { return lugar == SinLugar ? 0 : suma[static_cast<size_t>(lugar)]; };
   CuentaFinales cuenta;
   for (int i = 0; i <= 4; ++i) {
-    cuenta.Ganados[i] = suma[IGanados + i];
-    cuenta.Tantos[i] = suma[ITantos + i];
-    cuenta.Termina[i] = suma[ITermina + i];
+    cuenta.Ganados[i] = lee(r.LugarGanados[i]);
+    cuenta.Tantos[i] = lee(r.LugarTantos[i]);
+    cuenta.Termina[i] = lee(r.LugarTermina[i]);
   }
-  cuenta.CierrePareja = suma[ICierre] != 0;
+  cuenta.CierrePareja = lee(r.LugarCierre) != 0;
   return cuenta;
 }
 
@@ -564,7 +576,7 @@ struct Hijos {
 class Busqueda {
  public:
   Busqueda(const Reglas& reglas, Fichas quedan, const PipsMano& pips, int jugador)
-      : r_(reglas), quedan_(quedan), pips_(pips), jugador_(jugador), memoria_(*almacen_, SumasUsadas(reglas)) {
+      : r_(reglas), quedan_(quedan), pips_(pips), jugador_(jugador), memoria_(*almacen_, reglas.NumSumas) {
     for (int f = 1; f <= 28; ++f) {
       mayor_[f] = HallaPaloMayor(static_cast<int16_t>(f));
       menor_[f] = HallaPaloMenor(static_cast<int16_t>(f));
@@ -606,7 +618,7 @@ class Busqueda {
       if (Avanza(quedan_, pips_, opcion.Ficha, opcion.Extremo1, opcion.Extremo2, jugador_, suma, siguiente) &&
           !Explora(siguiente, suma, escritura))
         return false;
-      recuento.PorOpcion[++recuento.NumRaices] = ComoCuenta(suma);
+      recuento.PorOpcion[++recuento.NumRaices] = ComoCuenta(r_, suma);
     }
     return true;
   }
