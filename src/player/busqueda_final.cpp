@@ -190,41 +190,49 @@ void PuntuaFinal(const Reglas& r, const PipsMano& pips, int ultimo, bool cierre,
 }
 
 // Address space for the large tables, mapped with no memory behind it:
-// pages are taken as they are first touched, and kept. Huge pages where the
-// system gives them: the search reaches into millions of positions at
-// random, and with small pages nearly every step would miss the processor's
-// address cache.
+// pages are taken as they are first touched, and kept. Where the system
+// will not lend that much, half as much, and so on down to 2 MB. Huge pages
+// where the system gives them: the search reaches into millions of
+// positions at random, and with small pages nearly every step would miss
+// the processor's address cache.
 class Zona {
  public:
-  explicit Zona(size_t bytes) : bytes_(bytes) {
-    void* p = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (p == MAP_FAILED) throw std::bad_alloc();
+  explicit Zona(size_t bytes) {
+    for (bytes_ = bytes; bytes_ >= Minima; bytes_ /= 2) {
+      void* p = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+      if (p == MAP_FAILED) continue;
 #ifdef MADV_HUGEPAGE
-    madvise(p, bytes_, MADV_HUGEPAGE);
+      madvise(p, bytes_, MADV_HUGEPAGE);
 #endif
-    datos_ = static_cast<unsigned char*>(p);
+      datos_ = static_cast<unsigned char*>(p);
+      return;
+    }
+    throw std::bad_alloc();
   }
   Zona(const Zona&) = delete;
   Zona& operator=(const Zona&) = delete;
   ~Zona() { munmap(datos_, bytes_); }
 
   unsigned char* Datos() const { return datos_; }
+  size_t Bytes() const { return bytes_; }
 
  private:
+  static constexpr size_t Minima = size_t{1} << 21;
+
   unsigned char* datos_ = nullptr;
-  size_t bytes_;
+  size_t bytes_ = 0;
 };
 
 // The memory of a search's tables: two for the positions (a table that
-// grows moves from one to the other) and one for their sums. It outlives
-// the search: the kernel clears each page the first time it is touched,
-// which took a fifth of the heaviest searches, so the pages one search
-// touches serve the searches that follow.
+// grows moves from one to the other) and one for their sums, room for tens
+// of millions of positions. It outlives the search: the kernel clears each
+// page the first time it is touched, which took a fifth of the heaviest
+// searches, so the pages one search touches serve the searches that follow.
 struct Almacen {
-  static constexpr size_t MaxHuecos = size_t{1} << 26;
-  static constexpr size_t BytesSumas = size_t{1} << 29;
-  std::array<Zona, 2> Tablas{Zona(MaxHuecos * sizeof(uint64_t)), Zona(MaxHuecos * sizeof(uint64_t))};
-  Zona Sumas{BytesSumas};
+  std::array<Zona, 2> Tablas{Zona(size_t{1} << 28), Zona(size_t{1} << 28)};
+  Zona Sumas{size_t{1} << 29};
+
+  size_t MaxHuecos() const { return std::min(Tablas[0].Bytes(), Tablas[1].Bytes()) / sizeof(uint64_t); }
 };
 
 // The searches of the whole process take one Almacen in turn, as they take
@@ -363,7 +371,7 @@ class Memoria {
       const size_t usados = usados_.fetch_add(LoteCuenta, std::memory_order_relaxed) + LoteCuenta;
       if (usados >= limite_) return false;
       if (usados + margen_ > huecos_ / 8 * 7) {
-        if (huecos_ == Almacen::MaxHuecos) throw std::bad_alloc();
+        if (huecos_ == almacen_.MaxHuecos()) throw std::bad_alloc();
         if (hilos_ > 1) return false;
         Crece();
       }
@@ -434,11 +442,11 @@ class Memoria {
   static constexpr size_t HuecosIniciales = size_t{1} << 9;
   static constexpr int BitsClave = 35;
   static constexpr uint64_t MascaraClave = (uint64_t{1} << BitsClave) - 1;
+  // Where the sums lie, in 4-byte steps: 27 bits reach 512 MB.
   static constexpr int BitsIndice = BitsClave + 2;
   // Blocks grow from 256 sums to 131,072 as a thread fills them.
   static constexpr int BitsBloqueMayor = 17;
   static constexpr uint32_t LoteCuenta = 64;
-  static_assert(Almacen::BytesSumas / 4 <= uint64_t{1} << (64 - BitsIndice));
 
   template <typename T>
   void Suma(const T* v, Sumas& suma) const {
@@ -500,7 +508,7 @@ class Memoria {
     const uint32_t capacidad = uint32_t{1} << bloque.BitsSiguiente;
     const size_t bytes = size_t{capacidad} * pasos_[ancho];
     const size_t inicio = usadoSumas_.fetch_add(bytes, std::memory_order_relaxed);
-    if (inicio + bytes > Almacen::BytesSumas) throw std::bad_alloc();
+    if (inicio + bytes > almacen_.Sumas.Bytes()) throw std::bad_alloc();
     bloque = {sumas_ + inicio, inicio / 4, 0, capacidad, std::min(bloque.BitsSiguiente + 1, BitsBloqueMayor)};
   }
 
