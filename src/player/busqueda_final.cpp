@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <barrier>
 #include <bit>
 #include <cstdlib>
 #include <cstdint>
@@ -223,16 +222,14 @@ class Zona {
   size_t bytes_ = 0;
 };
 
-// The memory of a search's tables: two for the positions (a table that
-// grows moves from one to the other) and one for their sums, room for tens
-// of millions of positions. It outlives the search: the kernel clears each
-// page the first time it is touched, which took a fifth of the heaviest
-// searches, so the pages one search touches serve the searches that follow.
+// The memory of a search's tables: one for the positions and one for their
+// sums, room for tens of millions of positions. It outlives the search: the
+// kernel clears each page the first time it is touched, which took a fifth
+// of the heaviest searches, so the pages one search touches serve the
+// searches that follow.
 struct Almacen {
-  std::array<Zona, 2> Tablas{Zona(size_t{1} << 28), Zona(size_t{1} << 28)};
+  Zona Tabla{size_t{1} << 29};
   Zona Sumas{size_t{1} << 29};
-
-  size_t MaxHuecos() const { return std::min(Tablas[0].Bytes(), Tablas[1].Bytes()) / sizeof(uint64_t); }
 };
 
 // The searches of the whole process take one Almacen in turn, as they take
@@ -280,16 +277,25 @@ class PrestamoAlmacen {
 // that millions of positions stay within memory. A slot is filled once,
 // after its sums are written, so whoever finds the key finds them
 // complete; another thread may store the same key meanwhile, with the same
-// sums. The table starts small and doubles when seven eighths full:
-// searched by one thread, at once; shared, Guarda refuses instead, and the
-// threads stop, double it together and go on from what is stored.
+// sums.
+//
+// The table is sixteen parts, picked by the top bits of a key's hash, each
+// starting small and doubling when seven eighths full. The thread whose
+// store fills a part doubles it while the others go on: they still find
+// what the part holds, and what they would store in it meanwhile is simply
+// not kept, and worked out again if it is looked for. No thread ever waits
+// for another, which on a busy computer, where any thread may be left
+// without a processor for a while, would stop them all.
 class Memoria {
  public:
+  static constexpr int BitsPartes = 4, NumPartes = 1 << BitsPartes;
+
   // The widths sums are kept in: 16, 32 and 64 bits.
   enum Ancho { Corta, Media, Larga, NumAnchos };
 
   // What one thread keeps to itself: the blocks it is filling with sums of
-  // each width, and the stores it has not yet added to the shared count.
+  // each width, its stores, and those it has not yet added to each part's
+  // count.
   struct Escritura {
     struct Bloque {
       unsigned char* Datos = nullptr;
@@ -298,7 +304,8 @@ class Memoria {
       int BitsSiguiente = 8;
     };
     std::array<Bloque, NumAnchos> PorAncho;
-    uint32_t SinContar = 0;
+    size_t Guardadas = 0;
+    std::array<uint32_t, NumPartes> SinContar{};
   };
 
   // Sums found and their width; no data when the key is not stored. Left
@@ -310,17 +317,22 @@ class Memoria {
   };
 
   Memoria(Almacen& almacen, int numSumas)
-      : almacen_(almacen), numSumas_(static_cast<size_t>(numSumas)),
+      : numSumas_(static_cast<size_t>(numSumas)),
         pasos_{(numSumas_ * sizeof(uint16_t) + 3) / 4 * 4, numSumas_ * sizeof(uint32_t), numSumas_ * sizeof(int64_t)},
-        sumas_(almacen.Sumas.Datos()) {
-    Abre(0, HuecosIniciales);
-    std::memset(nuevas_, 0, HuecosIniciales * sizeof(uint64_t));
-    Cambia();
+        celdas_(reinterpret_cast<uint64_t*>(almacen.Tabla.Datos())),
+        maxClase_(MaxClase(almacen.Tabla.Bytes())),
+        sumas_(almacen.Sumas.Datos()),
+        bytesSumas_(almacen.Sumas.Bytes()) {
+    std::memset(celdas_, 0, (size_t{NumPartes} << ClaseInicial) * sizeof(uint64_t));
   }
 
   Sabida Localiza(uint64_t clave) const {
-    for (size_t i = Hueco(clave, bits_);; i = (i + 1) & (huecos_ - 1)) {
-      const uint64_t celda = __atomic_load_n(&celdas_[i], __ATOMIC_ACQUIRE);
+    const uint64_t mezcla = Mezcla(clave);
+    const size_t parte = mezcla >> (64 - BitsPartes);
+    const int clase = partes_[parte].Clase.load(std::memory_order_acquire);
+    const uint64_t* celdas = Celdas(parte, clase);
+    for (size_t i = Hueco(mezcla, clase);; i = (i + 1) & ((size_t{1} << clase) - 1)) {
+      const uint64_t celda = __atomic_load_n(&celdas[i], __ATOMIC_ACQUIRE);
       if (celda == 0) return {nullptr, Corta};
       if ((celda & MascaraClave) == clave)
         return {sumas_ + (celda >> BitsIndice) * 4, static_cast<Ancho>((celda >> BitsClave) & 3)};
@@ -348,34 +360,40 @@ class Memoria {
   }
 
   // Starts fetching the key's slot, so that a later look-up finds it at hand.
-  void Anticipa(uint64_t clave) const { __builtin_prefetch(&celdas_[Hueco(clave, bits_)]); }
-
-  // The threads that store from now on: with more than one the table no
-  // longer grows by itself.
-  void Comparte(int hilos) {
-    hilos_ = hilos;
-    margen_ = 2 * static_cast<size_t>(hilos) * LoteCuenta;
+  void Anticipa(uint64_t clave) const {
+    const uint64_t mezcla = Mezcla(clave);
+    const size_t parte = mezcla >> (64 - BitsPartes);
+    const int clase = partes_[parte].Clase.load(std::memory_order_relaxed);
+    __builtin_prefetch(&Celdas(parte, clase)[Hueco(mezcla, clase)]);
   }
 
-  // Guarda refuses from this many stores on, so that the search can be
-  // shared.
+  // The threads that store from now on.
+  void Comparte(int hilos) { margen_ = 2 * static_cast<size_t>(hilos) * LoteCuenta; }
+
+  // Guarda refuses from this many stores of one thread on, so that the
+  // search can be shared.
   void Limita(size_t limite) { limite_ = limite; }
 
-  // Stores the sums; false when the table cannot take them now.
+  // The parts doubled by the thread that filled them.
+  int Duplicaciones() const { return duplicaciones_.load(std::memory_order_relaxed); }
+
+  // Stores the sums; false when this thread has stored as many as it may.
   bool Guarda(uint64_t clave, const Sumas& suma, Escritura& escritura) {
-    // Threads tell the shared count in batches: one counter bumped by every
-    // store would bounce between processors. The margin covers what each
-    // thread may store between two batches.
-    if (++escritura.SinContar == LoteCuenta) {
-      escritura.SinContar = 0;
-      const size_t usados = usados_.fetch_add(LoteCuenta, std::memory_order_relaxed) + LoteCuenta;
-      if (usados >= limite_) return false;
-      if (usados + margen_ > huecos_ / 8 * 7) {
-        if (huecos_ == almacen_.MaxHuecos()) throw std::bad_alloc();
-        if (hilos_ > 1) return false;
-        Crece();
-      }
+    if (++escritura.Guardadas > limite_) return false;
+    const uint64_t mezcla = Mezcla(clave);
+    const size_t numParte = mezcla >> (64 - BitsPartes);
+    Parte& parte = partes_[numParte];
+    // Threads tell a part's count in batches: a locked instruction waits for
+    // every pending write. The margin covers what each thread may store
+    // between two batches.
+    if (++escritura.SinContar[numParte] == LoteCuenta) {
+      escritura.SinContar[numParte] = 0;
+      const size_t usados =
+          cuentas_[numParte].Usados.fetch_add(LoteCuenta, std::memory_order_relaxed) + LoteCuenta;
+      const int clase = parte.Clase.load(std::memory_order_relaxed);
+      if (usados + margen_ > (size_t{7} << clase) / 8) Duplica(numParte, clase);
     }
+    if (parte.Creciendo.load(std::memory_order_acquire)) return true;
     // Sums are counts and scores, never below zero.
     uint64_t mayor = 0;
     for (size_t k = 0; k < numSumas_; ++k) mayor = std::max(mayor, static_cast<uint64_t>(suma[k]));
@@ -395,58 +413,57 @@ class Memoria {
         break;
     }
     const uint64_t indice = bloque.Indice + bloque.Usadas++ * (pasos_[ancho] / 4);
-    Inserta(celdas_, huecos_, bits_, clave | (uint64_t{ancho} << BitsClave) | (indice << BitsIndice));
+    const int clase = parte.Clase.load(std::memory_order_acquire);
+    Inserta(Celdas(numParte, clase), clase, mezcla, clave | (uint64_t{ancho} << BitsClave) | (indice << BitsIndice));
     return true;
   }
 
-  // The table doubles in steps that the threads of a search share while
-  // none of them searches: a new table of twice the slots is opened in the
-  // other zone; each thread clears a stretch of it and moves there the
-  // slots whose keys fall in that stretch, setting aside those that would
-  // run over into the next one; then one thread places the slots set aside,
-  // wherever they fall, and the new table replaces the old. A key's slot is
-  // picked by the top bits of its hash, so the keys of one stretch of the
-  // old table fall in one stretch of the new, twice as long: no two threads
-  // write to the same place.
-  void AbreCrecimiento() { Abre(1 - zona_, huecos_ * 2); }
-  void MueveTramo(int parte, int partes, std::vector<uint64_t>& apartadas) {
-    const size_t desde = huecos_ * static_cast<size_t>(parte) / static_cast<size_t>(partes);
-    const size_t hasta = huecos_ * static_cast<size_t>(parte + 1) / static_cast<size_t>(partes);
-    std::memset(nuevas_ + 2 * desde, 0, 2 * (hasta - desde) * sizeof(uint64_t));
-    // A slot belongs to the stretch of its key's first choice; a run of
-    // full slots may carry keys on past the stretch's end, or from the
-    // table's end round to its start.
-    for (size_t j = desde; j < hasta || celdas_[j & (huecos_ - 1)] != 0; ++j) {
-      const size_t i = j & (huecos_ - 1);
-      const uint64_t celda = celdas_[i];
-      if (celda == 0) continue;
-      const size_t primero = Hueco(celda & MascaraClave, bits_);
-      if (primero < desde || primero >= hasta || (primero > i) != (j >= huecos_)) continue;
-      size_t k = Hueco(celda & MascaraClave, nuevosBits_);
-      while (k < 2 * hasta && nuevas_[k] != 0) ++k;
-      if (k < 2 * hasta)
-        nuevas_[k] = celda;
-      else
-        apartadas.push_back(celda);
-    }
-  }
-  void ColocaApartadas(std::vector<uint64_t>& apartadas) {
-    for (uint64_t celda : apartadas) Inserta(nuevas_, nuevosHuecos_, nuevosBits_, celda);
-    apartadas.clear();
-  }
-  void CierraCrecimiento() { Cambia(); }
-
  private:
-  // The table's slots are cleared as each table is laid out, only as many
-  // as it has: most searches keep to the first one.
-  static constexpr size_t HuecosIniciales = size_t{1} << 9;
+  // A part's table has 2^Clase slots. The tables of one size, one per
+  // part, lie side by side, after those of every smaller size: the small
+  // tables every search starts with share a few pages, and a part that
+  // doubles moves to memory no other table of the search uses. Every
+  // look-up reads these; they change only when a part doubles.
+  struct Parte {
+    std::atomic<int> Clase{ClaseInicial};
+    std::atomic<bool> Creciendo{false};
+  };
+
+  // A part's count of stores, bumped by every thread, on a cache line of
+  // its own: on the line of what every look-up reads, each bump would take
+  // that line away from the other processors.
+  struct alignas(64) Cuenta {
+    std::atomic<size_t> Usados{0};
+  };
+
+  // Its slots are cleared when each search starts, 512 in all: most
+  // searches keep to them.
+  static constexpr int ClaseInicial = 5;
   static constexpr int BitsClave = 35;
   static constexpr uint64_t MascaraClave = (uint64_t{1} << BitsClave) - 1;
   // Where the sums lie, in 4-byte steps: 27 bits reach 512 MB.
   static constexpr int BitsIndice = BitsClave + 2;
   // Blocks grow from 256 sums to 131,072 as a thread fills them.
   static constexpr int BitsBloqueMayor = 17;
-  static constexpr uint32_t LoteCuenta = 64;
+  static constexpr uint32_t LoteCuenta = 16;
+
+  static uint64_t Mezcla(uint64_t clave) { return clave * 0x9E3779B97F4A7C15ull; }
+
+  // The slot a key tries first, from the bits of its hash below the part's.
+  static size_t Hueco(uint64_t mezcla, int clase) {
+    return static_cast<size_t>((mezcla << BitsPartes) >> (64 - clase));
+  }
+
+  // The largest tables the memory holds: those of every size up to it.
+  static int MaxClase(size_t bytes) {
+    int clase = ClaseInicial;
+    while ((size_t{NumPartes} << (clase + 2)) * sizeof(uint64_t) <= bytes) ++clase;
+    return clase;
+  }
+
+  uint64_t* Celdas(size_t parte, int clase) const {
+    return celdas_ + (size_t{NumPartes} << clase) - (size_t{NumPartes} << ClaseInicial) + (parte << clase);
+  }
 
   template <typename T>
   void Suma(const T* v, Sumas& suma) const {
@@ -458,18 +475,14 @@ class Memoria {
     for (size_t k = 0; k < numSumas_; ++k) v[k] = static_cast<T>(suma[k]);
   }
 
-  static size_t Hueco(uint64_t clave, int bits) {
-    return static_cast<size_t>((clave * 0x9E3779B97F4A7C15ull) >> (64 - bits));
-  }
-
   // Fills the first free slot with a plain store, not a locked exchange: a
   // locked instruction waits for every pending write, and on the heaviest
   // searches that was a tenth of the time. Two threads that pick the same
   // free slot at once leave one of the two keys; the other is simply not
   // stored, and is worked out again if it is looked for.
-  static void Inserta(uint64_t* celdas, size_t huecos, int bits, uint64_t nueva) {
+  static void Inserta(uint64_t* celdas, int clase, uint64_t mezcla, uint64_t nueva) {
     const uint64_t clave = nueva & MascaraClave;
-    for (size_t i = Hueco(clave, bits);; i = (i + 1) & (huecos - 1)) {
+    for (size_t i = Hueco(mezcla, clase);; i = (i + 1) & ((size_t{1} << clase) - 1)) {
       const uint64_t celda = __atomic_load_n(&celdas[i], __ATOMIC_RELAXED);
       if (celda == 0) {
         __atomic_store_n(&celdas[i], nueva, __ATOMIC_RELEASE);
@@ -479,27 +492,31 @@ class Memoria {
     }
   }
 
-  void Abre(int zona, size_t huecos) {
-    nuevaZona_ = zona;
-    nuevosHuecos_ = huecos;
-    nuevosBits_ = std::countr_zero(huecos);
-    nuevas_ = reinterpret_cast<uint64_t*>(almacen_.Tablas[zona].Datos());
-  }
-
-  void Cambia() {
-    zona_ = nuevaZona_;
-    huecos_ = nuevosHuecos_;
-    bits_ = nuevosBits_;
-    celdas_ = nuevas_;
-  }
-
-  // Only while no other thread searches.
-  void Crece() {
-    std::vector<uint64_t> apartadas;
-    AbreCrecimiento();
-    MueveTramo(0, 1, apartadas);
-    ColocaApartadas(apartadas);
-    CierraCrecimiento();
+  // Doubles the part unless another thread is at it. Slots are written one
+  // at a time and atomically: a thread that read the part's size just
+  // before it changed may still be storing into the old table.
+  void Duplica(size_t numParte, int clase) {
+    Parte& parte = partes_[numParte];
+    bool libre = false;
+    if (!parte.Creciendo.compare_exchange_strong(libre, true, std::memory_order_acq_rel)) return;
+    if (parte.Clase.load(std::memory_order_relaxed) != clase) {
+      parte.Creciendo.store(false, std::memory_order_release);
+      return;  // doubled meanwhile
+    }
+    if (clase == maxClase_) {
+      parte.Creciendo.store(false, std::memory_order_release);
+      throw std::bad_alloc();
+    }
+    const uint64_t* viejas = Celdas(numParte, clase);
+    uint64_t* nuevas = Celdas(numParte, clase + 1);
+    for (size_t i = 0; i < size_t{2} << clase; ++i) __atomic_store_n(&nuevas[i], 0, __ATOMIC_RELAXED);
+    for (size_t i = 0; i < size_t{1} << clase; ++i) {
+      const uint64_t celda = __atomic_load_n(&viejas[i], __ATOMIC_ACQUIRE);
+      if (celda != 0) Inserta(nuevas, clase + 1, Mezcla(celda & MascaraClave), celda);
+    }
+    parte.Clase.store(clase + 1, std::memory_order_release);
+    parte.Creciendo.store(false, std::memory_order_release);
+    duplicaciones_.fetch_add(1, std::memory_order_relaxed);
   }
 
   // A block's bytes are a multiple of eight, so that wide sums fall on
@@ -508,27 +525,22 @@ class Memoria {
     const uint32_t capacidad = uint32_t{1} << bloque.BitsSiguiente;
     const size_t bytes = size_t{capacidad} * pasos_[ancho];
     const size_t inicio = usadoSumas_.fetch_add(bytes, std::memory_order_relaxed);
-    if (inicio + bytes > almacen_.Sumas.Bytes()) throw std::bad_alloc();
+    if (inicio + bytes > bytesSumas_) throw std::bad_alloc();
     bloque = {sumas_ + inicio, inicio / 4, 0, capacidad, std::min(bloque.BitsSiguiente + 1, BitsBloqueMayor)};
   }
 
-  Almacen& almacen_;
   const size_t numSumas_;
   const std::array<size_t, NumAnchos> pasos_;  // bytes of one position's sums, by width
+  uint64_t* const celdas_;
+  const int maxClase_;
   unsigned char* const sumas_;
-  int zona_ = 0, nuevaZona_ = 0;
-  size_t huecos_ = 0, nuevosHuecos_ = 0;
-  int bits_ = 0, nuevosBits_ = 0;
-  uint64_t* celdas_ = nullptr;
-  uint64_t* nuevas_ = nullptr;
-  int hilos_ = 1;
+  const size_t bytesSumas_;
   size_t margen_ = 2 * LoteCuenta;
   size_t limite_ = SIZE_MAX;
-  // Counters every thread bumps, last and on a cache line of their own: on
-  // the line of what every look-up reads, each bump would take that line
-  // away from the other processors.
-  alignas(64) std::atomic<size_t> usados_{0};
-  std::atomic<size_t> usadoSumas_{0};
+  alignas(64) std::array<Parte, NumPartes> partes_;
+  std::array<Cuenta, NumPartes> cuentas_;
+  alignas(64) std::atomic<size_t> usadoSumas_{0};
+  std::atomic<int> duplicaciones_{0};
 };
 
 // A position with a choice: the tiles still held, each seat's pips, the
@@ -609,15 +621,18 @@ class Busqueda {
       if (Avanza(quedan_, pips_, opcion.Ficha, opcion.Extremo1, opcion.Extremo2, jugador_, descarte, pos))
         primeras.push_back(pos);
     }
+    const auto tareas = Frontera(std::move(primeras), TareasPorHilo * static_cast<size_t>(hilos));
+    const int antes = memoria_.Duplicaciones();
     recuento = RecuentoFinales{};
-    ExploraEnParalelo(Frontera(std::move(primeras), TareasPorHilo * static_cast<size_t>(hilos)), hilos, recuento);
+    recuento.Hilos = ExploraEnParalelo(tareas, hilos);
+    recuento.Duplicaciones = memoria_.Duplicaciones() - antes;
     CuentaOpciones(opciones, escritura, recuento);
     return recuento;
   }
 
  private:
-  // Adds up each option's endings; false when the table cannot take more
-  // positions now.
+  // Adds up each option's endings; false when the search is to be shared
+  // out first.
   bool CuentaOpciones(const std::vector<Opcion>& opciones, Memoria::Escritura& escritura,
                       RecuentoFinales& recuento) {
     for (const auto& opcion : opciones) {
@@ -660,73 +675,37 @@ class Busqueda {
   }
 
   // Works out and stores every position of the list on up to `hilos`
-  // threads that share the table, and notes how many took part. When the
-  // table fills up they all stop, double it together and go through the
-  // list again, finding at once what was stored.
-  void ExploraEnParalelo(const std::vector<Posicion>& tareas, int hilos, RecuentoFinales& recuento) {
+  // threads that share the table; returns how many took part.
+  int ExploraEnParalelo(const std::vector<Posicion>& tareas, int hilos) {
     std::atomic<size_t> siguiente{0};
-    std::atomic<bool> fallido{false};
     std::vector<std::exception_ptr> fallos(static_cast<size_t>(hilos));
-    int partes = 1;
-    std::vector<std::vector<uint64_t>> apartadas(static_cast<size_t>(hilos));
-    // Each time all threads meet, one of them takes the step that needs
-    // them all stopped: after searching, opening a larger table when one of
-    // them found it full; after moving their stretches, placing the slots
-    // they set aside, and the new table in place of the old.
-    bool moviendo = false, crecer = false;
-    const auto alReunirse = [&]() noexcept {
-      if (!moviendo) {
-        crecer = parar_.load(std::memory_order_relaxed) && !fallido.load(std::memory_order_relaxed);
-        if (crecer) memoria_.AbreCrecimiento();
-        moviendo = crecer;
-        return;
-      }
-      for (auto& suyas : apartadas) memoria_.ColocaApartadas(suyas);
-      memoria_.CierraCrecimiento();
-      ++recuento.Duplicaciones;
-      siguiente.store(0, std::memory_order_relaxed);
-      parar_.store(false, std::memory_order_relaxed);
-      moviendo = false;
-    };
-    std::barrier juntos(hilos, alReunirse);
-    const auto trabaja = [&](int hilo) {
+    const auto trabaja = [&](size_t hilo) {
       Memoria::Escritura escritura;
-      for (;;) {
-        bool corto = false;
-        try {
-          for (size_t i; !corto && (i = siguiente.fetch_add(1, std::memory_order_relaxed)) < tareas.size();) {
-            Sumas descarte{};
-            corto = !Explora(tareas[i], descarte, escritura);
-          }
-        } catch (...) {
-          fallos[static_cast<size_t>(hilo)] = std::current_exception();
-          fallido.store(true, std::memory_order_relaxed);
-          corto = true;
+      try {
+        for (size_t i; (i = siguiente.fetch_add(1, std::memory_order_relaxed)) < tareas.size();) {
+          Sumas descarte{};
+          if (!Explora(tareas[i], descarte, escritura)) return;  // another thread failed
         }
-        // A thread that stopped short has the others stop too.
-        if (corto) parar_.store(true, std::memory_order_relaxed);
-        juntos.arrive_and_wait();
-        if (!crecer) return;
-        memoria_.MueveTramo(hilo, partes, apartadas[static_cast<size_t>(hilo)]);
-        juntos.arrive_and_wait();
+      } catch (...) {
+        fallos[hilo] = std::current_exception();
+        parar_.store(true, std::memory_order_relaxed);
       }
     };
     memoria_.Comparte(hilos);
     std::vector<std::thread> otros;
-    for (; partes < hilos; ++partes) {
+    for (int h = 1; h < hilos; ++h) {
       try {
-        otros.emplace_back(trabaja, partes);
+        otros.emplace_back(trabaja, static_cast<size_t>(h));
       } catch (const std::system_error&) {
         break;  // the system gives no more threads: those running share the work
       }
     }
-    for (int falta = partes; falta < hilos; ++falta) juntos.arrive_and_drop();
     trabaja(0);
     for (auto& hilo : otros) hilo.join();
     memoria_.Comparte(1);
     for (const auto& fallo : fallos)
       if (fallo) std::rethrow_exception(fallo);
-    recuento.Hilos = partes;
+    return static_cast<int>(otros.size()) + 1;
   }
 
   bool Avanza(Fichas quedan, PipsMano pips, int ficha, int e1, int e2, int jugador, Sumas& suma,

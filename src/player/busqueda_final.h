@@ -28,7 +28,7 @@ struct RecuentoFinales {
   int NumRaices = 0;
   std::array<CuentaFinales, MaxOpciones + 1> PorOpcion{};
   int Hilos = 1;          // threads the count was shared among
-  int Duplicaciones = 0;  // times the threads stopped to double their table
+  int Duplicaciones = 0;  // parts of the table doubled while shared
 };
 
 // The search makes sense: nothing can be drawn any more and the seat on turn

@@ -537,9 +537,9 @@ class BusquedaFinalRepartida : public ::testing::Test {
   }
 };
 
-// The threads start from the small table one thread had filled and stop to
-// double it as often as it fills up; whatever their number, they count what
-// one thread counts.
+// The threads start from the small tables one thread had filled, and each
+// part of the table is doubled by the thread that fills it while the
+// others go on; whatever their number, they count what one thread counts.
 TEST_F(BusquedaFinalRepartida, CreceYCuentaLoMismoQueUnHilo) {
   const Juego& final = JuegaHastaElFinal();
   ASSERT_FALSE(HasFailure());
