@@ -378,22 +378,21 @@ class Memoria {
   int Duplicaciones() const { return duplicaciones_.load(std::memory_order_relaxed); }
 
   // Stores the sums; false when this thread has stored as many as it may.
+  // The slot is found before the sums are written: a key another thread
+  // stored meanwhile costs no memory.
   bool Guarda(uint64_t clave, const Sumas& suma, Escritura& escritura) {
     if (++escritura.Guardadas > limite_) return false;
     const uint64_t mezcla = Mezcla(clave);
     const size_t numParte = mezcla >> (64 - BitsPartes);
-    Parte& parte = partes_[numParte];
-    // Threads tell a part's count in batches: a locked instruction waits for
-    // every pending write. The margin covers what each thread may store
-    // between two batches.
-    if (++escritura.SinContar[numParte] == LoteCuenta) {
-      escritura.SinContar[numParte] = 0;
-      const size_t usados =
-          cuentas_[numParte].Usados.fetch_add(LoteCuenta, std::memory_order_relaxed) + LoteCuenta;
-      const int clase = parte.Clase.load(std::memory_order_relaxed);
-      if (usados + margen_ > (size_t{7} << clase) / 8) Duplica(numParte, clase);
-    }
+    const Parte& parte = partes_[numParte];
     if (parte.Creciendo.load(std::memory_order_acquire)) return true;
+    const int clase = parte.Clase.load(std::memory_order_acquire);
+    uint64_t* celdas = Celdas(numParte, clase);
+    const size_t mascara = (size_t{1} << clase) - 1;
+    size_t i = Hueco(mezcla, clase);
+    for (uint64_t celda; (celda = __atomic_load_n(&celdas[i], __ATOMIC_RELAXED)) != 0; i = (i + 1) & mascara)
+      if ((celda & MascaraClave) == clave) return true;
+
     // Sums are counts and scores, never below zero.
     uint64_t mayor = 0;
     for (size_t k = 0; k < numSumas_; ++k) mayor = std::max(mayor, static_cast<uint64_t>(suma[k]));
@@ -413,8 +412,22 @@ class Memoria {
         break;
     }
     const uint64_t indice = bloque.Indice + bloque.Usadas++ * (pasos_[ancho] / 4);
-    const int clase = parte.Clase.load(std::memory_order_acquire);
-    Inserta(Celdas(numParte, clase), clase, mezcla, clave | (uint64_t{ancho} << BitsClave) | (indice << BitsIndice));
+    // A plain store, not a locked exchange: a locked instruction waits for
+    // every pending write, and on the heaviest searches that was a tenth of
+    // the time. Two threads that fill the same free slot at once leave one
+    // of the two keys; the other is simply not kept, and is worked out
+    // again if it is looked for.
+    const uint64_t nueva = clave | (uint64_t{ancho} << BitsClave) | (indice << BitsIndice);
+    __atomic_store_n(&celdas[i], nueva, __ATOMIC_RELEASE);
+
+    // Threads tell a part's count in batches, for the same reason. The
+    // margin covers what each thread may store between two batches.
+    if (++escritura.SinContar[numParte] == LoteCuenta) {
+      escritura.SinContar[numParte] = 0;
+      const size_t usados =
+          cuentas_[numParte].Usados.fetch_add(LoteCuenta, std::memory_order_relaxed) + LoteCuenta;
+      if (usados + margen_ > (size_t{7} << clase) / 8) Duplica(numParte, clase);
+    }
     return true;
   }
 
@@ -443,8 +456,9 @@ class Memoria {
   static constexpr uint64_t MascaraClave = (uint64_t{1} << BitsClave) - 1;
   // Where the sums lie, in 4-byte steps: 27 bits reach 512 MB.
   static constexpr int BitsIndice = BitsClave + 2;
-  // Blocks grow from 256 sums to 131,072 as a thread fills them.
-  static constexpr int BitsBloqueMayor = 17;
+  // Blocks grow from 256 positions' sums to 32,768 as a thread fills them:
+  // what each thread leaves unused at the end stays small.
+  static constexpr int BitsBloqueMayor = 15;
   static constexpr uint32_t LoteCuenta = 16;
 
   static uint64_t Mezcla(uint64_t clave) { return clave * 0x9E3779B97F4A7C15ull; }
@@ -475,22 +489,13 @@ class Memoria {
     for (size_t k = 0; k < numSumas_; ++k) v[k] = static_cast<T>(suma[k]);
   }
 
-  // Fills the first free slot with a plain store, not a locked exchange: a
-  // locked instruction waits for every pending write, and on the heaviest
-  // searches that was a tenth of the time. Two threads that pick the same
-  // free slot at once leave one of the two keys; the other is simply not
-  // stored, and is worked out again if it is looked for.
-  static void Inserta(uint64_t* celdas, int clase, uint64_t mezcla, uint64_t nueva) {
-    const uint64_t clave = nueva & MascaraClave;
-    for (size_t i = Hueco(mezcla, clase);; i = (i + 1) & ((size_t{1} << clase) - 1)) {
-      const uint64_t celda = __atomic_load_n(&celdas[i], __ATOMIC_RELAXED);
-      if (celda == 0) {
-        __atomic_store_n(&celdas[i], nueva, __ATOMIC_RELEASE);
-        return;
-      }
-      if ((celda & MascaraClave) == clave) return;
-    }
+  // Moves a slot of a part into its doubled table: to the first free slot.
+  static void Coloca(uint64_t* celdas, int clase, uint64_t celda) {
+    size_t i = Hueco(Mezcla(celda & MascaraClave), clase);
+    while (__atomic_load_n(&celdas[i], __ATOMIC_RELAXED) != 0) i = (i + 1) & ((size_t{1} << clase) - 1);
+    __atomic_store_n(&celdas[i], celda, __ATOMIC_RELEASE);
   }
+
 
   // Doubles the part unless another thread is at it. Slots are written one
   // at a time and atomically: a thread that read the part's size just
@@ -512,7 +517,7 @@ class Memoria {
     for (size_t i = 0; i < size_t{2} << clase; ++i) __atomic_store_n(&nuevas[i], 0, __ATOMIC_RELAXED);
     for (size_t i = 0; i < size_t{1} << clase; ++i) {
       const uint64_t celda = __atomic_load_n(&viejas[i], __ATOMIC_ACQUIRE);
-      if (celda != 0) Inserta(nuevas, clase + 1, Mezcla(celda & MascaraClave), celda);
+      if (celda != 0) Coloca(nuevas, clase + 1, celda);
     }
     parte.Clase.store(clase + 1, std::memory_order_release);
     parte.Creciendo.store(false, std::memory_order_release);
