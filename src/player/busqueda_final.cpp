@@ -496,7 +496,6 @@ class Memoria {
     __atomic_store_n(&celdas[i], celda, __ATOMIC_RELEASE);
   }
 
-
   // Doubles the part unless another thread is at it. Slots are written one
   // at a time and atomically: a thread that read the part's size just
   // before it changed may still be storing into the old table.
