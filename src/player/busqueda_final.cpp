@@ -650,8 +650,11 @@ class Busqueda {
     return true;
   }
 
-  // The positions a few plays below the given ones, each once.
+  // The positions a few plays below the given ones, each once, leaving out
+  // those already stored: they need no work, nor do the positions below
+  // them.
   std::vector<Posicion> Frontera(std::vector<Posicion> nivel, size_t minimo) const {
+    std::erase_if(nivel, [&](const Posicion& pos) { return static_cast<bool>(memoria_.Localiza(pos.Clave())); });
     for (int profundidad = 0; profundidad < 6 && !nivel.empty() && nivel.size() < minimo; ++profundidad) {
       std::vector<Posicion> abajo;
       std::vector<uint64_t> vistas;
@@ -660,6 +663,7 @@ class Busqueda {
         Sumas descarte{};
         Desarrolla(pos, descarte, hijos);
         for (int k = 0; k < hijos.Num; ++k) {
+          if (memoria_.Localiza(hijos.Claves[k])) continue;
           vistas.push_back(hijos.Claves[k]);
           abajo.push_back(hijos.Pos[k]);
         }
