@@ -280,12 +280,12 @@ class PrestamoAlmacen {
 // sums.
 //
 // The table is sixteen parts, picked by the top bits of a key's hash, each
-// starting small and doubling when seven eighths full. The thread whose
-// store fills a part doubles it while the others go on: they still find
-// what the part holds, and what they would store in it meanwhile is simply
-// not kept, and worked out again if it is looked for. No thread ever waits
-// for another, which on a busy computer, where any thread may be left
-// without a processor for a while, would stop them all.
+// starting small and doubling as it fills up. The thread whose store fills
+// a part doubles it while the others go on: they still find what the part
+// holds, and what they would store in it meanwhile is simply not kept, and
+// worked out again if it is looked for. No thread ever waits for another,
+// which on a busy computer, where any thread may be left without a
+// processor for a while, would stop them all.
 class Memoria {
  public:
   static constexpr int BitsPartes = 4, NumPartes = 1 << BitsPartes;
@@ -426,7 +426,7 @@ class Memoria {
       escritura.SinContar[numParte] = 0;
       const size_t usados =
           cuentas_[numParte].Usados.fetch_add(LoteCuenta, std::memory_order_relaxed) + LoteCuenta;
-      if (usados + margen_ > (size_t{7} << clase) / 8) Duplica(numParte, clase);
+      if (usados + margen_ > Capacidad(clase)) Duplica(numParte, clase);
     }
     return true;
   }
@@ -462,6 +462,16 @@ class Memoria {
   static constexpr uint32_t LoteCuenta = 16;
 
   static uint64_t Mezcla(uint64_t clave) { return clave * 0x9E3779B97F4A7C15ull; }
+
+  // The stores a part takes before it doubles. The fuller a table, the
+  // further every look-up that misses reads, so a part doubles at half
+  // full; but from two million slots in all on, where each doubling takes
+  // tens of megabytes, at three quarters, and from four million on, at
+  // seven eighths.
+  static size_t Capacidad(int clase) {
+    const size_t octavos = clase >= 18 ? 7 : clase == 17 ? 6 : 4;
+    return (octavos << clase) / 8;
+  }
 
   // The slot a key tries first, from the bits of its hash below the part's.
   static size_t Hueco(uint64_t mezcla, int clase) {
