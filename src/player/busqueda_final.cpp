@@ -331,12 +331,15 @@ class Memoria {
     const size_t parte = mezcla >> (64 - BitsPartes);
     const int clase = partes_[parte].Clase.load(std::memory_order_acquire);
     const uint64_t* celdas = Celdas(parte, clase);
-    for (size_t i = Hueco(mezcla, clase);; i = (i + 1) & ((size_t{1} << clase) - 1)) {
+    const size_t mascara = (size_t{1} << clase) - 1;
+    size_t i = Hueco(mezcla, clase);
+    for (size_t vistas = 0; vistas <= mascara; ++vistas, i = (i + 1) & mascara) {
       const uint64_t celda = __atomic_load_n(&celdas[i], __ATOMIC_ACQUIRE);
-      if (celda == 0) return {nullptr, Corta};
+      if (celda == 0) break;
       if ((celda & MascaraClave) == clave)
         return {sumas_ + (celda >> BitsIndice) * 4, static_cast<Ancho>((celda >> BitsClave) & 3)};
     }
+    return {nullptr, Corta};
   }
 
   void Suma(const Sabida& sabida, Sumas& suma) const {
@@ -390,8 +393,15 @@ class Memoria {
     uint64_t* celdas = Celdas(numParte, clase);
     const size_t mascara = (size_t{1} << clase) - 1;
     size_t i = Hueco(mezcla, clase);
-    for (uint64_t celda; (celda = __atomic_load_n(&celdas[i], __ATOMIC_RELAXED)) != 0; i = (i + 1) & mascara)
+    for (size_t vistas = 0;; ++vistas, i = (i + 1) & mascara) {
+      if (vistas > mascara) {
+        Duplica(numParte, clase);
+        return true;
+      }
+      const uint64_t celda = __atomic_load_n(&celdas[i], __ATOMIC_RELAXED);
+      if (celda == 0) break;
       if ((celda & MascaraClave) == clave) return true;
+    }
 
     // Sums are counts and scores, never below zero.
     uint64_t mayor = 0;
@@ -421,7 +431,10 @@ class Memoria {
     __atomic_store_n(&celdas[i], nueva, __ATOMIC_RELEASE);
 
     // Threads tell a part's count in batches, for the same reason. The
-    // margin covers what each thread may store between two batches.
+    // margin covers what each thread may store between two batches; a part
+    // that fills up all the same (its threads each storing most of a batch
+    // before any tells it) is doubled by the store that finds it full, and
+    // a look-up stops after going round it once.
     if (++escritura.SinContar[numParte] == LoteCuenta) {
       escritura.SinContar[numParte] = 0;
       const size_t usados =
