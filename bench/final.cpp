@@ -3,12 +3,16 @@
 // a boneyard he drew out.
 //
 //   bench_final [positions per kind]
+//
+// Each kind reports its peak resident memory, the largest search's tables
+// included (the searches keep their memory from one to the next).
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <random>
 #include <string>
 #include <utility>
@@ -183,13 +187,28 @@ double Mide(Juego& juego, const Posicion& pos) {
   return Milisegundos() - inicio;
 }
 
+// The peak resident memory since the last call, in MB, as the kernel counts
+// it; the peak then starts again from what is resident now.
+double MemoriaMaxima() {
+  std::ifstream estado("/proc/self/status");
+  std::string linea;
+  double kb = 0;
+  while (std::getline(estado, linea))
+    if (linea.rfind("VmHWM:", 0) == 0) kb = std::atof(linea.c_str() + 6);
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return kb / 1024;
+}
+
 struct Tiempos {
   std::vector<double> ms;
   int64_t finales = 0;
+  double memoria = 0;
   void Informa(const char* nombre) {
     std::sort(ms.begin(), ms.end());
-    std::printf("%-34s %6zu posiciones  mediana %9.4f ms  peor %9.3f ms  finales del peor caso %lld\n", nombre,
-                ms.size(), ms[ms.size() / 2], ms.back(), static_cast<long long>(finales));
+    memoria = MemoriaMaxima();
+    std::printf("%-34s %6zu posiciones  mediana %9.4f ms  peor %9.3f ms  memoria maxima %4.0f MB  "
+                "finales del peor caso %lld\n",
+                nombre, ms.size(), ms[ms.size() / 2], ms.back(), memoria, static_cast<long long>(finales));
   }
 };
 
@@ -217,6 +236,7 @@ int main(int argc, char** argv) {
                         {"Individual, 3 jugadores", 2, 3},
                         {"Individual, 2 jugadores", 2, 2}};
   Tiempos todas;
+  MemoriaMaxima();
   for (const auto& tipo : tipos) {
     Tiempos t;
     Posicion pos;
@@ -230,6 +250,7 @@ int main(int argc, char** argv) {
       ++n;
     }
     t.Informa(tipo.nombre);
+    todas.memoria = std::max(todas.memoria, t.memoria);
   }
   Tiempos peor;
   const int peores = std::max(1, porTipo / 20);
@@ -242,7 +263,7 @@ int main(int argc, char** argv) {
   peor.Informa("2 jugadores, uno con el monton");
   std::sort(todas.ms.begin(), todas.ms.end());
   std::printf("hilos: hasta %d\n", HilosDeBusqueda());
-  std::printf("busqueda final: mediana %.4f ms, peor %.3f ms en %zu posiciones\n", todas.ms[todas.ms.size() / 2],
-              todas.ms.back(), todas.ms.size());
+  std::printf("busqueda final: mediana %.4f ms, peor %.3f ms en %zu posiciones, memoria maxima %.0f MB\n",
+              todas.ms[todas.ms.size() / 2], todas.ms.back(), todas.ms.size(), std::max(todas.memoria, peor.memoria));
   return 0;
 }

@@ -5,8 +5,10 @@
 #include <bit>
 #include <cstdlib>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <system_error>
 #include <thread>
@@ -42,7 +44,33 @@ struct Reglas {
   int Salida = 0;
   bool AnotaPerdedora = false;
   bool PorDecenas = true;
+  // Where the search keeps each sum of CuentaFinales: only those this kind
+  // of hand can touch (winners are the two sides or the active seats,
+  // endings are credited to active seats), side by side from 0, so that
+  // positions are added up and stored as short runs of numbers.
+  std::array<int, 5> LugarGanados{}, LugarTantos{}, LugarTermina{};
+  int LugarCierre = 0;
+  int NumSumas = 0;
 };
+
+// The lane of a sum this kind of hand never touches.
+constexpr int SinLugar = 15;
+
+void ReparteLugares(Reglas& r) {
+  r.LugarGanados.fill(SinLugar);
+  r.LugarTantos.fill(SinLugar);
+  r.LugarTermina.fill(SinLugar);
+  r.LugarCierre = SinLugar;
+  int n = 0;
+  for (int g = 1; g <= 4; ++g)
+    if (r.Parejas ? g <= 2 : r.Activo[g]) r.LugarGanados[g] = n++;
+  for (int g = 1; g <= 4; ++g)
+    if (r.Parejas ? g <= 2 : r.Activo[g]) r.LugarTantos[g] = n++;
+  for (int s = 1; s <= 4; ++s)
+    if (r.Activo[s]) r.LugarTermina[s] = n++;
+  if (r.Parejas) r.LugarCierre = n++;
+  r.NumSumas = n;
+}
 
 Reglas LeeReglas(const Juego& juego) {
   Reglas r;
@@ -76,6 +104,7 @@ Reglas LeeReglas(const Juego& juego) {
   r.Salida = p.JugadorSalida;
   r.AnotaPerdedora = r.Parejas && c.PuntosQueSeAnotan == 2;
   r.PorDecenas = c.SistemaAnotacion == 1;
+  ReparteLugares(r);
   return r;
 }
 
@@ -105,13 +134,12 @@ int Ganador(bool parejas, int jugador) {
   return (jugador == 2 || jugador == 4) ? 1 : 2;
 }
 
-// The sums of a position while it is being worked out: Ganados, Tantos and
-// Termina of CuentaFinales side by side (indexes 0..4 each), then the flag.
-constexpr int IGanados = 0, ITantos = 5, ITermina = 10, ICierre = 15, NumSumas = 16;
-using Sumas = std::array<int64_t, NumSumas>;
+// The sums of a position while it is being worked out, in the lanes the
+// rules give them.
+using Sumas = std::array<int64_t, SinLugar + 1>;
 
 void Acumula(Sumas& a, const Sumas& b) {
-  for (int i = 0; i < NumSumas; ++i) a[i] += b[i];
+  for (size_t i = 0; i < a.size(); ++i) a[i] += b[i];
 }
 
 // Pips still held by each seat 1..4, kept up to date along a line of play.
@@ -153,134 +181,178 @@ void PuntuaFinal(const Reglas& r, const PipsMano& pips, int ultimo, bool cierre,
   }
   int puntos = pips[1] + pips[2] + pips[3] + pips[4];
   if (r.AnotaPerdedora) puntos = ganador == 1 ? impares : pares;
-  suma[IGanados + ganador] += 1;
-  suma[ITantos + ganador] += r.PorDecenas ? HallaDecenas(puntos) : puntos;
+  suma[r.LugarGanados[ganador]] += 1;
+  suma[r.LugarTantos[ganador]] += r.PorDecenas ? HallaDecenas(puntos) : puntos;
   const bool cierrePareja = cierre && r.Parejas;
-  suma[ITermina + (cierrePareja ? (ganador == 1 ? 2 : 1) : ultimo)] += 1;
-  if (cierrePareja) suma[ICierre] = 1;
+  suma[r.LugarTermina[cierrePareja ? (ganador == 1 ? 2 : 1) : ultimo]] += 1;
+  if (cierrePareja) suma[r.LugarCierre] = 1;
 }
 
-// Memory for the large tables: mapped from the system already zeroed and,
-// from 2 MB on, asked for huge pages. The search reaches into millions of
+// Address space for the large tables, mapped with no memory behind it:
+// pages are taken as they are first touched, and kept. Where the system
+// will not lend that much, half as much, and so on down to 2 MB. Huge pages
+// where the system gives them: the search reaches into millions of
 // positions at random, and with small pages nearly every step would miss
-// the processor's address cache and the first touch of each 4 KB would
-// fault; the heaviest searches spent most of their time there.
+// the processor's address cache.
 class Zona {
  public:
-  Zona() = default;
-  explicit Zona(size_t bytes) : bytes_(bytes) {
-    if (bytes_ >= Grande) {
-      datos_ = Mapea(bytes_, 0);
-      if (datos_ == nullptr) throw std::bad_alloc();
-    } else {
-      datos_ = std::calloc(1, bytes_);
-      if (datos_ == nullptr) throw std::bad_alloc();
+  explicit Zona(size_t bytes) {
+    for (bytes_ = bytes; bytes_ >= Minima; bytes_ /= 2) {
+      void* p = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+      if (p == MAP_FAILED) continue;
+#ifdef MADV_HUGEPAGE
+      madvise(p, bytes_, MADV_HUGEPAGE);
+#endif
+      datos_ = static_cast<unsigned char*>(p);
+      return;
     }
-  }
-  Zona(Zona&& otra) noexcept : datos_(std::exchange(otra.datos_, nullptr)), bytes_(otra.bytes_) {}
-  Zona& operator=(Zona&& otra) noexcept {
-    std::swap(datos_, otra.datos_);
-    std::swap(bytes_, otra.bytes_);
-    return *this;
+    throw std::bad_alloc();
   }
   Zona(const Zona&) = delete;
   Zona& operator=(const Zona&) = delete;
-  ~Zona() {
-    if (datos_ == nullptr) return;
-    if (bytes_ >= Grande)
-      munmap(datos_, bytes_);
-    else
-      std::free(datos_);
-  }
+  ~Zona() { munmap(datos_, bytes_); }
 
-  // Address space only: pages are taken as they are first touched. Empty
-  // when the system will not lend that much.
-  static Zona Reserva(size_t bytes) {
-    Zona zona;
-    zona.datos_ = Mapea(bytes, MAP_NORESERVE);
-    if (zona.datos_ != nullptr) zona.bytes_ = bytes;
-    return zona;
-  }
-
-  template <typename T>
-  T* Como() const {
-    return static_cast<T*>(datos_);
-  }
+  unsigned char* Datos() const { return datos_; }
   size_t Bytes() const { return bytes_; }
 
  private:
-  static constexpr size_t Grande = size_t{1} << 21;
+  static constexpr size_t Minima = size_t{1} << 21;
 
-  static void* Mapea(size_t bytes, int opciones) {
-    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | opciones, -1, 0);
-    if (p == MAP_FAILED) return nullptr;
-#ifdef MADV_HUGEPAGE
-    madvise(p, bytes, MADV_HUGEPAGE);
-#endif
-    return p;
-  }
-
-  void* datos_ = nullptr;
+  unsigned char* datos_ = nullptr;
   size_t bytes_ = 0;
 };
 
+// The memory of a search's tables: one for the positions and one for their
+// sums, room for tens of millions of positions. It outlives the search: the
+// kernel clears each page the first time it is touched, which took a fifth
+// of the heaviest searches, so the pages one search touches serve the
+// searches that follow.
+struct Almacen {
+  Zona Tabla{size_t{1} << 29};
+  Zona Sumas{size_t{1} << 29};
+};
+
+// The searches of the whole process take one Almacen in turn, as they take
+// the allocator's heap: the player searches on copies of a game, and
+// several games can live in one process, so no game can own it. A search
+// that finds it lent (another search running on another thread) maps one
+// of its own; only one is kept.
+class PrestamoAlmacen {
+ public:
+  PrestamoAlmacen() {
+    {
+      std::lock_guard<std::mutex> cerrojo(ElDeposito().Cerrojo);
+      almacen_ = std::move(ElDeposito().Libre);
+    }
+    if (almacen_ == nullptr) almacen_ = std::make_unique<Almacen>();
+  }
+  PrestamoAlmacen(const PrestamoAlmacen&) = delete;
+  PrestamoAlmacen& operator=(const PrestamoAlmacen&) = delete;
+  ~PrestamoAlmacen() {
+    std::lock_guard<std::mutex> cerrojo(ElDeposito().Cerrojo);
+    if (ElDeposito().Libre == nullptr) ElDeposito().Libre = std::move(almacen_);
+  }
+
+  Almacen& operator*() const { return *almacen_; }
+
+ private:
+  struct Deposito {
+    std::mutex Cerrojo;
+    std::unique_ptr<Almacen> Libre;
+  };
+  static Deposito& ElDeposito() {
+    static Deposito deposito;
+    return deposito;
+  }
+
+  std::unique_ptr<Almacen> almacen_;
+};
+
 // Remembered sums by position, shared by the threads of a large search. A
-// slot of the table holds the position's key in its low 37 bits and, above
+// slot of the table holds the position's key in its low 35 bits and, above
 // them, where its sums lie: in blocks each thread fills on its own, keeping
 // only the sums this kind of hand can use (two players need six, not
-// sixteen), in 32 bits each unless one of them outgrows that (only near the
-// top of a large search), so that millions of positions stay within memory.
-// A slot is filled once, after its sums are written, so whoever finds the
-// key finds them complete; another thread may store the same key meanwhile,
-// with the same sums. Searched by one thread, the table grows as it fills;
-// shared, it cannot, and when half full Guarda refuses: the search stops,
-// grows it and goes on from what is stored.
+// sixteen), each in 16 bits while they all fit (most positions, far down
+// the search), else in 32 and, near the top of a large search, in 64, so
+// that millions of positions stay within memory. A slot is filled once,
+// after its sums are written, so whoever finds the key finds them
+// complete; another thread may store the same key meanwhile, with the same
+// sums.
+//
+// The table is sixteen parts, picked by the top bits of a key's hash, each
+// starting small and doubling as it fills up. The thread whose store fills
+// a part doubles it while the others go on: they still find what the part
+// holds, and what they would store in it meanwhile is simply not kept, and
+// worked out again if it is looked for. No thread ever waits for another,
+// which on a busy computer, where any thread may be left without a
+// processor for a while, would stop them all.
 class Memoria {
  public:
-  // What one thread keeps to itself: the blocks it is filling with narrow
-  // and wide sums, and the stores it has not yet added to the shared count.
+  static constexpr int BitsPartes = 4, NumPartes = 1 << BitsPartes;
+
+  // The widths sums are kept in: 16, 32 and 64 bits.
+  enum Ancho { Corta, Media, Larga, NumAnchos };
+
+  // What one thread keeps to itself: the blocks it is filling with sums of
+  // each width, its stores, and those it has not yet added to each part's
+  // count.
   struct Escritura {
     struct Bloque {
       unsigned char* Datos = nullptr;
-      uint32_t Numero = 0, Usadas = 0, Capacidad = 0;
+      uint64_t Indice = 0;  // of its first sums, in 4-byte steps
+      uint32_t Usadas = 0, Capacidad = 0;
       int BitsSiguiente = 8;
     };
-    std::array<Bloque, 2> PorAncho;  // narrow, wide
-    uint32_t SinContar = 0;
+    std::array<Bloque, NumAnchos> PorAncho;
+    size_t Guardadas = 0;
+    std::array<uint32_t, NumPartes> SinContar{};
   };
 
-  // Sums found, narrow or wide; null when the key is not stored.
+  // Sums found and their width; no data when the key is not stored. Left
+  // unset when declared: a search step keeps dozens of them.
   struct Sabida {
-    const void* Datos = nullptr;
-    bool EsAncha = false;
+    const void* Datos;
+    Ancho Anchura;
     explicit operator bool() const { return Datos != nullptr; }
   };
 
-  explicit Memoria(std::vector<int> usadas)
-      : usadas_(std::move(usadas)), bloques_(std::make_unique<Zona[]>(MaxBloques)),
-        datosBloque_(std::make_unique<unsigned char*[]>(MaxBloques)) {
-    tabla_ = Tabla(size_t{1} << 12);
+  Memoria(Almacen& almacen, int numSumas)
+      : numSumas_(static_cast<size_t>(numSumas)),
+        pasos_{(numSumas_ * sizeof(uint16_t) + 3) / 4 * 4, numSumas_ * sizeof(uint32_t), numSumas_ * sizeof(int64_t)},
+        celdas_(reinterpret_cast<uint64_t*>(almacen.Tabla.Datos())),
+        maxClase_(MaxClase(almacen.Tabla.Bytes())),
+        sumas_(almacen.Sumas.Datos()),
+        bytesSumas_(almacen.Sumas.Bytes()) {
+    std::memset(celdas_, 0, (size_t{NumPartes} << ClaseInicial) * sizeof(uint64_t));
   }
 
   Sabida Localiza(uint64_t clave) const {
-    for (size_t i = Hueco(clave);; i = (i + 1) & (huecos_ - 1)) {
-      const uint64_t celda = __atomic_load_n(&celdas_[i], __ATOMIC_ACQUIRE);
-      if (celda == 0) return {};
-      if ((celda & MascaraClave) == clave) {
-        const bool ancha = (celda & BitAncha) != 0;
-        const uint64_t indice = celda >> BitsIndice;
-        return {datosBloque_[indice >> BitsPosicion] + (indice & MascaraPosicion) * Paso(ancha), ancha};
-      }
+    const uint64_t mezcla = Mezcla(clave);
+    const size_t parte = mezcla >> (64 - BitsPartes);
+    const int clase = partes_[parte].Clase.load(std::memory_order_acquire);
+    const uint64_t* celdas = Celdas(parte, clase);
+    const size_t mascara = (size_t{1} << clase) - 1;
+    size_t i = Hueco(mezcla, clase);
+    for (size_t vistas = 0; vistas <= mascara; ++vistas, i = (i + 1) & mascara) {
+      const uint64_t celda = __atomic_load_n(&celdas[i], __ATOMIC_ACQUIRE);
+      if (celda == 0) break;
+      if ((celda & MascaraClave) == clave)
+        return {sumas_ + (celda >> BitsIndice) * 4, static_cast<Ancho>((celda >> BitsClave) & 3)};
     }
+    return {nullptr, Corta};
   }
 
   void Suma(const Sabida& sabida, Sumas& suma) const {
-    if (sabida.EsAncha) {
-      const auto* v = static_cast<const int64_t*>(sabida.Datos);
-      for (size_t k = 0; k < usadas_.size(); ++k) suma[usadas_[k]] += v[k];
-    } else {
-      const auto* v = static_cast<const uint32_t*>(sabida.Datos);
-      for (size_t k = 0; k < usadas_.size(); ++k) suma[usadas_[k]] += v[k];
+    switch (sabida.Anchura) {
+      case Corta:
+        Suma(static_cast<const uint16_t*>(sabida.Datos), suma);
+        break;
+      case Media:
+        Suma(static_cast<const uint32_t*>(sabida.Datos), suma);
+        break;
+      default:
+        Suma(static_cast<const int64_t*>(sabida.Datos), suma);
+        break;
     }
   }
 
@@ -291,141 +363,212 @@ class Memoria {
   }
 
   // Starts fetching the key's slot, so that a later look-up finds it at hand.
-  void Anticipa(uint64_t clave) const { __builtin_prefetch(&celdas_[Hueco(clave)]); }
-
-  // Shared among threads from now on. Their blocks are cut from one
-  // reservation: mapping memory while other threads fault pages in makes
-  // them all wait.
-  void Comparte() {
-    compartida_ = true;
-    arena_ = Zona::Reserva(BytesArena);
+  void Anticipa(uint64_t clave) const {
+    const uint64_t mezcla = Mezcla(clave);
+    const size_t parte = mezcla >> (64 - BitsPartes);
+    const int clase = partes_[parte].Clase.load(std::memory_order_relaxed);
+    __builtin_prefetch(&Celdas(parte, clase)[Hueco(mezcla, clase)]);
   }
 
-  // Searched alone, Guarda refuses from this many stores on, so that the
+  // The threads that store from now on.
+  void Comparte(int hilos) { margen_ = 2 * static_cast<size_t>(hilos) * LoteCuenta; }
+
+  // Guarda refuses from this many stores of one thread on, so that the
   // search can be shared.
   void Limita(size_t limite) { limite_ = limite; }
 
-  // Stores the sums; false when the table cannot take them now.
+  // The parts doubled by the thread that filled them.
+  int Duplicaciones() const { return duplicaciones_.load(std::memory_order_relaxed); }
+
+  // Stores the sums; false when this thread has stored as many as it may.
+  // The slot is found before the sums are written: a key another thread
+  // stored meanwhile costs no memory.
   bool Guarda(uint64_t clave, const Sumas& suma, Escritura& escritura) {
-    // Threads tell the shared count in batches: one counter bumped by every
-    // store would bounce between processors.
-    if (++escritura.SinContar == LoteCuenta) {
-      escritura.SinContar = 0;
-      const size_t usados = usados_.fetch_add(LoteCuenta, std::memory_order_relaxed) + LoteCuenta;
-      if (compartida_) {
-        if (usados > huecos_ / 2) return false;
-      } else {
-        if (usados >= limite_) return false;
-        if (usados > huecos_ / 2) Crece();
-      }
-    }
-    bool ancha = false;
-    for (int i : usadas_) ancha = ancha || suma[i] < 0 || suma[i] > int64_t{UINT32_MAX};
-    auto& bloque = escritura.PorAncho[ancha ? 1 : 0];
-    if (bloque.Usadas == bloque.Capacidad) NuevoBloque(bloque, ancha);
-    unsigned char* destino = bloque.Datos + size_t{bloque.Usadas} * Paso(ancha);
-    if (ancha) {
-      auto* v = reinterpret_cast<int64_t*>(destino);
-      for (size_t k = 0; k < usadas_.size(); ++k) v[k] = suma[usadas_[k]];
-    } else {
-      auto* v = reinterpret_cast<uint32_t*>(destino);
-      for (size_t k = 0; k < usadas_.size(); ++k) v[k] = static_cast<uint32_t>(suma[usadas_[k]]);
-    }
-    const uint64_t indice = (uint64_t{bloque.Numero} << BitsPosicion) | bloque.Usadas++;
-    const uint64_t nueva = clave | (ancha ? BitAncha : 0) | (indice << BitsIndice);
-    for (size_t i = Hueco(clave);; i = (i + 1) & (huecos_ - 1)) {
-      uint64_t celda = 0;
-      if (__atomic_compare_exchange_n(&celdas_[i], &celda, nueva, false, __ATOMIC_RELEASE, __ATOMIC_RELAXED))
+    if (++escritura.Guardadas > limite_) return false;
+    const uint64_t mezcla = Mezcla(clave);
+    const size_t numParte = mezcla >> (64 - BitsPartes);
+    const Parte& parte = partes_[numParte];
+    if (parte.Creciendo.load(std::memory_order_acquire)) return true;
+    const int clase = parte.Clase.load(std::memory_order_acquire);
+    uint64_t* celdas = Celdas(numParte, clase);
+    const size_t mascara = (size_t{1} << clase) - 1;
+    size_t i = Hueco(mezcla, clase);
+    for (size_t vistas = 0;; ++vistas, i = (i + 1) & mascara) {
+      if (vistas > mascara) {
+        Duplica(numParte, clase);
         return true;
+      }
+      const uint64_t celda = __atomic_load_n(&celdas[i], __ATOMIC_RELAXED);
+      if (celda == 0) break;
       if ((celda & MascaraClave) == clave) return true;
     }
-  }
 
-  size_t Guardadas() const { return usados_.load(std::memory_order_relaxed); }
-
-  // Only while no other thread searches: doubles the table, or makes it as
-  // large as asked.
-  void Crece(size_t minimo = 0) {
-    const size_t antes = huecos_;
-    const Zona vieja = std::move(tabla_);
-    tabla_ = Tabla(std::max(antes * 2, std::bit_ceil(minimo)));
-    const uint64_t* celdas = vieja.Como<uint64_t>();
-    for (size_t i = 0; i < antes; ++i) {
-      if (celdas[i] == 0) continue;
-      size_t j = Hueco(celdas[i] & MascaraClave);
-      while (celdas_[j] != 0) j = (j + 1) & (huecos_ - 1);
-      celdas_[j] = celdas[i];
+    // Sums are counts and scores, never below zero.
+    uint64_t mayor = 0;
+    for (size_t k = 0; k < numSumas_; ++k) mayor = std::max(mayor, static_cast<uint64_t>(suma[k]));
+    const Ancho ancho = mayor <= UINT16_MAX ? Corta : mayor <= UINT32_MAX ? Media : Larga;
+    auto& bloque = escritura.PorAncho[ancho];
+    if (bloque.Usadas == bloque.Capacidad) NuevoBloque(bloque, ancho);
+    unsigned char* destino = bloque.Datos + size_t{bloque.Usadas} * pasos_[ancho];
+    switch (ancho) {
+      case Corta:
+        Copia(suma, reinterpret_cast<uint16_t*>(destino));
+        break;
+      case Media:
+        Copia(suma, reinterpret_cast<uint32_t*>(destino));
+        break;
+      default:
+        Copia(suma, reinterpret_cast<int64_t*>(destino));
+        break;
     }
+    const uint64_t indice = bloque.Indice + bloque.Usadas++ * (pasos_[ancho] / 4);
+    // A plain store, not a locked exchange: a locked instruction waits for
+    // every pending write, and on the heaviest searches that was a tenth of
+    // the time. Two threads that fill the same free slot at once leave one
+    // of the two keys; the other is simply not kept, and is worked out
+    // again if it is looked for.
+    const uint64_t nueva = clave | (uint64_t{ancho} << BitsClave) | (indice << BitsIndice);
+    __atomic_store_n(&celdas[i], nueva, __ATOMIC_RELEASE);
+
+    // Threads tell a part's count in batches, for the same reason. The
+    // margin covers what each thread may store between two batches; a part
+    // that fills up all the same (its threads each storing most of a batch
+    // before any tells it) is doubled by the store that finds it full, and
+    // a look-up stops after going round it once.
+    if (++escritura.SinContar[numParte] == LoteCuenta) {
+      escritura.SinContar[numParte] = 0;
+      const size_t usados =
+          cuentas_[numParte].Usados.fetch_add(LoteCuenta, std::memory_order_relaxed) + LoteCuenta;
+      if (usados + margen_ > Capacidad(clase)) Duplica(numParte, clase);
+    }
+    return true;
   }
 
  private:
-  static constexpr int BitsClave = 37;
+  // A part's table has 2^Clase slots. The tables of one size, one per
+  // part, lie side by side, after those of every smaller size: the small
+  // tables every search starts with share a few pages, and a part that
+  // doubles moves to memory no other table of the search uses. Every
+  // look-up reads these; they change only when a part doubles.
+  struct Parte {
+    std::atomic<int> Clase{ClaseInicial};
+    std::atomic<bool> Creciendo{false};
+  };
+
+  // A part's count of stores, bumped by every thread, on a cache line of
+  // its own: on the line of what every look-up reads, each bump would take
+  // that line away from the other processors.
+  struct alignas(64) Cuenta {
+    std::atomic<size_t> Usados{0};
+  };
+
+  // Its slots are cleared when each search starts, 512 in all: most
+  // searches keep to them.
+  static constexpr int ClaseInicial = 5;
+  static constexpr int BitsClave = 35;
   static constexpr uint64_t MascaraClave = (uint64_t{1} << BitsClave) - 1;
-  static constexpr uint64_t BitAncha = uint64_t{1} << BitsClave;
-  static constexpr int BitsIndice = BitsClave + 1;
-  // Blocks grow from 256 sums to 131,072 as a thread fills them; a large
-  // block takes huge pages.
-  static constexpr int BitsPosicion = 17;
-  static constexpr uint64_t MascaraPosicion = (uint64_t{1} << BitsPosicion) - 1;
-  static constexpr uint32_t MaxBloques = uint32_t{1} << (64 - BitsIndice - BitsPosicion);
-  static constexpr uint32_t LoteCuenta = 64;
-  static constexpr size_t BytesArena = size_t{1} << 29;
+  // Where the sums lie, in 4-byte steps: 27 bits reach 512 MB.
+  static constexpr int BitsIndice = BitsClave + 2;
+  // Blocks grow from 256 positions' sums to 32,768 as a thread fills them:
+  // what each thread leaves unused at the end stays small.
+  static constexpr int BitsBloqueMayor = 15;
+  static constexpr uint32_t LoteCuenta = 16;
 
-  size_t Paso(bool ancha) const { return usadas_.size() * (ancha ? sizeof(int64_t) : sizeof(uint32_t)); }
+  static uint64_t Mezcla(uint64_t clave) { return clave * 0x9E3779B97F4A7C15ull; }
 
-  void NuevoBloque(Escritura::Bloque& bloque, bool ancha) {
-    const uint32_t numero = siguienteBloque_.fetch_add(1, std::memory_order_relaxed);
-    if (numero >= MaxBloques) throw std::bad_alloc();
-    const uint32_t capacidad = uint32_t{1} << bloque.BitsSiguiente;
-    const size_t bytes = size_t{capacidad} * Paso(ancha);
-    const size_t inicio = arena_.Bytes() == 0 ? 0 : usadoArena_.fetch_add(bytes, std::memory_order_relaxed);
-    if (arena_.Bytes() != 0 && inicio + bytes <= arena_.Bytes()) {
-      datosBloque_[numero] = arena_.Como<unsigned char>() + inicio;
-    } else {
-      bloques_[numero] = Zona(bytes);
-      datosBloque_[numero] = bloques_[numero].Como<unsigned char>();
+  // The stores a part takes before it doubles. The fuller a table, the
+  // further every look-up that misses reads, so a part doubles at half
+  // full; but from two million slots in all on, where each doubling takes
+  // tens of megabytes, at three quarters, and from four million on, at
+  // seven eighths.
+  static size_t Capacidad(int clase) {
+    const size_t octavos = clase >= 18 ? 7 : clase == 17 ? 6 : 4;
+    return (octavos << clase) / 8;
+  }
+
+  // The slot a key tries first, from the bits of its hash below the part's.
+  static size_t Hueco(uint64_t mezcla, int clase) {
+    return static_cast<size_t>((mezcla << BitsPartes) >> (64 - clase));
+  }
+
+  // The largest tables the memory holds: those of every size up to it.
+  static int MaxClase(size_t bytes) {
+    int clase = ClaseInicial;
+    while ((size_t{NumPartes} << (clase + 2)) * sizeof(uint64_t) <= bytes) ++clase;
+    return clase;
+  }
+
+  uint64_t* Celdas(size_t parte, int clase) const {
+    return celdas_ + (size_t{NumPartes} << clase) - (size_t{NumPartes} << ClaseInicial) + (parte << clase);
+  }
+
+  template <typename T>
+  void Suma(const T* v, Sumas& suma) const {
+    for (size_t k = 0; k < numSumas_; ++k) suma[k] += static_cast<int64_t>(v[k]);
+  }
+
+  template <typename T>
+  void Copia(const Sumas& suma, T* v) const {
+    for (size_t k = 0; k < numSumas_; ++k) v[k] = static_cast<T>(suma[k]);
+  }
+
+  // Moves a slot of a part into its doubled table: to the first free slot.
+  static void Coloca(uint64_t* celdas, int clase, uint64_t celda) {
+    size_t i = Hueco(Mezcla(celda & MascaraClave), clase);
+    while (__atomic_load_n(&celdas[i], __ATOMIC_RELAXED) != 0) i = (i + 1) & ((size_t{1} << clase) - 1);
+    __atomic_store_n(&celdas[i], celda, __ATOMIC_RELEASE);
+  }
+
+  // Doubles the part unless another thread is at it. Slots are written one
+  // at a time and atomically: a thread that read the part's size just
+  // before it changed may still be storing into the old table.
+  void Duplica(size_t numParte, int clase) {
+    Parte& parte = partes_[numParte];
+    bool libre = false;
+    if (!parte.Creciendo.compare_exchange_strong(libre, true, std::memory_order_acq_rel)) return;
+    if (parte.Clase.load(std::memory_order_relaxed) != clase) {
+      parte.Creciendo.store(false, std::memory_order_release);
+      return;  // doubled meanwhile
     }
-    bloque = {datosBloque_[numero], numero, 0, capacidad, std::min(bloque.BitsSiguiente + 1, BitsPosicion)};
+    if (clase == maxClase_) {
+      parte.Creciendo.store(false, std::memory_order_release);
+      throw std::bad_alloc();
+    }
+    const uint64_t* viejas = Celdas(numParte, clase);
+    uint64_t* nuevas = Celdas(numParte, clase + 1);
+    for (size_t i = 0; i < size_t{2} << clase; ++i) __atomic_store_n(&nuevas[i], 0, __ATOMIC_RELAXED);
+    for (size_t i = 0; i < size_t{1} << clase; ++i) {
+      const uint64_t celda = __atomic_load_n(&viejas[i], __ATOMIC_ACQUIRE);
+      if (celda != 0) Coloca(nuevas, clase + 1, celda);
+    }
+    parte.Clase.store(clase + 1, std::memory_order_release);
+    parte.Creciendo.store(false, std::memory_order_release);
+    duplicaciones_.fetch_add(1, std::memory_order_relaxed);
   }
 
-  size_t Hueco(uint64_t clave) const {
-    return static_cast<size_t>((clave * 0x9E3779B97F4A7C15ull) >> 24) & (huecos_ - 1);
+  // A block's bytes are a multiple of eight, so that wide sums fall on
+  // their own alignment.
+  void NuevoBloque(Escritura::Bloque& bloque, Ancho ancho) {
+    const uint32_t capacidad = uint32_t{1} << bloque.BitsSiguiente;
+    const size_t bytes = size_t{capacidad} * pasos_[ancho];
+    const size_t inicio = usadoSumas_.fetch_add(bytes, std::memory_order_relaxed);
+    if (inicio + bytes > bytesSumas_) throw std::bad_alloc();
+    bloque = {sumas_ + inicio, inicio / 4, 0, capacidad, std::min(bloque.BitsSiguiente + 1, BitsBloqueMayor)};
   }
 
-  Zona Tabla(size_t huecos) {
-    huecos_ = huecos;
-    Zona zona(huecos * sizeof(uint64_t));
-    celdas_ = zona.Como<uint64_t>();
-    return zona;
-  }
-
-  std::vector<int> usadas_;
-  size_t huecos_ = 0;
-  uint64_t* celdas_ = nullptr;
-  Zona tabla_;
-  bool compartida_ = false;
+  const size_t numSumas_;
+  const std::array<size_t, NumAnchos> pasos_;  // bytes of one position's sums, by width
+  uint64_t* const celdas_;
+  const int maxClase_;
+  unsigned char* const sumas_;
+  const size_t bytesSumas_;
+  size_t margen_ = 2 * LoteCuenta;
   size_t limite_ = SIZE_MAX;
-  std::atomic<size_t> usados_{0};
-  std::unique_ptr<Zona[]> bloques_;
-  std::unique_ptr<unsigned char*[]> datosBloque_;
-  std::atomic<uint32_t> siguienteBloque_{0};
-  Zona arena_;
-  std::atomic<size_t> usadoArena_{0};
+  alignas(64) std::array<Parte, NumPartes> partes_;
+  std::array<Cuenta, NumPartes> cuentas_;
+  alignas(64) std::atomic<size_t> usadoSumas_{0};
+  std::atomic<int> duplicaciones_{0};
 };
-
-// The sums a hand of this kind can touch: winners are the two sides or the
-// active seats, endings are credited to active seats.
-std::vector<int> SumasUsadas(const Reglas& r) {
-  std::vector<int> usadas;
-  for (int g = 1; g <= 4; ++g)
-    if (r.Parejas ? g <= 2 : r.Activo[g]) usadas.push_back(IGanados + g);
-  for (int g = 1; g <= 4; ++g)
-    if (r.Parejas ? g <= 2 : r.Activo[g]) usadas.push_back(ITantos + g);
-  for (int s = 1; s <= 4; ++s)
-    if (r.Activo[s]) usadas.push_back(ITermina + s);
-  if (r.Parejas) usadas.push_back(ICierre);
-  return usadas;
-}
 
 // A position with a choice: the tiles still held, each seat's pips, the
 // ends and the seat to play (after any passes). Left unset when declared:
@@ -436,33 +579,31 @@ struct Posicion {
   int Extremo1, Extremo2;
   int Mueve;
 
-  // The ends' order does not change what can follow, only where tiles go.
+  // The ends' order does not change what can follow, only where tiles go:
+  // the pair is one of 28, as a tile is.
   uint64_t Clave() const {
-    return Quedan | (static_cast<uint64_t>(std::min(Extremo1, Extremo2)) << 28) |
-           (static_cast<uint64_t>(std::max(Extremo1, Extremo2)) << 31) |
-           (static_cast<uint64_t>(Mueve) << 34);
+    const int menor = std::min(Extremo1, Extremo2), mayor = std::max(Extremo1, Extremo2);
+    return Quedan | (static_cast<uint64_t>(mayor * (mayor + 1) / 2 + menor) << 28) |
+           (static_cast<uint64_t>(Mueve - 1) << 33);
   }
 };
 
 // Stored positions past which a search is shared out among threads: below
 // it, starting threads would cost more than they save.
 constexpr size_t UmbralParalelo = size_t{1} << 14;
-// The slots a shared table starts with, room for two million positions
-// (32 MB, touched only where used); and how many more it takes, for each
-// position stored, when it fills up: regrowing it stops every thread.
-constexpr size_t HuecosAlCompartir = size_t{1} << 22, HuecosAlCrecer = 8;
 // Positions handed out per thread, the largest first: enough that none
 // waits long for the last ones.
 constexpr size_t TareasPorHilo = 128;
 
-CuentaFinales ComoCuenta(const Sumas& suma) {
+CuentaFinales ComoCuenta(const Reglas& r, const Sumas& suma) {
+  const auto lee = [&](int lugar) { return lugar == SinLugar ? 0 : suma[static_cast<size_t>(lugar)]; };
   CuentaFinales cuenta;
   for (int i = 0; i <= 4; ++i) {
-    cuenta.Ganados[i] = suma[IGanados + i];
-    cuenta.Tantos[i] = suma[ITantos + i];
-    cuenta.Termina[i] = suma[ITermina + i];
+    cuenta.Ganados[i] = lee(r.LugarGanados[i]);
+    cuenta.Tantos[i] = lee(r.LugarTantos[i]);
+    cuenta.Termina[i] = lee(r.LugarTermina[i]);
   }
-  cuenta.CierrePareja = suma[ICierre] != 0;
+  cuenta.CierrePareja = lee(r.LugarCierre) != 0;
   return cuenta;
 }
 
@@ -482,7 +623,7 @@ struct Hijos {
 class Busqueda {
  public:
   Busqueda(const Reglas& reglas, Fichas quedan, const PipsMano& pips, int jugador)
-      : r_(reglas), quedan_(quedan), pips_(pips), jugador_(jugador), memoria_(SumasUsadas(reglas)) {
+      : r_(reglas), quedan_(quedan), pips_(pips), jugador_(jugador), memoria_(*almacen_, reglas.NumSumas) {
     for (int f = 1; f <= 28; ++f) {
       mayor_[f] = HallaPaloMayor(static_cast<int16_t>(f));
       menor_[f] = HallaPaloMenor(static_cast<int16_t>(f));
@@ -495,36 +636,30 @@ class Busqueda {
   // from the options little more than look-ups.
   RecuentoFinales Cuenta(const std::vector<Opcion>& opciones, int hilos) {
     Memoria::Escritura escritura;
+    RecuentoFinales recuento;
     if (hilos > 1) memoria_.Limita(UmbralParalelo);
-    bool compartida = false;
-    for (;;) {
-      RecuentoFinales recuento;
-      if (CuentaOpciones(opciones, escritura, recuento)) {
-        recuento.Hilos = compartida ? hilos : 1;
-        return recuento;
-      }
-      if (compartida) {
-        memoria_.Crece(HuecosAlCrecer * memoria_.Guardadas());
-        continue;
-      }
-      compartida = true;
-      memoria_.Comparte();
-      memoria_.Crece(HuecosAlCompartir);
-      std::vector<Posicion> primeras;
-      for (const auto& opcion : opciones) {
-        Sumas descarte{};
-        Posicion pos;
-        if (Avanza(quedan_, pips_, opcion.Ficha, opcion.Extremo1, opcion.Extremo2, jugador_, descarte, pos))
-          primeras.push_back(pos);
-      }
-      const auto tareas = Frontera(std::move(primeras), TareasPorHilo * static_cast<size_t>(hilos));
-      while (!ExploraEnParalelo(tareas, hilos)) memoria_.Crece(HuecosAlCrecer * memoria_.Guardadas());
+    if (CuentaOpciones(opciones, escritura, recuento)) return recuento;
+
+    memoria_.Limita(SIZE_MAX);
+    std::vector<Posicion> primeras;
+    for (const auto& opcion : opciones) {
+      Sumas descarte{};
+      Posicion pos;
+      if (Avanza(quedan_, pips_, opcion.Ficha, opcion.Extremo1, opcion.Extremo2, jugador_, descarte, pos))
+        primeras.push_back(pos);
     }
+    const auto tareas = Frontera(std::move(primeras), TareasPorHilo * static_cast<size_t>(hilos));
+    const int antes = memoria_.Duplicaciones();
+    recuento = RecuentoFinales{};
+    recuento.Hilos = ExploraEnParalelo(tareas, hilos);
+    recuento.Duplicaciones = memoria_.Duplicaciones() - antes;
+    CuentaOpciones(opciones, escritura, recuento);
+    return recuento;
   }
 
  private:
-  // Adds up each option's endings; false when the table cannot take more
-  // positions now.
+  // Adds up each option's endings; false when the search is to be shared
+  // out first.
   bool CuentaOpciones(const std::vector<Opcion>& opciones, Memoria::Escritura& escritura,
                       RecuentoFinales& recuento) {
     for (const auto& opcion : opciones) {
@@ -533,13 +668,16 @@ class Busqueda {
       if (Avanza(quedan_, pips_, opcion.Ficha, opcion.Extremo1, opcion.Extremo2, jugador_, suma, siguiente) &&
           !Explora(siguiente, suma, escritura))
         return false;
-      recuento.PorOpcion[++recuento.NumRaices] = ComoCuenta(suma);
+      recuento.PorOpcion[++recuento.NumRaices] = ComoCuenta(r_, suma);
     }
     return true;
   }
 
-  // The positions a few plays below the given ones, each once.
+  // The positions a few plays below the given ones, each once, leaving out
+  // those already stored: they need no work, nor do the positions below
+  // them.
   std::vector<Posicion> Frontera(std::vector<Posicion> nivel, size_t minimo) const {
+    std::erase_if(nivel, [&](const Posicion& pos) { return static_cast<bool>(memoria_.Localiza(pos.Clave())); });
     for (int profundidad = 0; profundidad < 6 && !nivel.empty() && nivel.size() < minimo; ++profundidad) {
       std::vector<Posicion> abajo;
       std::vector<uint64_t> vistas;
@@ -548,6 +686,7 @@ class Busqueda {
         Sumas descarte{};
         Desarrolla(pos, descarte, hijos);
         for (int k = 0; k < hijos.Num; ++k) {
+          if (memoria_.Localiza(hijos.Claves[k])) continue;
           vistas.push_back(hijos.Claves[k]);
           abajo.push_back(hijos.Pos[k]);
         }
@@ -566,29 +705,24 @@ class Busqueda {
     return nivel;
   }
 
-  // Works out and stores every position of the list, on `hilos` threads
-  // that share the table. False when it filled up first.
-  bool ExploraEnParalelo(const std::vector<Posicion>& tareas, int hilos) {
+  // Works out and stores every position of the list on up to `hilos`
+  // threads that share the table; returns how many took part.
+  int ExploraEnParalelo(const std::vector<Posicion>& tareas, int hilos) {
     std::atomic<size_t> siguiente{0};
-    parar_.store(false, std::memory_order_relaxed);
     std::vector<std::exception_ptr> fallos(static_cast<size_t>(hilos));
     const auto trabaja = [&](size_t hilo) {
       Memoria::Escritura escritura;
       try {
-        for (;;) {
-          const size_t i = siguiente.fetch_add(1, std::memory_order_relaxed);
-          if (i >= tareas.size()) return;
+        for (size_t i; (i = siguiente.fetch_add(1, std::memory_order_relaxed)) < tareas.size();) {
           Sumas descarte{};
-          if (!Explora(tareas[i], descarte, escritura)) {
-            parar_.store(true, std::memory_order_relaxed);
-            return;
-          }
+          if (!Explora(tareas[i], descarte, escritura)) return;  // another thread failed
         }
       } catch (...) {
         fallos[hilo] = std::current_exception();
         parar_.store(true, std::memory_order_relaxed);
       }
     };
+    memoria_.Comparte(hilos);
     std::vector<std::thread> otros;
     for (int h = 1; h < hilos; ++h) {
       try {
@@ -599,11 +733,10 @@ class Busqueda {
     }
     trabaja(0);
     for (auto& hilo : otros) hilo.join();
+    memoria_.Comparte(1);
     for (const auto& fallo : fallos)
       if (fallo) std::rethrow_exception(fallo);
-    const bool completo = !parar_.load(std::memory_order_relaxed);
-    parar_.store(false, std::memory_order_relaxed);
-    return completo;
+    return static_cast<int>(otros.size()) + 1;
   }
 
   bool Avanza(Fichas quedan, PipsMano pips, int ficha, int e1, int e2, int jugador, Sumas& suma,
@@ -677,6 +810,7 @@ class Busqueda {
   const PipsMano pips_;
   const int jugador_;
   std::array<int, 29> mayor_{}, menor_{};
+  PrestamoAlmacen almacen_;
   Memoria memoria_;
   std::atomic<bool> parar_{false};
 };

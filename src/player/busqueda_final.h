@@ -27,7 +27,8 @@ struct CuentaFinales {
 struct RecuentoFinales {
   int NumRaices = 0;
   std::array<CuentaFinales, MaxOpciones + 1> PorOpcion{};
-  int Hilos = 1;  // threads the count was shared among
+  int Hilos = 1;          // threads the count was shared among
+  int Duplicaciones = 0;  // parts of the table doubled while shared
 };
 
 // The search makes sense: nothing can be drawn any more and the seat on turn

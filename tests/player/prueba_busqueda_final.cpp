@@ -4,10 +4,16 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 #include <random>
 #include <ostream>
+#include <string>
+#include <thread>
 #include <vector>
 
+#include <unistd.h>
+
+#include "engine/mesa_partida.h"
 #include "player/mano_jugada.h"
 #include "player/mesa_prueba.h"
 
@@ -492,6 +498,113 @@ TEST_F(BusquedaFinalJugada, NoCalculaConUnaFichaNiConMontonRobable) {
   con.NumSimulaciones = -1;
   AnalizaFinalMano(juego);
   EXPECT_GE(con.NumSimulaciones, 1);
+}
+
+namespace {
+
+// Keeps a copy of the game each time a seat holding two to four tiles has
+// to choose and nothing can be drawn any more, while the next seat holds
+// at least `minimoDelOtro`: the positions where the player searches.
+class InterfazFinales final : public InterfazVigilada {
+ public:
+  int minimoDelOtro = 0;
+  std::vector<Juego> finales;
+
+  void IndicaPensada() override {
+    InterfazVigilada::IndicaPensada();
+    const auto& p = juego_->partida;
+    const int16_t j = p.JugadorTurno;
+    int16_t otro = j;
+    HallaJugadorSiguiente(*juego_, otro);
+    if (p.FichasEnMano[j] <= 4 && FinalCalculable(*juego_) && p.FichasEnMano[otro] >= minimoDelOtro)
+      finales.push_back(*juego_);
+  }
+};
+
+}  // namespace
+
+// A two-player match by the computer, drawing the whole boneyard, played to
+// a position where seat 1 holds three tiles and seat 3 seventeen: some tens
+// of thousands of positions, past the point where the search is shared.
+class BusquedaFinalRepartida : public ::testing::Test {
+ protected:
+  InterfazFinales ui;
+  RelojFalso reloj;
+  Juego juego{ui, reloj};
+
+  const Juego& JuegaHastaElFinal() {
+    ui.grabar = false;
+    ui.minimoDelOtro = 15;
+    AsignaValoresIniciales(juego);
+    InicializaTablas(juego);
+    PonMesa800x600(juego);
+    auto& c = juego.cfg;
+    c.Velocidad = 100;
+    c.PausaEntreJugadas = Falso;
+    c.IndicadorPensada = Falso;
+    c.ModoJuego = 2;
+    c.NumJugadores = 2;
+    c.RemanentesMonton = 0;
+    for (int16_t j = 1; j <= 4; ++j) {
+      c.EstadoJugador[j] = (j == 1 || j == 3) ? 1 : 2;
+      c.ControlJugador[j] = 2;
+      c.NivelJugador[j] = 50;  // no search of their own while the match is played
+    }
+    const auto carpeta = std::filesystem::temp_directory_path() /
+                         ("quirvano_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                          "_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(carpeta);
+    juego.RutaDatos = carpeta.string() + "/";
+    ui.accionPorDefecto = [this] {
+      if (juego.partida.EligiendoSalida) return EligeJugadorSalida(juego, 1);
+      PulsaContinuar(juego);
+    };
+    reloj.Avanza(42 * 7919);
+    ComienzaPartida(juego);
+    std::filesystem::remove_all(carpeta);
+    EXPECT_TRUE(ui.faltas.empty()) << ui.faltas.front();
+    EXPECT_FALSE(ui.finales.empty());
+    if (ui.finales.empty()) return juego;
+    const Juego& final = ui.finales.front();
+    EXPECT_EQ(final.partida.FichasEnMano[final.partida.JugadorTurno], 3);
+    return final;
+  }
+};
+
+// The threads start from the small tables one thread had filled, and each
+// part of the table is doubled by the thread that fills it while the
+// others go on; whatever their number, they count what one thread counts.
+TEST_F(BusquedaFinalRepartida, CreceYCuentaLoMismoQueUnHilo) {
+  const Juego& final = JuegaHastaElFinal();
+  ASSERT_FALSE(HasFailure());
+  const RecuentoFinales solo = CuentaFinalesMano(final, 1);
+  ASSERT_GT(solo.NumRaices, 1);
+  EXPECT_EQ(solo.Hilos, 1);
+  for (int hilos : {2, 3, 8}) {
+    SCOPED_TRACE(testing::Message() << hilos << " hilos");
+    const RecuentoFinales repartida = CuentaFinalesMano(final, hilos);
+    EXPECT_EQ(repartida.Hilos, hilos);
+    EXPECT_GT(repartida.Duplicaciones, 0);
+    ASSERT_EQ(repartida.NumRaices, solo.NumRaices);
+    for (int i = 1; i <= solo.NumRaices; ++i) EXPECT_EQ(repartida.PorOpcion[i], solo.PorOpcion[i]) << "opción " << i;
+  }
+}
+
+// Two games of one process searching at the same time, each on threads of
+// its own: neither sees the other's memory.
+TEST_F(BusquedaFinalRepartida, DosBusquedasALaVezCuentanComoUna) {
+  const Juego& final = JuegaHastaElFinal();
+  ASSERT_FALSE(HasFailure());
+  const RecuentoFinales sola = CuentaFinalesMano(final, 2);
+  const Juego copia = final;
+  RecuentoFinales otra;
+  std::thread segunda([&] { otra = CuentaFinalesMano(copia, 2); });
+  const RecuentoFinales primera = CuentaFinalesMano(final, 2);
+  segunda.join();
+  for (const RecuentoFinales* recuento : std::array<const RecuentoFinales*, 2>{&primera, &otra}) {
+    ASSERT_EQ(recuento->NumRaices, sola.NumRaices);
+    for (int i = 1; i <= sola.NumRaices; ++i) EXPECT_EQ(recuento->PorOpcion[i], sola.PorOpcion[i]) << "opción " << i;
+  }
 }
 
 }  // namespace quirvano::prueba
