@@ -129,6 +129,10 @@ void AbreAjustes(VentanaMesa& mesa, int indice) {
 void AtiendePeticiones(Juego& juego) {
   auto& p = juego.partida;
   if (p.PeticionRestaurar) {
+    // Taken once: a players window opened inside another button's wait
+    // leaves its request to that button too, which would restore the copy
+    // again over the match it restored.
+    p.PeticionRestaurar = Falso;
     RestauraPrevioRed(juego);
     return;
   }

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -810,6 +811,186 @@ TEST(VentanaPersonalEnLaMesa, ElRepartoManualAbandonadoPorLaRedNoActuaDuranteLaE
     EXPECT_EQ(repartidasDelNuevo, 0) << "the new match deals from a full pile";
     EXPECT_EQ(buclesDelNuevo, 1) << "the abandoned match unwound before the new one";
     EXPECT_FALSE(juego.cfg.JuegoEnRed);
+    m.mesa().hide();
+    fs::remove_all(carpeta);
+  }
+}
+
+// Network play is switched on from the players window and, while the set-up
+// waits for a player who never comes, switched off again; the player asks
+// for the situation from before network play. The copy taken when the window
+// opened goes on from where it was: a manual deal is dealt again for the same
+// hand, a result already shown is followed by the next hand's deal, and a
+// hand in play goes on from the same turn; no hand that was not played ends
+// with a result.
+TEST(VentanaPersonalEnLaMesa, AlVolverDeLaRedLaSituacionAnteriorSigueDondeEstaba) {
+  enum class Momento { Reparto, EntreJuegos, EnJuego };
+  struct Caso {
+    const char* que;
+    Momento momento;
+    int16_t modo;
+  };
+  for (const Caso& caso : {Caso{"reparto, cliente", Momento::Reparto, 2},
+                           Caso{"reparto, administrador", Momento::Reparto, 1},
+                           Caso{"entre dos juegos, cliente", Momento::EntreJuegos, 2},
+                           Caso{"entre dos juegos, administrador", Momento::EntreJuegos, 1},
+                           Caso{"en juego, cliente", Momento::EnJuego, 2}}) {
+    SCOPED_TRACE(caso.que);
+    prueba::MesaRepartida m;
+    auto& juego = m.juego;
+    auto& p = juego.partida;
+    const auto& d = juego.disp;
+    const fs::path carpeta = fs::temp_directory_path() / ("restaura_red_" + std::to_string(::getpid()));
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta);
+    juego.RutaDatos = carpeta.string() + "/";
+    SocketsQt sockets(juego, static_cast<uint16_t>(20000 + ::getpid() % 9000));
+    p.PartidaEnCurso = p.ManoEnCurso = Falso;
+    if (caso.momento == Momento::Reparto) {
+      juego.cfg.SistemaReparto = 1;
+      juego.cfg.ControlJugador = {0, 2, 2, 2, 1};
+    } else {
+      // The computer plays every seat and waits for Continuar after each move.
+      juego.cfg.SistemaReparto = 2;
+      juego.cfg.ControlJugador = {0, 1, 1, 1, 1};
+    }
+    m.ui.MuestraMesa();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m.mesa()));
+    auto repartidas = [&p] { return p.FichasEnMano[1] + p.FichasEnMano[2] + p.FichasEnMano[3] + p.FichasEnMano[4]; };
+
+    std::vector<std::string> cajas;
+    QTimer respuestas;
+    QObject::connect(&respuestas, &QTimer::timeout, [&] {
+      QWidget* caja = QApplication::activeModalWidget();
+      auto* titulo = caja != nullptr ? caja->findChild<QLabel*>(QStringLiteral("Tex_Titulo")) : nullptr;
+      if (titulo == nullptr) return;
+      cajas.push_back(titulo->text().toStdString());
+      QTest::mousePress(caja->findChild<QWidget*>(QStringLiteral("Pic_Si")), Qt::LeftButton, {}, QPoint(5, 5));
+    });
+    respuestas.start(1);
+    auto visita = [&m](std::function<void(VentanaPersonal&)> cambia) {
+      QMetaObject::invokeMethod(&m.mesa(), [&m, cambia] {
+        QTimer::singleShot(0, [&m, cambia] {
+          auto* v = m.mesa().findChild<VentanaPersonal*>();
+          ASSERT_NE(v, nullptr);
+          cambia(*v);
+          Sal(*v);
+        });
+        QTest::mouseClick(m.mesa().Pic_Boton[2], Qt::LeftButton, {}, QPoint(10, 10));
+      }, Qt::QueuedConnection);
+    };
+    auto continuarALaVista = [&] { return p.EsperandoUsuario && !m.mesa().Pic_BotContinuar->isHidden(); };
+    auto finales = [&cajas] { return std::count(cajas.begin(), cajas.end(), std::string("Final de este juego")); };
+
+    struct Momentos {
+      int16_t mano = -1, jugada = -1, turno = -1, extremo1 = -1, extremo2 = -1;
+      int repartidas = -1;
+      bool manoEnCurso = false, repartoEnCurso = false;
+      Anotacion primerJuego{};
+    };
+    auto toma = [&] {
+      Momentos t;
+      t.mano = p.NumMano;
+      t.jugada = p.NumJugada;
+      t.turno = p.JugadorTurno;
+      t.extremo1 = p.Extremos[1];
+      t.extremo2 = p.Extremos[2];
+      t.repartidas = repartidas();
+      t.manoEnCurso = p.ManoEnCurso != Falso;
+      t.repartoEnCurso = p.RepartoEnCurso != Falso;
+      t.primerJuego = p.Anotaciones[1];
+      return t;
+    };
+    int fase = 0;
+    long finalesAntes = -1;
+    Momentos antes, despues;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+      if (QApplication::activeModalWidget() != nullptr) return;
+      if (fase == 0) {
+        bool ahora = false;
+        if (caso.momento == Momento::Reparto && p.RepartoEnCurso) {
+          // One tile dealt by hand, 6-0 into the south hand.
+          const QPoint seisBlanco(d.CuadroFichasX + 5, d.CuadroFichasY + 50 * 6 + 5);
+          QTest::mouseMove(&m.mesa(), seisBlanco);
+          QTest::mousePress(&m.mesa(), Qt::LeftButton, {}, seisBlanco);
+          const QPoint mano4(d.InicioMano[4] + 10, d.AltoMesa - 20);
+          QTest::mouseMove(&m.mesa(), mano4);
+          QTest::mouseRelease(&m.mesa(), Qt::LeftButton, {}, mano4);
+          ahora = true;
+        } else if (caso.momento != Momento::Reparto && continuarALaVista()) {
+          ahora = caso.momento == Momento::EntreJuegos ? !p.ManoEnCurso && p.NumMano == 1
+                                                        : p.ManoEnCurso && p.NumJugada == 5;
+          if (!ahora) QTest::mouseClick(m.mesa().Pic_BotContinuar, Qt::LeftButton, {}, QPoint(5, 5));
+        }
+        if (!ahora) return;
+        fase = 1;
+        antes = toma();
+        finalesAntes = finales();
+        visita([&juego, caso](VentanaPersonal& v) {
+          PulsaBuleano(v.Pic_Buleano[43]);
+          if (juego.cfg.ModoRed != caso.modo) PulsaMando(v.Pic_Selector[1]);
+          if (caso.modo == 2) {
+            Escribe(v.Txt_IPAdmin, QStringLiteral("127.0.0.1"));
+          } else {
+            for (int vuelta = 0; vuelta < 3 && juego.cfg.ControlJugador[1] != 3; ++vuelta)
+              PulsaMando(v.Pic_Selector[25]);
+            Escribe(v.Txt_IPCliente[1], QStringLiteral("127.0.0.1"));
+          }
+        });
+      } else if (fase == 1 && juego.red.EsperandoConexiones) {
+        fase = 2;
+        // Nobody is coming: network play is switched off again.
+        visita([](VentanaPersonal& v) { PulsaBuleano(v.Pic_Buleano[43]); });
+      } else if (fase == 2 && !juego.red.EsperandoConexiones && !juego.cfg.JuegoEnRed && p.PartidaEnCurso &&
+                 (p.RepartoEnCurso || continuarALaVista())) {
+        fase = 3;
+        despues = toma();
+        // The restored match ends here, as its last hand's end ends it.
+        p.PartidaEnCurso = Falso;
+      } else if (fase == 3 && p.PartidaEnCurso && (p.RepartoEnCurso || continuarALaVista())) {
+        // The copy came back once more, over the match it had restored.
+        fase = 4;
+        p.PartidaEnCurso = Falso;
+      }
+    });
+    vigia.start(1);
+    QTest::mouseClick(m.mesa().Pic_Boton[1], Qt::LeftButton, {}, QPoint(5, 5));
+    vigia.stop();
+    respuestas.stop();
+
+    ASSERT_GE(fase, 3) << "the match, the wait and the restored match came in turn";
+    EXPECT_EQ(fase, 3) << "the situation from before network play is restored once";
+    const std::vector<std::string> red{"Jugar en red", "Jugar en red", "Restaurar situación anterior"};
+    ASSERT_GE(cajas.size(), red.size());
+    EXPECT_TRUE(std::equal(red.begin(), red.end(), cajas.end() - static_cast<std::ptrdiff_t>(red.size())));
+    EXPECT_EQ(finales(), finalesAntes) << "no hand ends with a result after the restore";
+    switch (caso.momento) {
+      case Momento::Reparto:
+        EXPECT_EQ(antes.repartidas, 1);
+        EXPECT_TRUE(despues.repartoEnCurso) << "the deal starts again";
+        EXPECT_EQ(despues.mano, 1) << "for the same hand";
+        EXPECT_EQ(despues.repartidas, 0);
+        break;
+      case Momento::EntreJuegos:
+        EXPECT_EQ(finalesAntes, 1);
+        EXPECT_EQ(despues.mano, 2) << "the next hand is dealt";
+        EXPECT_TRUE(despues.manoEnCurso);
+        EXPECT_EQ(despues.jugada, 1);
+        EXPECT_EQ(despues.primerJuego.Sale, antes.primerJuego.Sale);
+        EXPECT_EQ(despues.primerJuego.PuntosNosotros, antes.primerJuego.PuntosNosotros);
+        EXPECT_EQ(despues.primerJuego.PuntosEllos, antes.primerJuego.PuntosEllos);
+        break;
+      case Momento::EnJuego:
+        EXPECT_EQ(finalesAntes, 0);
+        EXPECT_TRUE(despues.manoEnCurso);
+        EXPECT_EQ(despues.mano, 1) << "the same hand";
+        EXPECT_EQ(despues.jugada, antes.jugada) << "from the same turn";
+        EXPECT_EQ(despues.turno, antes.turno);
+        EXPECT_EQ(despues.extremo1, antes.extremo1);
+        EXPECT_EQ(despues.extremo2, antes.extremo2);
+        break;
+    }
     m.mesa().hide();
     fs::remove_all(carpeta);
   }
