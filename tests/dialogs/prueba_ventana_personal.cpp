@@ -606,6 +606,56 @@ TEST(VentanaPersonalEnLaMesa, LaListaDeJugadasSigueASuSelector) {
   }
 }
 
+// A port below the system's range of outgoing ports where nothing of these
+// tests answers: a client's set-up waits there for an Administrador that is
+// not coming, an Administrador's for a player who never knocks.
+uint16_t PuertoSinNadie() { return static_cast<uint16_t>(20000 + ::getpid() % 9000); }
+
+// Network play switched on in the players window: as a client of an
+// Administrador at 127.0.0.1 (`modo` 2) or as the Administrador with seat 1
+// remote at 127.0.0.1 (`modo` 1).
+void EnciendeRed(const Juego& juego, VentanaPersonal& v, int16_t modo) {
+  PulsaBuleano(v.Pic_Buleano[43]);
+  if (juego.cfg.ModoRed != modo) PulsaMando(v.Pic_Selector[1]);
+  if (modo == 2) {
+    ASSERT_TRUE(v.Txt_IPAdmin->isVisible());
+    Escribe(v.Txt_IPAdmin, QStringLiteral("127.0.0.1"));
+  } else {
+    for (int vuelta = 0; vuelta < 3 && juego.cfg.ControlJugador[1] != 3; ++vuelta) PulsaMando(v.Pic_Selector[25]);
+    ASSERT_EQ(juego.cfg.ControlJugador[1], 3);
+    Escribe(v.Txt_IPCliente[1], QStringLiteral("127.0.0.1"));
+  }
+}
+
+// The players window opened by a click on the bar once the table's present
+// event is over, worked by `cambia` and left by its door.
+void VisitaPersonal(prueba::MesaRepartida& m, std::function<void(VentanaPersonal&)> cambia) {
+  QMetaObject::invokeMethod(&m.mesa(), [&m, cambia] {
+    QTimer::singleShot(0, [&m, cambia] {
+      auto* v = m.mesa().findChild<VentanaPersonal*>();
+      ASSERT_NE(v, nullptr);
+      cambia(*v);
+      Sal(*v);
+    });
+    QTest::mouseClick(m.mesa().Pic_Boton[2], Qt::LeftButton, {}, QPoint(10, 10));
+  }, Qt::QueuedConnection);
+}
+
+// One tile of a manual deal dragged by the mouse: 6-0 into the south hand.
+void RepartePrimeraFicha(prueba::MesaRepartida& m) {
+  const auto& d = m.juego.disp;
+  const QPoint seisBlanco(d.CuadroFichasX + 5, d.CuadroFichasY + 50 * 6 + 5);
+  QTest::mouseMove(&m.mesa(), seisBlanco);
+  QTest::mousePress(&m.mesa(), Qt::LeftButton, {}, seisBlanco);
+  const QPoint mano4(d.InicioMano[4] + 10, d.AltoMesa - 20);
+  QTest::mouseMove(&m.mesa(), mano4);
+  QTest::mouseRelease(&m.mesa(), Qt::LeftButton, {}, mano4);
+}
+
+int FichasRepartidas(const Partida& p) {
+  return p.FichasEnMano[1] + p.FichasEnMano[2] + p.FichasEnMano[3] + p.FichasEnMano[4];
+}
+
 // A local hand is left for network play as the Administrador: the table
 // clears while the set-up waits for the remote player. The players window
 // opened and left during that wait brings back nothing of the abandoned
@@ -617,7 +667,7 @@ TEST(VentanaPersonalEnLaMesa, DuranteLaEsperaDeConexionesLaMesaSigueLimpia) {
   fs::remove_all(carpeta);
   fs::create_directories(carpeta);
   juego.RutaDatos = carpeta.string() + "/";
-  SocketsQt sockets(juego, static_cast<uint16_t>(30000 + ::getpid() % 9000));
+  SocketsQt sockets(juego, PuertoSinNadie());
   juego.cfg.ModoListaJugadas = 1;
   m.Abre(3);
   m.Juega(3, 5, 4);
@@ -643,11 +693,7 @@ TEST(VentanaPersonalEnLaMesa, DuranteLaEsperaDeConexionesLaMesaSigueLimpia) {
   QTimer::singleShot(0, [&] {
     auto* v = m.mesa().findChild<VentanaPersonal*>();
     ASSERT_NE(v, nullptr);
-    PulsaBuleano(v->Pic_Buleano[43]);
-    if (juego.cfg.ModoRed != 1) PulsaMando(v->Pic_Selector[1]);
-    for (int vuelta = 0; vuelta < 3 && juego.cfg.ControlJugador[1] != 3; ++vuelta) PulsaMando(v->Pic_Selector[25]);
-    ASSERT_EQ(juego.cfg.ControlJugador[1], 3);
-    Escribe(v->Txt_IPCliente[1], QStringLiteral("127.0.0.1"));
+    EnciendeRed(juego, *v, 1);
     QTimer::singleShot(0, respondeCaja);
     Sal(*v);
   });
@@ -704,15 +750,13 @@ TEST(VentanaPersonalEnLaMesa, ElRepartoManualAbandonadoPorLaRedNoActuaDuranteLaE
     fs::remove_all(carpeta);
     fs::create_directories(carpeta);
     juego.RutaDatos = carpeta.string() + "/";
-    // Nobody listens on this port for the client, and nobody knocks on it for the Administrador.
-    SocketsQt sockets(juego, static_cast<uint16_t>(20000 + ::getpid() % 9000));
+    SocketsQt sockets(juego, PuertoSinNadie());
     p.PartidaEnCurso = p.ManoEnCurso = Falso;
     juego.cfg.SistemaReparto = 1;
     juego.cfg.ControlJugador = {0, 2, 2, 2, 1};
     m.ui.MuestraMesa();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m.mesa()));
     QWindow* ventana = m.mesa().windowHandle();
-    auto repartidas = [&p] { return p.FichasEnMano[1] + p.FichasEnMano[2] + p.FichasEnMano[3] + p.FichasEnMano[4]; };
     // The pile's cell of 6-3, clear of the waiting panel.
     const QPoint celda(d.CuadroFichasX + 39 * 3 + 5, d.CuadroFichasY + 50 * 6 + 5);
 
@@ -730,17 +774,6 @@ TEST(VentanaPersonalEnLaMesa, ElRepartoManualAbandonadoPorLaRedNoActuaDuranteLaE
         QTest::keyClick(caja, Qt::Key_Return);
     });
     respuestas.start(1);
-    auto visita = [&m](std::function<void(VentanaPersonal&)> cambia) {
-      QMetaObject::invokeMethod(&m.mesa(), [&m, cambia] {
-        QTimer::singleShot(0, [&m, cambia] {
-          auto* v = m.mesa().findChild<VentanaPersonal*>();
-          ASSERT_NE(v, nullptr);
-          cambia(*v);
-          Sal(*v);
-        });
-        QTest::mouseClick(m.mesa().Pic_Boton[2], Qt::LeftButton, {}, QPoint(10, 10));
-      }, Qt::QueuedConnection);
-    };
 
     int fase = 0;
     bool botonEnLaEspera = true, mesaLimpia = false, salidaPermitida = false, botonDelNuevo = false;
@@ -750,26 +783,10 @@ TEST(VentanaPersonalEnLaMesa, ElRepartoManualAbandonadoPorLaRedNoActuaDuranteLaE
       if (QApplication::activeModalWidget() != nullptr) return;
       if (fase == 0 && p.RepartoEnCurso) {
         fase = 1;
-        // One tile dealt by hand, 6-0 into the south hand; then network play.
-        const QPoint seisBlanco(d.CuadroFichasX + 5, d.CuadroFichasY + 50 * 6 + 5);
-        QTest::mouseMove(&m.mesa(), seisBlanco);
-        QTest::mousePress(&m.mesa(), Qt::LeftButton, {}, seisBlanco);
-        const QPoint mano4(d.InicioMano[4] + 10, d.AltoMesa - 20);
-        QTest::mouseMove(&m.mesa(), mano4);
-        QTest::mouseRelease(&m.mesa(), Qt::LeftButton, {}, mano4);
-        repartidasAntes = repartidas();
-        visita([&juego, caso](VentanaPersonal& v) {
-          PulsaBuleano(v.Pic_Buleano[43]);
-          if (juego.cfg.ModoRed != caso.modo) PulsaMando(v.Pic_Selector[1]);
-          if (caso.modo == 2) {
-            ASSERT_TRUE(v.Txt_IPAdmin->isVisible());
-            Escribe(v.Txt_IPAdmin, QStringLiteral("127.0.0.1"));
-          } else {
-            for (int vuelta = 0; vuelta < 3 && juego.cfg.ControlJugador[1] != 3; ++vuelta)
-              PulsaMando(v.Pic_Selector[25]);
-            Escribe(v.Txt_IPCliente[1], QStringLiteral("127.0.0.1"));
-          }
-        });
+        // One tile dealt by hand; then network play.
+        RepartePrimeraFicha(m);
+        repartidasAntes = FichasRepartidas(p);
+        VisitaPersonal(m, [&juego, caso](VentanaPersonal& v) { EnciendeRed(juego, v, caso.modo); });
       } else if (fase == 1 && juego.red.EsperandoConexiones) {
         fase = 2;
         botonEnLaEspera = m.mesa().Pic_Pulsador(54)->isVisible();
@@ -779,18 +796,18 @@ TEST(VentanaPersonalEnLaMesa, ElRepartoManualAbandonadoPorLaRedNoActuaDuranteLaE
         QTest::mouseClick(ventana, Qt::LeftButton, {}, boton);
         QTest::mouseMove(ventana, celda);
         QTest::mouseClick(ventana, Qt::LeftButton, {}, celda);
-        repartidasEnLaEspera = repartidas();
+        repartidasEnLaEspera = FichasRepartidas(p);
         mesaLimpia = m.Limpio(QRect(0, 0, d.AnchoMesa, d.AltoMesa));
         // Nor does the deal hold the program: the exit button takes the pointer.
         const QPoint salida = m.mesa().Pic_Boton[8]->mapTo(&m.mesa(), QPoint(9, 9));
         QTest::mouseMove(ventana, salida);
         salidaPermitida = m.mesa().CursorBoton[8] != CursorProhibido;
         // Nobody is coming: network play is switched off again.
-        visita([](VentanaPersonal& v) { PulsaBuleano(v.Pic_Buleano[43]); });
+        VisitaPersonal(m, [](VentanaPersonal& v) { PulsaBuleano(v.Pic_Buleano[43]); });
       } else if (fase == 2 && !juego.red.EsperandoConexiones && p.RepartoEnCurso) {
         fase = 3;
         botonDelNuevo = m.mesa().Pic_Pulsador(54)->isVisible();
-        repartidasDelNuevo = repartidas();
+        repartidasDelNuevo = FichasRepartidas(p);
         buclesDelNuevo = p.BuclesActivos;
         p.PartidaEnCurso = Falso;
       }
@@ -839,12 +856,11 @@ TEST(VentanaPersonalEnLaMesa, AlVolverDeLaRedLaSituacionAnteriorSigueDondeEstaba
     prueba::MesaRepartida m;
     auto& juego = m.juego;
     auto& p = juego.partida;
-    const auto& d = juego.disp;
     const fs::path carpeta = fs::temp_directory_path() / ("restaura_red_" + std::to_string(::getpid()));
     fs::remove_all(carpeta);
     fs::create_directories(carpeta);
     juego.RutaDatos = carpeta.string() + "/";
-    SocketsQt sockets(juego, static_cast<uint16_t>(20000 + ::getpid() % 9000));
+    SocketsQt sockets(juego, PuertoSinNadie());
     p.PartidaEnCurso = p.ManoEnCurso = Falso;
     if (caso.momento == Momento::Reparto) {
       juego.cfg.SistemaReparto = 1;
@@ -856,7 +872,6 @@ TEST(VentanaPersonalEnLaMesa, AlVolverDeLaRedLaSituacionAnteriorSigueDondeEstaba
     }
     m.ui.MuestraMesa();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m.mesa()));
-    auto repartidas = [&p] { return p.FichasEnMano[1] + p.FichasEnMano[2] + p.FichasEnMano[3] + p.FichasEnMano[4]; };
 
     std::vector<std::string> cajas;
     QTimer respuestas;
@@ -868,17 +883,6 @@ TEST(VentanaPersonalEnLaMesa, AlVolverDeLaRedLaSituacionAnteriorSigueDondeEstaba
       QTest::mousePress(caja->findChild<QWidget*>(QStringLiteral("Pic_Si")), Qt::LeftButton, {}, QPoint(5, 5));
     });
     respuestas.start(1);
-    auto visita = [&m](std::function<void(VentanaPersonal&)> cambia) {
-      QMetaObject::invokeMethod(&m.mesa(), [&m, cambia] {
-        QTimer::singleShot(0, [&m, cambia] {
-          auto* v = m.mesa().findChild<VentanaPersonal*>();
-          ASSERT_NE(v, nullptr);
-          cambia(*v);
-          Sal(*v);
-        });
-        QTest::mouseClick(m.mesa().Pic_Boton[2], Qt::LeftButton, {}, QPoint(10, 10));
-      }, Qt::QueuedConnection);
-    };
     auto continuarALaVista = [&] { return p.EsperandoUsuario && !m.mesa().Pic_BotContinuar->isHidden(); };
     auto finales = [&cajas] { return std::count(cajas.begin(), cajas.end(), std::string("Final de este juego")); };
 
@@ -895,7 +899,7 @@ TEST(VentanaPersonalEnLaMesa, AlVolverDeLaRedLaSituacionAnteriorSigueDondeEstaba
       t.turno = p.JugadorTurno;
       t.extremo1 = p.Extremos[1];
       t.extremo2 = p.Extremos[2];
-      t.repartidas = repartidas();
+      t.repartidas = FichasRepartidas(p);
       t.manoEnCurso = p.ManoEnCurso != Falso;
       t.repartoEnCurso = p.RepartoEnCurso != Falso;
       t.primerJuego = p.Anotaciones[1];
@@ -910,13 +914,7 @@ TEST(VentanaPersonalEnLaMesa, AlVolverDeLaRedLaSituacionAnteriorSigueDondeEstaba
       if (fase == 0) {
         bool ahora = false;
         if (caso.momento == Momento::Reparto && p.RepartoEnCurso) {
-          // One tile dealt by hand, 6-0 into the south hand.
-          const QPoint seisBlanco(d.CuadroFichasX + 5, d.CuadroFichasY + 50 * 6 + 5);
-          QTest::mouseMove(&m.mesa(), seisBlanco);
-          QTest::mousePress(&m.mesa(), Qt::LeftButton, {}, seisBlanco);
-          const QPoint mano4(d.InicioMano[4] + 10, d.AltoMesa - 20);
-          QTest::mouseMove(&m.mesa(), mano4);
-          QTest::mouseRelease(&m.mesa(), Qt::LeftButton, {}, mano4);
+          RepartePrimeraFicha(m);
           ahora = true;
         } else if (caso.momento != Momento::Reparto && continuarALaVista()) {
           ahora = caso.momento == Momento::EntreJuegos ? !p.ManoEnCurso && p.NumMano == 1
@@ -927,21 +925,11 @@ TEST(VentanaPersonalEnLaMesa, AlVolverDeLaRedLaSituacionAnteriorSigueDondeEstaba
         fase = 1;
         antes = toma();
         finalesAntes = finales();
-        visita([&juego, caso](VentanaPersonal& v) {
-          PulsaBuleano(v.Pic_Buleano[43]);
-          if (juego.cfg.ModoRed != caso.modo) PulsaMando(v.Pic_Selector[1]);
-          if (caso.modo == 2) {
-            Escribe(v.Txt_IPAdmin, QStringLiteral("127.0.0.1"));
-          } else {
-            for (int vuelta = 0; vuelta < 3 && juego.cfg.ControlJugador[1] != 3; ++vuelta)
-              PulsaMando(v.Pic_Selector[25]);
-            Escribe(v.Txt_IPCliente[1], QStringLiteral("127.0.0.1"));
-          }
-        });
+        VisitaPersonal(m, [&juego, caso](VentanaPersonal& v) { EnciendeRed(juego, v, caso.modo); });
       } else if (fase == 1 && juego.red.EsperandoConexiones) {
         fase = 2;
         // Nobody is coming: network play is switched off again.
-        visita([](VentanaPersonal& v) { PulsaBuleano(v.Pic_Buleano[43]); });
+        VisitaPersonal(m, [](VentanaPersonal& v) { PulsaBuleano(v.Pic_Buleano[43]); });
       } else if (fase == 2 && !juego.red.EsperandoConexiones && !juego.cfg.JuegoEnRed && p.PartidaEnCurso &&
                  (p.RepartoEnCurso || continuarALaVista())) {
         fase = 3;
