@@ -185,8 +185,7 @@ void AnotaMano(Juego& juego, int puntos, int decenas) {
   a.Sale = Nombre(juego, p.JugadorSalida);
   const auto pts = static_cast<int16_t>(puntos), dec = static_cast<int16_t>(decenas);
   if (c.ModoJuego == 1) {
-    const bool anotanNosotros = (c.ParejaQueAnota == 1 && p.GanadorMano == 1) ||
-                                (c.ParejaQueAnota == 2 && p.GanadorMano == 2);
+    const bool anotanNosotros = (p.GanadorMano == 1) != AnotaParejaPerdedora(juego);
     if (anotanNosotros) {
       a.PuntosNosotros = pts;
       a.DecenasNosotros = dec;
@@ -260,6 +259,10 @@ int PuntosDeMano(const Juego& juego, int pipsGanadores, int pipsPerdedores) {
 int TantosDeMano(const Juego& juego, int pipsGanadores, int pipsPerdedores) {
   const int puntos = PuntosDeMano(juego, pipsGanadores, pipsPerdedores);
   return juego.cfg.SistemaAnotacion == 1 ? HallaDecenas(puntos) : puntos;
+}
+
+bool AnotaParejaPerdedora(const Juego& juego) {
+  return juego.cfg.ModoJuego == 1 && juego.cfg.ParejaQueAnota == 2;
 }
 
 void SumaTantos(Juego& juego) {

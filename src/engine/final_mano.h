@@ -20,6 +20,11 @@ int PuntosDeMano(const Juego& juego, int pipsGanadores, int pipsPerdedores);
 // under "Por decenas". The tutor promises it before a closing.
 int TantosDeMano(const Juego& juego, int pipsGanadores, int pipsPerdedores);
 
+// Whether a partnership hand's points go on the pair that lost it ("La pareja
+// perdedora"); the pair that reaches the target then loses the match. The
+// scoreboard and the tutor's promise before a closing both follow it.
+bool AnotaParejaPerdedora(const Juego& juego);
+
 // Recomputes TotalNosotros, TotalEllos and TotalJugador from hands 1 to
 // NumMano: tens under "Por decenas", points otherwise; each at most 999.
 void SumaTantos(Juego& juego);

@@ -35,6 +35,7 @@ enum : int16_t {
 
 // The scoreboard endings of 690, first match wins.
 enum : int16_t {
+  SinColetilla = -1,  // the sentence ends with the points
   GanaPartida = 0,
   CercaLimite = 1,
   UnTanto = 2,
@@ -176,6 +177,14 @@ int FinalMarcador(Juego& juego, int puntos) {
   const int propios = (j == 2 || j == 4) ? p.TotalNosotros : p.TotalEllos;
   const int ajenos = (j == 2 || j == 4) ? p.TotalEllos : p.TotalNosotros;
   const int limite = juego.cfg.TantosPartida;
+  if (AnotaParejaPerdedora(juego)) {
+    // A won closing puts the points on the rivals and one's own score stays:
+    // only the rivals reaching the target, which ends the match in one's
+    // favour, or a tie they break, can be said of them.
+    if (puntos >= limite - ajenos) return GanaPartida;
+    if (propios == ajenos && puntos > 0) return Igualados;
+    return SinColetilla;
+  }
   if (puntos >= limite - propios) return GanaPartida;
   if (limite * 0.1 >= limite - (propios + puntos)) return CercaLimite;
   if (propios > ajenos) {
@@ -212,7 +221,7 @@ void EscribeCierreElegido(const FraseConclusion& f) {
   }
   if (caso >= 0) {
     const Relleno valores = {{"tantos", tantos},
-                             {"coletilla", coletilla ? Valor(std::string(*coletilla)) : std::nullopt},
+                             {"coletilla", std::string(coletilla ? *coletilla : ".")},
                              {"palo", palo}};
     if (Escribe(f, caso, banda, valores)) Escribe(f, Cierre, caso);
     return;

@@ -138,11 +138,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCierre{30, 70, "La abultada diferencia de puntos os permite cerrar la mano a unos con garantía de ganarlo sin problemas y sumar 10 tantos con los que podríais romper la igualdad en el marcador."}));
 
 // What the points of a won closing mean on the scoreboard, by the tens of an
-// earlier hand.
+// earlier hand and the pair that takes a hand's points.
 struct CasoMarcador {
   int16_t nosotros, ellos;  // tens of hand 1; the person sits at seat 4
   int16_t nuestros, suyos;  // estimated pips of the closing
   const char* coletilla;
+  int16_t parejaQueAnota = 1;
 };
 
 class MarcadorDelCierre : public ConclusionesFinales, public ::testing::WithParamInterface<CasoMarcador> {};
@@ -152,6 +153,7 @@ TEST_P(MarcadorDelCierre, ColetillaDelMarcador) {
   auto& p = juego.partida;
   juego.cfg.SistemaAnotacion = 1;
   juego.cfg.TantosPartida = 100;
+  juego.cfg.ParejaQueAnota = GetParam().parejaQueAnota;
   if (p.Anotaciones.size() < 3) p.Anotaciones.resize(3);
   p.Anotaciones[1].DecenasNosotros = GetParam().nosotros;
   p.Anotaciones[1].DecenasEllos = GetParam().ellos;
@@ -179,7 +181,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMarcador{10, 15, 40, 50, " con los que podríais adelantar a la pareja contraria."},
         CasoMarcador{10, 19, 40, 50, " con los que podríais igualar los puntos que lleva la pareja contraria."},
         CasoMarcador{10, 30, 40, 50, " que os permitirían manteneros cerca de la pareja oponente."},
-        CasoMarcador{10, 20, 40, 50, " con los que os acercaríais en el marcador a la pareja contraria."}));
+        CasoMarcador{10, 20, 40, 50, " con los que os acercaríais en el marcador a la pareja contraria."},
+        // The losing pair takes the points: they go on the rivals, who lose
+        // the match on reaching the target; one's own score does not move.
+        CasoMarcador{0, 91, 40, 50, " 9 tantos que os permitirían ganar esta partida.", 2},
+        CasoMarcador{0, 90, 40, 50, " 9 tantos.", 2},
+        CasoMarcador{95, 0, 40, 50, " 9 tantos.", 2},
+        CasoMarcador{20, 20, 40, 50, " 9 tantos con los que podríais romper la igualdad en el marcador.", 2},
+        CasoMarcador{20, 20, 0, 0, " 0 tanto.", 2},
+        CasoMarcador{30, 10, 40, 50, " 9 tantos.", 2},
+        CasoMarcador{10, 19, 40, 50, " 9 tantos.", 2}));
 
 // A player goes out with the closing tile: who, or a full stop when it is a
 // rival, since there is nothing to add then.
