@@ -25,6 +25,7 @@
 
 int main(int argc, char** argv) {
   quirvano::DesactivaEscaladoPantalla();
+  quirvano::PreparaIdiomaEspannol();
   QApplication aplicacion(argc, argv);
   quirvano::InicializaRecursos();
   quirvano::PreparaFuentes();

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <vector>
 
 #include "dialogs/reglas_personal.h"
 #include "net/protocolo_red.h"
@@ -192,8 +193,23 @@ void SalidaNormas(Juego& juego, const CopiaNormas& copia) {
 }
 
 void GuardaAjustesCambiados(Juego& juego, const Configuracion& alAbrir) {
-  if (juego.cfg == alAbrir || juego.cfg.JuegoEnRed) return;
-  GuardaConfiguracion(juego);
+  const auto& c = juego.cfg;
+  if (c == alAbrir) return;
+  if (!c.JuegoEnRed) {
+    GuardaConfiguracion(juego);
+    return;
+  }
+  // In network play a client holds the host's players and rules and the
+  // match on the table is the network's, neither of which may replace this
+  // machine's own; only the addresses typed in this visit are kept, so that
+  // a restarted program can connect again. A client types its host's, an
+  // Administrador those of its remote seats.
+  const bool administrador = EsAdministradorRed(c);
+  std::vector<int> tecleadas;
+  for (int s = administrador ? 1 : 4; s <= (administrador ? 3 : 4); ++s)
+    if (c.DireccionIP[static_cast<std::size_t>(s)] != alAbrir.DireccionIP[static_cast<std::size_t>(s)])
+      tecleadas.push_back(s);
+  if (!tecleadas.empty()) GuardaDireccionesIP(juego, tecleadas);
 }
 
 }  // namespace quirvano

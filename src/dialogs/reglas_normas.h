@@ -45,7 +45,8 @@ void SalidaNormas(Juego& juego, const CopiaNormas& copia);
 
 // A settings window closed: when it changed any setting, the settings file is
 // written at once, so that a program killed before the next turn keeps the
-// change. Network play keeps its own files, as the program's exit does.
+// change. Network play keeps its own files, as the program's exit does;
+// only the network addresses typed in the visit are written then.
 void GuardaAjustesCambiados(Juego& juego, const Configuracion& alAbrir);
 
 }  // namespace quirvano

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
+#include <clocale>
+#include <cstdlib>
 #include <cstring>
 
 namespace quirvano {
@@ -15,8 +18,9 @@ struct TextoQt {
   const char* espannol;
 };
 
-// Texts of Qt's print dialog and of its printer properties that Qt's Spanish
-// catalogue does not translate, under the context Qt looks them up in.
+// Texts of Qt's print dialog, of its printer properties and of its file
+// chooser that Qt's Spanish catalogue does not translate, under the context
+// Qt looks them up in.
 constexpr TextoQt TextosSinTraducir[] = {
     {"QPrintSettingsOutput", "Pages", "Páginas"},
     {"QPrintSettingsOutput",
@@ -48,6 +52,11 @@ constexpr TextoQt TextosSinTraducir[] = {
      "define ranges and make sure ranges do not intersect with each other.",
      "%1 no tiene la forma debida. Separe las páginas y los intervalos con ',', indique cada "
      "intervalo con '-' y evite que los intervalos se solapen."},
+    // The type column of the file chooser that names the output file.
+    {"QAbstractFileIconProvider", "Folder", "Carpeta"},
+    {"QAbstractFileIconProvider", "Drive", "Unidad"},
+    {"QAbstractFileIconProvider", "Shortcut", "Acceso directo"},
+    {"QAbstractFileIconProvider", "Unknown", "Desconocido"},
 };
 
 // Answers only the texts above; every other look-up falls through to Qt's
@@ -70,7 +79,18 @@ class TraduccionPropia : public QTranslator {
 
 }  // namespace
 
+void PreparaIdiomaEspannol() {
+  // The whole locale, which outranks any single part the session may set.
+  ::setenv("LC_ALL", "es_ES.UTF-8", 1);
+}
+
 void TraduceQt() {
+  QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+  // The application has set the C library's locale from the environment,
+  // Spanish where the machine has it. The game reads the numbers typed in its
+  // boxes and kept in its files through the C library, and they keep their
+  // decimal point in any language.
+  std::setlocale(LC_NUMERIC, "C");
   auto* aplicacion = QCoreApplication::instance();
   auto* deQt = new QTranslator(aplicacion);
   if (deQt->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

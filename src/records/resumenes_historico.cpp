@@ -84,13 +84,16 @@ PartidaDescrita DescribePartida(const std::string& registro) {
   }
   d.Ganadores = NombreRegistroEntero(registro, 1);
   d.TantoGanadores = std::to_string(TanteoRegistro(registro, 1));
+  // The separators follow the losers' places: a player may be named "".
+  bool primero = true;
   for (int k = 2; k <= 4; ++k) {
     const int tanteo = TanteoRegistro(registro, k);
     if (tanteo == SinJugador) continue;
-    if (!d.Perdedores.empty()) {
+    if (!primero) {
       d.Perdedores += ", ";
       d.TantoPerdedores += "-";
     }
+    primero = false;
     d.Perdedores += NombreRegistro(registro, k);
     d.TantoPerdedores += std::to_string(tanteo);
   }

@@ -16,6 +16,7 @@
 #include "platform/cp1252.h"
 #include "platform/texto_utf8.h"
 #include "render/geometria_cadena.h"
+#include "state/situacion_linea1.h"
 #include "state/valores_iniciales.h"
 
 namespace quirvano {
@@ -188,10 +189,7 @@ void LeeConfiguracionDannada(Juego& juego, const std::string& bytes) {
   if (errorEscritura != 0) AvisaErrorCarga(juego, errorEscritura);
 }
 
-}  // namespace
-
-std::string FormaArchivoEstado(const Juego& juego) {
-  const auto& s = juego.situacion;
+std::string FormaLineas(const LineasSituacion& s) {
   std::string texto;
   for (const std::string* linea : {&s.LineaSituacion, &s.LineaAnotaciones, &s.LineaJugadas}) {
     texto += '"';
@@ -200,6 +198,21 @@ std::string FormaArchivoEstado(const Juego& juego) {
   }
   return Utf8ACp1252(texto);
 }
+
+void PonDireccionesIP(const Juego& juego, const std::string& nombre, const std::vector<int>& jugadores) {
+  const std::string ruta = juego.RutaDatos + nombre;
+  std::string bytes;
+  LineasSituacion lineas;
+  if (LeeArchivo(ruta, juego.RutaDatos, bytes) != 0 || !SeparaArchivoEstado(bytes, lineas)) return;
+  for (const int j : jugadores)
+    if (!PonDireccionIPLinea1(lineas.LineaSituacion, j, juego.cfg.DireccionIP[static_cast<std::size_t>(j)]))
+      return;
+  EscribeArchivoAtomico(ruta, FormaLineas(lineas));
+}
+
+}  // namespace
+
+std::string FormaArchivoEstado(const Juego& juego) { return FormaLineas(juego.situacion); }
 
 bool SeparaArchivoEstado(const std::string& bytes, LineasSituacion& lineas) {
   std::string* destinos[] = {&lineas.LineaSituacion, &lineas.LineaAnotaciones, &lineas.LineaJugadas};
@@ -269,6 +282,11 @@ void CargaConfiguracion(Juego& juego) {
 }
 
 bool GuardaConfiguracion(Juego& juego) { return GuardaSituacion(juego, ArchivoConfiguracion); }
+
+void GuardaDireccionesIP(const Juego& juego, const std::vector<int>& jugadores) {
+  if (juego.ProgramaTerminado || !HayCarpetaDatos(juego)) return;
+  for (const char* nombre : {ArchivoConfiguracion, ArchivoPrevioRed}) PonDireccionesIP(juego, nombre, jugadores);
+}
 
 bool ArchivoLegible(const Juego& juego, const std::string& nombre) {
   if (!HayCarpetaDatos(juego)) return false;

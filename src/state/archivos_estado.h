@@ -42,6 +42,13 @@ void CargaSituacion(Juego& juego, const std::string& nombre);
 void CargaConfiguracion(Juego& juego);
 bool GuardaConfiguracion(Juego& juego);
 
+// Network play leaves the settings file as it was before it began, yet the
+// addresses typed for it belong to this machine: the addresses of seats
+// `jugadores` are written into that file and into the copy from before
+// network play, in their own columns, every other column kept. A file that
+// is missing or cannot be read as a state is left alone.
+void GuardaDireccionesIP(const Juego& juego, const std::vector<int>& jugadores);
+
 // Whether the file `nombre` of the data folder can be opened for reading.
 bool ArchivoLegible(const Juego& juego, const std::string& nombre);
 // Deletes the file; a missing file is no error. False when it stayed.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "state/configuracion.h"
 
@@ -23,6 +24,8 @@ std::optional<int16_t> PipSalida(char32_t columna);
 class EscritorColumnas {
  public:
   explicit EscritorColumnas(std::size_t largo) : linea_(largo, U' ') {}
+  // Over a line written before: only the fields written again change.
+  explicit EscritorColumnas(std::u32string linea) : linea_(std::move(linea)) {}
 
   // The number with at least `cifras` digits (leading zeros, a minus sign in
   // front of a negative one), copied from the left into `ancho` columns: a

@@ -1,8 +1,10 @@
 #include "state/situacion_linea1.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "juego.h"
+#include "platform/texto_utf8.h"
 #include "state/situacion.h"
 
 namespace quirvano {
@@ -35,6 +37,10 @@ struct Lee {
   void Literal(int col, int ancho, std::string& v) { l.TextoExacto(col, ancho, v); }
 };
 
+// Each seat's block of 31 columns; its address closes it.
+constexpr int ColumnaDireccionIP(int jugador) { return 31 * (jugador - 1) + 17; }
+constexpr int AnchoDireccionIP = 15;
+
 template <class V>
 void RecorreLinea1(Juego& juego, V& v) {
   auto& c = juego.cfg;
@@ -49,7 +55,7 @@ void RecorreLinea1(Juego& juego, V& v) {
     v.Inicial(b + 14, 1, c.FichasVisibles[j]);
     v.Inicial(b + 15, 1, c.ControlJugador[j]);
     v.Inicial(b + 16, 1, c.CaracterJugador[j]);
-    v.Texto(b + 17, 15, c.DireccionIP[j]);
+    v.Texto(ColumnaDireccionIP(j), AnchoDireccionIP, c.DireccionIP[j]);
   }
 
   v.Bandera(125, c.PausaEntreJugadas);
@@ -143,6 +149,16 @@ std::string CodificaLinea1(Juego& juego) {
 void LeeLinea1(Juego& juego, LectorColumnas& lector) {
   Lee v{lector};
   RecorreLinea1(juego, v);
+}
+
+bool PonDireccionIPLinea1(std::string& linea, int jugador, const std::string& direccion) {
+  std::u32string columnas = Utf8AUtf32(linea);
+  if (columnas.size() != static_cast<std::size_t>(LargoLineaSituacion) || jugador < 1 || jugador > 4)
+    return false;
+  EscritorColumnas escritor(std::move(columnas));
+  escritor.Texto(ColumnaDireccionIP(jugador), AnchoDireccionIP, direccion);
+  linea = escritor.Utf8();
+  return true;
 }
 
 }  // namespace quirvano

@@ -15,4 +15,9 @@ std::string CodificaLinea1(Juego& juego);
 // keeps its value. Counts unreadable match fields in the reader.
 void LeeLinea1(Juego& juego, LectorColumnas& lector);
 
+// Rewrites seat `jugador`'s network address in a line 1 written earlier,
+// every other column as it stood. False, with the line untouched, when the
+// line does not have the length the writer gives it.
+bool PonDireccionIPLinea1(std::string& linea, int jugador, const std::string& direccion);
+
 }  // namespace quirvano

@@ -24,6 +24,7 @@
 
 #include "dialogs/fondos_mesa.h"
 #include "dialogs/ventana_personal.h"
+#include "engine/arranque.h"
 #include "engine/sonidos_cursores.h"
 #include "net/conexion_red.h"
 #include "platform/cp1252.h"
@@ -839,7 +840,7 @@ TEST(VentanaPersonalEnLaMesa, ElRepartoManualAbandonadoPorLaRedNoActuaDuranteLaE
 // opened goes on from where it was: a manual deal is dealt again for the same
 // hand, a result already shown is followed by the next hand's deal, and a
 // hand in play goes on from the same turn; no hand that was not played ends
-// with a result.
+// with a result. The address typed for network play is not lost with it.
 TEST(VentanaPersonalEnLaMesa, AlVolverDeLaRedLaSituacionAnteriorSigueDondeEstaba) {
   enum class Momento { Reparto, EntreJuegos, EnJuego };
   struct Caso {
@@ -891,6 +892,7 @@ TEST(VentanaPersonalEnLaMesa, AlVolverDeLaRedLaSituacionAnteriorSigueDondeEstaba
       int repartidas = -1;
       bool manoEnCurso = false, repartoEnCurso = false;
       Anotacion primerJuego{};
+      std::string direccion;
     };
     auto toma = [&] {
       Momentos t;
@@ -903,6 +905,7 @@ TEST(VentanaPersonalEnLaMesa, AlVolverDeLaRedLaSituacionAnteriorSigueDondeEstaba
       t.manoEnCurso = p.ManoEnCurso != Falso;
       t.repartoEnCurso = p.RepartoEnCurso != Falso;
       t.primerJuego = p.Anotaciones[1];
+      t.direccion = juego.cfg.DireccionIP[caso.modo == 2 ? 4 : 1];
       return t;
     };
     int fase = 0;
@@ -953,6 +956,7 @@ TEST(VentanaPersonalEnLaMesa, AlVolverDeLaRedLaSituacionAnteriorSigueDondeEstaba
     ASSERT_GE(cajas.size(), red.size());
     EXPECT_TRUE(std::equal(red.begin(), red.end(), cajas.end() - static_cast<std::ptrdiff_t>(red.size())));
     EXPECT_EQ(finales(), finalesAntes) << "no hand ends with a result after the restore";
+    EXPECT_EQ(despues.direccion, "127.0.0.1") << "the address typed for network play is this machine's own";
     switch (caso.momento) {
       case Momento::Reparto:
         EXPECT_EQ(antes.repartidas, 1);
@@ -980,6 +984,89 @@ TEST(VentanaPersonalEnLaMesa, AlVolverDeLaRedLaSituacionAnteriorSigueDondeEstaba
         break;
     }
     m.mesa().hide();
+    fs::remove_all(carpeta);
+  }
+}
+
+std::string LeeBytes(const fs::path& ruta) {
+  std::ifstream archivo(ruta, std::ios::binary);
+  std::stringstream bytes;
+  bytes << archivo.rdbuf();
+  return bytes.str();
+}
+
+// The program as it starts from its folder `carpeta`: the start-up reads the
+// settings file there, or writes the defaults when there is none.
+struct Arrancado {
+  explicit Arrancado(const fs::path& carpeta) {
+    fs::create_directories(carpeta / "usuario");
+    juego.CarpetaPrograma = carpeta.string();
+    juego.CarpetaWindows = (carpeta / "usuario").string() + "/";
+    EXPECT_TRUE(Main(juego));
+    EXPECT_EQ(juego.RutaDatos, carpeta.string() + "/");
+  }
+  prueba::InterfazGrabadora ui;
+  prueba::RelojFalso reloj;
+  Juego juego{ui, reloj};
+};
+
+// The address a client types for its Administrador, or an Administrador for
+// a remote seat, is this machine's own: it is written to the settings file
+// as the window is left, on entering network play and during it, though
+// network play keeps the rest of that file as it was (the name typed in the
+// same visit stays out). After a restart the window offers it again.
+TEST(VentanaPersonalEnRed, LaDireccionTecleadaSigueTrasReiniciar) {
+  struct Caso {
+    const char* que;
+    int16_t modo;
+    std::size_t asiento;
+  };
+  for (const Caso& caso : {Caso{"cliente", 2, 4}, Caso{"administrador", 1, 1}}) {
+    SCOPED_TRACE(caso.que);
+    const fs::path carpeta = fs::temp_directory_path() / ("direccion_reinicio_" + std::to_string(::getpid()));
+    fs::remove_all(carpeta);
+    const fs::path ajustes = carpeta / ArchivoConfiguracion;
+    auto caja = [&caso](VentanaPersonal& v) { return caso.modo == 2 ? v.Txt_IPAdmin : v.Txt_IPCliente[1]; };
+    {
+      Arrancado primero(carpeta);
+      ASSERT_TRUE(fs::exists(ajustes));
+      {
+        VentanaPersonal v(primero.juego, nullptr);
+        v.show();
+        EnciendeRed(primero.juego, v, caso.modo);
+        Sal(v);
+        ASSERT_EQ(v.result(), QDialog::Accepted);
+      }
+      ASSERT_TRUE(primero.juego.cfg.JuegoEnRed);
+      EXPECT_EQ(primero.juego.cfg.DireccionIP[caso.asiento], "127.0.0.1");
+      const std::string antes = LeeBytes(ajustes);
+      {
+        VentanaPersonal v(primero.juego, nullptr);
+        v.show();
+        Escribe(caja(v), QStringLiteral("192.168.1.20"));
+        Escribe(v.Txt_Nombre[4], QStringLiteral("Nieves"));
+        Sal(v);
+        ASSERT_EQ(v.result(), QDialog::Accepted);
+      }
+      // Only the address's columns changed: the line opens with its quote,
+      // so column n is byte n.
+      const std::string despues = LeeBytes(ajustes);
+      const std::size_t columna = 31 * (caso.asiento - 1) + 17;
+      ASSERT_EQ(despues.size(), antes.size());
+      EXPECT_EQ(despues.substr(columna, 15), "192.168.1.20   ");
+      EXPECT_EQ(despues.substr(0, columna), antes.substr(0, columna));
+      EXPECT_EQ(despues.substr(columna + 15), antes.substr(columna + 15));
+    }
+    Arrancado segundo(carpeta);
+    auto& c = segundo.juego.cfg;
+    EXPECT_EQ(c.ModoRed, caso.modo);
+    EXPECT_NE(c.NombreJugador[4], "Nieves");
+    VentanaPersonal v(segundo.juego, nullptr);
+    v.show();
+    PulsaBuleano(v.Pic_Buleano[43]);
+    for (int vuelta = 0; vuelta < 3 && c.ControlJugador[1] != 3; ++vuelta) PulsaMando(v.Pic_Selector[25]);
+    ASSERT_TRUE(caja(v)->isVisible());
+    EXPECT_EQ(caja(v)->text(), QStringLiteral("192.168.1.20"));
     fs::remove_all(carpeta);
   }
 }

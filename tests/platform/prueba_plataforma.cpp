@@ -2,11 +2,21 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocale>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <clocale>
+
+#include "dialogs/reglas_normas.h"
+#include "juego.h"
 
 #include "platform/ayuda.h"
 #include "platform/carpetas.h"
 #include "platform/pantalla.h"
+#include "state/valores_iniciales.h"
+#include "support/interfaz_grabadora.h"
+#include "support/reloj_falso.h"
 
 namespace quirvano {
 namespace {
@@ -72,6 +82,47 @@ TEST(Ayuda, SinArchivoDevuelveElAviso) {
   ASSERT_TRUE(general.has_value());
   EXPECT_EQ(general->Texto.find("del tema"), std::string::npos);
   EXPECT_EQ(general->Lineas, 2);
+}
+
+// The program speaks Spanish from its start-up on, and where the machine has
+// the C library's Spanish locale the start-up takes it too; the numbers the
+// game reads itself (a value typed in a box, a state file's field) still take
+// a point. Run again in a process of its own with that locale generated into
+// a folder of the test's, where the other run checks what it saw.
+TEST(IdiomaEspannol, LosNumerosLeidosLlevanPuntoConElLocaleEspannol) {
+  if (qEnvironmentVariableIsSet("QUIRVANO_LOCALE_ESPANNOL")) {
+    EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "es_ES.UTF-8") << "the run has the Spanish locale";
+    EXPECT_EQ(QLocale::system().name(), QStringLiteral("es_ES"));
+    EXPECT_EQ(QLocale().name(), QStringLiteral("es_ES"));
+    prueba::InterfazGrabadora ui;
+    prueba::RelojFalso reloj;
+    Juego juego{ui, reloj};
+    AsignaValoresIniciales(juego);
+    InicializaTablas(juego);
+    EXPECT_DOUBLE_EQ(ValorTecleadoSpin(juego, 48, "27.6"), 27.6);
+    return;
+  }
+  QTemporaryDir locales;
+  ASSERT_TRUE(locales.isValid());
+  QProcess localedef;
+  localedef.start(QStringLiteral("localedef"),
+                  {QStringLiteral("-i"), QStringLiteral("es_ES"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                   locales.filePath(QStringLiteral("es_ES.UTF-8"))});
+  if (!localedef.waitForFinished(60000) || localedef.exitStatus() != QProcess::NormalExit ||
+      localedef.exitCode() != 0)
+    GTEST_SKIP() << "this machine cannot build the C library's Spanish locale (localedef)";
+  QProcess prueba;
+  QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+  entorno.insert(QStringLiteral("LOCPATH"), locales.path());
+  entorno.insert(QStringLiteral("QUIRVANO_LOCALE_ESPANNOL"), QStringLiteral("1"));
+  prueba.setProcessEnvironment(entorno);
+  prueba.setProcessChannelMode(QProcess::MergedChannels);
+  prueba.start(QCoreApplication::applicationFilePath(),
+               {QStringLiteral("--gtest_filter=IdiomaEspannol.LosNumerosLeidosLlevanPuntoConElLocaleEspannol")});
+  ASSERT_TRUE(prueba.waitForFinished(60000));
+  const QString salida = QString::fromUtf8(prueba.readAll());
+  EXPECT_EQ(prueba.exitCode(), 0) << salida.toStdString();
+  EXPECT_TRUE(salida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << salida.toStdString();
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -18,9 +21,12 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -241,12 +247,48 @@ QSet<QString> PalabrasDelDialogo(QPrintDialog& dialogo) {
   return palabras;
 }
 
+// The texts of the type and date columns of the file chooser that the "..."
+// button beside the output file opens, once its folder has been read.
+QStringList TextosDelSelector(QPrintDialog& dialogo) {
+  QStringList textos;
+  QTimer vigia;
+  vigia.setInterval(5);
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    auto* selector = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (selector == nullptr) return;
+    auto* modelo = selector->findChild<QFileSystemModel*>();
+    const QModelIndex carpeta = modelo->index(selector->directory().absolutePath());
+    if (modelo->rowCount(carpeta) < 3) return;
+    vigia.stop();
+    for (int fila = 0; fila < modelo->rowCount(carpeta); ++fila)
+      for (const int columna : {2, 3}) textos << modelo->index(fila, columna, carpeta).data().toString();
+    selector->reject();
+  });
+  vigia.start();
+  dialogo.findChild<QToolButton*>(QStringLiteral("fileBrowser"))->click();
+  vigia.stop();
+  return textos;
+}
+
 TEST_F(ImprimeEstadisticas, ElDialogoDeImprimirHablaEspanol) {
   CincoJugadas();
   VentanaEstadisticas v(juego, nullptr);
   v.show();
+  // The chooser's folder holds a text, a program and a folder, all last
+  // changed on a December day, whose month English and Spanish name apart.
+  std::ofstream(carpeta / "notas.txt") << "Partida del sábado\n";
+  std::filesystem::copy_file("/bin/true", carpeta / "programa");
+  std::filesystem::create_directory(carpeta / "partidas");
+  using namespace std::chrono;
+  const auto diciembre = file_clock::from_sys(sys_seconds(sys_days(year(2024) / December / 14) + hours(12)));
+  for (const char* nombre : {"notas.txt", "programa", "partidas"})
+    std::filesystem::last_write_time(carpeta / nombre, diciembre);
   QSet<QString> espannol;
-  ASSERT_TRUE(PulsaYContesta(v, 'p', false, [&](QPrintDialog& d) { espannol = PalabrasDelDialogo(d); }));
+  QStringList selector;
+  ASSERT_TRUE(PulsaYContesta(v, 'p', false, [&](QPrintDialog& d) {
+    espannol = PalabrasDelDialogo(d);
+    selector = TextosDelSelector(d);
+  }));
 
   // Qt's English: the same dialog with the program's translations taken off.
   QSet<QString> ingles;
@@ -277,6 +319,20 @@ TEST_F(ImprimeEstadisticas, ElDialogoDeImprimirHablaEspanol) {
   for (const QString& palabra : espannol)
     EXPECT_FALSE(ingles.contains(palabra) && !comunes.contains(palabra))
         << "palabra inglesa: " << palabra.toStdString();
+
+  // The chooser: each entry's type and date, with no English type and no
+  // English month.
+  ASSERT_EQ(selector.size(), 6);
+  QSet<QString> inglesSelector{"Folder", "plain", "text", "document", "executable", "Unknown"};
+  const QLocale english(QLocale::English);
+  for (int mes = 1; mes <= 12; ++mes)
+    inglesSelector << english.monthName(mes, QLocale::LongFormat) << english.monthName(mes, QLocale::ShortFormat);
+  static const QRegularExpression separador(QStringLiteral("[^\\p{L}]+"));
+  for (const QString& texto : selector) {
+    EXPECT_FALSE(texto.isEmpty());
+    for (const QString& palabra : texto.split(separador, Qt::SkipEmptyParts))
+      EXPECT_FALSE(inglesSelector.contains(palabra)) << "en el selector de archivo: " << texto.toStdString();
+  }
 }
 
 TEST_F(ImprimeEstadisticas, CancelarOtraTeclaOSinInformeNoImprimen) {

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTest>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/panel_imagen.h"
 #include "records/historial.h"
@@ -153,6 +155,35 @@ TEST_F(VentanaHistorico_, LasPaginasLleganAlFinalDeUnHistoricoLargo) {
   EXPECT_TRUE(tinta);
   QTest::mouseClick(v.Pic_Carpeta, Qt::LeftButton, {}, EsquinaIzquierda);
   EXPECT_EQ(v.PrimeraFila(), Registros - 16);
+}
+
+// The scores of an individual match kept by the game's own writer, with the
+// first loser named or named "": the folder's score column shows the same
+// scores, each loser's in its place ("0-1-7", not "01-7").
+TEST_F(VentanaHistorico_, LosTantosNoDependenDeLosNombres) {
+  auto& c = juego.cfg;
+  auto& p = juego.partida;
+  c.ModoJuego = 2;
+  c.EstadoJugador = {0, 1, 1, 1, 1};
+  p.GanadorMano = 3;
+  p.TotalJugador = {0, 0, 1, 25, 7};
+  QImage columnas[2];
+  for (const int conNombre : {1, 0}) {
+    c.NombreJugador = {"", conNombre ? "Luis" : "", "Ana", "Eva", "Pepe"};
+    std::filesystem::remove(carpeta / ArchivoHistorico);
+    ASSERT_TRUE(AnadeResultadoPartida(juego));
+    VentanaHistorico v(juego, nullptr);
+    v.show();
+    ASSERT_EQ(v.Datos().size(), 1u);
+    ASSERT_EQ(NombreRegistro(v.Datos()[0], 2), conNombre ? "Luis" : "");
+    // The "Tantos" column of the record's two lines.
+    columnas[conNombre] = v.Pic_Carpeta->Lienzo().copy(QRect(293, 21, 360 - 293, 2 * 14 + 4));
+  }
+  bool tinta = false;
+  for (int y = 0; y < columnas[1].height(); ++y)
+    for (int x = 0; x < columnas[1].width(); ++x) tinta = tinta || (columnas[1].pixel(x, y) & 0xFFFFFF) == 0x0000FFu;
+  ASSERT_TRUE(tinta);
+  EXPECT_EQ(columnas[0], columnas[1]);
 }
 
 TEST_F(VentanaHistorico_, SinFicheroLaPaginaVaciaYSinResumenes) {

@@ -193,7 +193,8 @@ TEST_F(VentanaCargua_, GuardaPorNombreYLoMuestraEnLaLista) {
   EXPECT_EQ(Linea1De("Partida uno.man"), Linea1());
 
   const auto r = Abre(CarguaCargar, [&](VentanaCargua& v) {
-    EXPECT_EQ(Nombres(v), QStringList({"Partida uno", QString(64, 'a')}));
+    // The list sorts in Spanish, without regard to case.
+    EXPECT_EQ(Nombres(v), QStringList({QString(64, 'a'), "Partida uno"}));
     // An empty or unknown name leaves Cargar without effect: no copy either.
     Escribe(v, "Otra");
     Pulsa(v, "Pic_Cargar");

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr)
     setenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUIRVANO_PANTALLA_PRUEBAS, 1);
   quirvano::DesactivaEscaladoPantalla();
+  quirvano::PreparaIdiomaEspannol();
   QApplication app(argc, argv);
   quirvano::InicializaRecursos();
   quirvano::PreparaFuentes();
