@@ -239,6 +239,12 @@ class ArranqueComoUsuario : public Arranque {
     return contenido.str();
   }
 
+  // The test, unlike the player, reads a file whose permissions refuse it.
+  static std::string LeeVedado(const fs::path& ruta) {
+    fs::permissions(ruta, fs::perms::owner_read, fs::perm_options::add);
+    return Lee(ruta);
+  }
+
   Inicio Arranca() {
     prueba::EntregaAlUsuario(carpeta);
     return ArrancaSinEntregar();
@@ -320,19 +326,20 @@ TEST_F(ArranqueComoUsuario, AjustesSinPermisoDeLecturaSeApartanSinPerderse) {
       EXPECT_NE(aviso.texto.find("que se deja como está: los ajustes de esta sesión no se guardarán."),
                 std::string::npos)
           << aviso.texto;
-      EXPECT_EQ(Lee(Programa() / ArchivoConfiguracion), bytes) << "neither the start nor a write replaced it";
+      EXPECT_EQ(fs::status(Programa() / ArchivoConfiguracion).permissions(), fs::perms::none);
+      EXPECT_EQ(LeeVedado(Programa() / ArchivoConfiguracion), bytes)
+          << "neither the start nor a write replaced it";
       EXPECT_EQ(Archivos(), antes);
       continue;
     }
     EXPECT_NE(aviso.texto.find("se guarda aparte con el nombre:\r\n" + caso.aparte), std::string::npos)
         << aviso.texto;
-    EXPECT_EQ(Lee(Programa() / caso.aparte), bytes);
     // What the program wrote in its place it reads back at the next start, silently.
     const Inicio despues = ArrancaSinEntregar();
     ASSERT_TRUE(despues.ejecutado) << despues.motivo;
     EXPECT_TRUE(despues.avisos.empty()) << despues.avisos[0].texto;
     EXPECT_EQ(despues.velocidad, 50);
-    EXPECT_EQ(Lee(Programa() / caso.aparte), bytes);
+    EXPECT_EQ(LeeVedado(Programa() / caso.aparte), bytes);
   }
 }
 
