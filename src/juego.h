@@ -45,6 +45,9 @@ struct Juego {
   int16_t RespuestaMensaje = -1;
   int16_t CursorActual = 0;
   int32_t ErrorFichero = 0;
+  // The settings file could be neither read nor kept aside: it stays as it
+  // is for the whole run, and nothing the run writes replaces it.
+  bool ConfiguracionIntocable = false;
   Flag ResultadoArchivo = Falso;
   // The three lines of the state last built, read or received.
   LineasSituacion situacion;

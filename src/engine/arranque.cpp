@@ -1,8 +1,13 @@
 #include "engine/arranque.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 #include "engine/bucle_partida.h"
+#include "platform/archivo_atomico.h"
+#include "records/historial.h"
 #include "render/geometria_cadena.h"
 #include "state/archivos_estado.h"
 #include "state/carpeta_datos.h"
@@ -11,6 +16,30 @@
 namespace quirvano {
 
 namespace {
+
+namespace fs = std::filesystem;
+
+bool EsArchivoDelJuego(const std::string& archivo) {
+  for (const char* nombre :
+       {ArchivoConfiguracion, ArchivoReanudacionRed, ArchivoPrevioRed, ArchivoPrevioCarga, ArchivoHistorico})
+    if (archivo == nombre) return true;
+  return !NombreJuegoGuardado(archivo).empty();
+}
+
+// A write killed between its temporary file and the rename leaves that file
+// in the data folder for ever, one more with every kill. Only the temporary
+// files of the game's own files go: anything else there is the user's.
+void BorraTemporalesAbandonados(const Juego& juego) {
+  std::vector<fs::path> abandonados;
+  std::error_code error;
+  for (fs::directory_iterator it(juego.RutaDatos, error), fin; !error && it != fin; it.increment(error)) {
+    std::error_code tipo;
+    if (it->symlink_status(tipo).type() != fs::file_type::regular) continue;
+    const std::string archivo = ArchivoDelTemporal(it->path().filename().string());
+    if (!archivo.empty() && EsArchivoDelJuego(archivo)) abandonados.push_back(it->path());
+  }
+  for (const auto& ruta : abandonados) fs::remove(ruta, error);
+}
 
 std::string TresCifras(int n) {
   char texto[16];
@@ -76,6 +105,7 @@ bool Main(Juego& juego) {
   if (!CompruebaPantalla(juego)) return false;
 
   juego.partida.PartidaEnCurso = Falso;
+  BorraTemporalesAbandonados(juego);
   CargaConfiguracion(juego);
 
   ui.CargaMesa();

@@ -12,6 +12,14 @@ namespace quirvano {
 
 namespace {
 
+// mkstemp fills its six X with letters and digits.
+constexpr std::string_view SufijoTemporal = ".tmp";
+constexpr std::size_t LetrasTemporal = 6;
+
+bool EsLetraODigito(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
 std::string CarpetaDe(const std::string& ruta) {
   const auto barra = ruta.find_last_of('/');
   if (barra == std::string::npos) return ".";
@@ -67,14 +75,15 @@ bool LeeTodo(const std::string& ruta, std::string& contenido) {
 bool EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
   if (ruta.empty() || ruta.back() == '/') return false;
   const std::string carpeta = CarpetaDe(ruta);
-  std::string plantilla = ruta + ".tmpXXXXXX";
+  std::string plantilla = ruta + std::string(SufijoTemporal) + std::string(LetrasTemporal, 'X');
   const int fd = ::mkstemp(plantilla.data());
   if (fd < 0) return false;
 
-  // The new file keeps the permissions of the one it replaces.
+  // The new file keeps the permissions of the one it replaces, but the
+  // program must always be able to read back and rewrite what it wrote.
   mode_t modo = 0644;
   struct stat datos {};
-  if (::stat(ruta.c_str(), &datos) == 0) modo = datos.st_mode & 07777;
+  if (::stat(ruta.c_str(), &datos) == 0) modo = (datos.st_mode & 07777) | S_IRUSR | S_IWUSR;
 
   bool correcto = ::fchmod(fd, modo) == 0 && EscribeTodo(fd, bytes) && ::fsync(fd) == 0;
   correcto = (::close(fd) == 0) && correcto;
@@ -85,6 +94,16 @@ bool EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
   }
   SincronizaCarpeta(carpeta);
   return true;
+}
+
+std::string ArchivoDelTemporal(std::string_view nombre) {
+  const std::size_t largo = SufijoTemporal.size() + LetrasTemporal;
+  if (nombre.size() <= largo) return {};
+  const std::string_view cola = nombre.substr(nombre.size() - largo);
+  if (cola.substr(0, SufijoTemporal.size()) != SufijoTemporal) return {};
+  for (const char c : cola.substr(SufijoTemporal.size()))
+    if (!EsLetraODigito(c)) return {};
+  return std::string(nombre.substr(0, nombre.size() - largo));
 }
 
 bool AnadeArchivoAtomico(const std::string& ruta, std::string_view bytes) {

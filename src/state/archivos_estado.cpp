@@ -53,35 +53,43 @@ bool CarpetaExiste(const std::string& carpeta) {
   return fs::is_directory(carpeta.empty() ? "." : carpeta, error);
 }
 
-// Reads the whole file; 0 when read, else the error number.
-int LeeArchivo(const std::string& ruta, const std::string& carpeta, std::string& contenido) {
+// What reading a state file found.
+struct Lectura {
+  int error = 0;           // 0 when the whole file was read, else the error number
+  bool carpeta = false;    // a folder stands where the file should be
+  bool excesivo = false;   // longer than any state file: only its start was read
+};
+
+Lectura LeeArchivo(const std::string& ruta, const std::string& carpeta, std::string& contenido) {
   contenido.clear();
   const int fd = ::open(ruta.c_str(), O_RDONLY);
-  if (fd < 0) return NumeroError(errno, CarpetaExiste(carpeta));
+  if (fd < 0) return {NumeroError(errno, CarpetaExiste(carpeta))};
   struct stat datos {};
   if (::fstat(fd, &datos) != 0 || !S_ISREG(datos.st_mode)) {
+    const bool esCarpeta = S_ISDIR(datos.st_mode);
     ::close(fd);
-    return ErrorAcceso;
+    return {ErrorAcceso, esCarpeta};
   }
   char bloque[65536];
   for (;;) {
-    const ssize_t n = ::read(fd, bloque, sizeof bloque);
+    const std::size_t cabe = std::min(sizeof bloque, LargoMaximoArchivo + 1 - contenido.size());
+    const ssize_t n = ::read(fd, bloque, cabe);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       const int codigo = errno;
       ::close(fd);
-      return NumeroError(codigo, true);
+      return {NumeroError(codigo, true)};
     }
     if (n == 0) break;
-    if (contenido.size() + static_cast<std::size_t>(n) > LargoMaximoArchivo) {
-      ::close(fd);
-      contenido.clear();
-      return ErrorAcceso;
-    }
     contenido.append(bloque, static_cast<std::size_t>(n));
+    if (contenido.size() > LargoMaximoArchivo) {
+      ::close(fd);
+      contenido.resize(LargoMaximoArchivo);
+      return {ErrorAcceso, false, true};
+    }
   }
   ::close(fd);
-  return 0;
+  return {};
 }
 
 // The data folder must have been chosen before any state file is touched.
@@ -125,68 +133,133 @@ bool PrimeraLinea(const std::string& bytes, std::string& linea) {
   return true;
 }
 
-// Copies a damaged settings file to the first free name "QUIRV34.INI.ilegible",
+// Keeps a settings file aside under the first free name "QUIRV34.INI.ilegible",
 // "QUIRV34.INI.ilegible2"...: a copy kept aside by an earlier run is never
-// overwritten. The name taken, or empty when no copy could be written.
-std::string GuardaAparte(const Juego& juego, const std::string& bytes) {
+// overwritten. `guarda` tries one path and returns 0 when the file is kept
+// there, else the error number. The name taken, or empty when none could be.
+template <class Guarda>
+std::string GuardaAparte(const Juego& juego, Guarda guarda) {
   const std::string base = std::string(ArchivoConfiguracion) + SufijoIlegible;
   for (int n = 1; n <= 999; ++n) {
     const std::string nombre = n == 1 ? base : base + std::to_string(n);
-    const std::string ruta = juego.RutaDatos + nombre;
-    const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-    if (fd < 0) {
-      if (errno == EEXIST) continue;
-      return {};
-    }
-    std::size_t escritos = 0;
-    while (escritos < bytes.size()) {
-      const ssize_t r = ::write(fd, bytes.data() + escritos, bytes.size() - escritos);
-      if (r < 0 && errno == EINTR) continue;
-      if (r <= 0) break;
-      escritos += static_cast<std::size_t>(r);
-    }
-    const bool completo = escritos == bytes.size() && ::fsync(fd) == 0;
-    if (::close(fd) == 0 && completo) return nombre;
-    ::unlink(ruta.c_str());
-    return {};
+    const int error = guarda(juego.RutaDatos + nombre);
+    if (error == 0) return nombre;
+    if (error != EEXIST) return {};
   }
   return {};
+}
+
+// A copy of the bytes read, while the file itself stays in place until the
+// good settings replace it.
+int CopiaAparte(const std::string& ruta, const std::string& bytes) {
+  const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  if (fd < 0) return errno;
+  std::size_t escritos = 0;
+  while (escritos < bytes.size()) {
+    const ssize_t r = ::write(fd, bytes.data() + escritos, bytes.size() - escritos);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) break;
+    escritos += static_cast<std::size_t>(r);
+  }
+  const bool completo = escritos == bytes.size() && ::fsync(fd) == 0;
+  if (::close(fd) == 0 && completo) return 0;
+  ::unlink(ruta.c_str());
+  return EIO;
+}
+
+// The file itself moved, for one that could not be read or is too large to
+// copy: a rename needs neither.
+int MueveAparte(const Juego& juego, const std::string& ruta) {
+  const std::string original = juego.RutaDatos + ArchivoConfiguracion;
+  if (::renameat2(AT_FDCWD, original.c_str(), AT_FDCWD, ruta.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // A file system that cannot refuse to replace in the rename itself.
+  struct stat datos {};
+  if (::lstat(ruta.c_str(), &datos) == 0) return EEXIST;
+  return ::rename(original.c_str(), ruta.c_str()) == 0 ? 0 : errno;
+}
+
+// The close of a settings message: where the file that could not be taken
+// now is, or that it stays where it was and nothing will replace it. The copy's
+// name stands on a line of its own, so that the longest one the folder can
+// give never wraps; the box reserves the lines that each text takes in the
+// box's font, two for either close.
+void AvisaApartado(Juego& juego, std::string texto, int16_t lineas, const std::string& cual,
+                   const std::string& aparte) {
+  texto += SaltoLinea;
+  if (aparte.empty())
+    texto += "No se ha podido guardar aparte el fichero " + cual +
+             ", que se deja como está: los ajustes de esta sesión no se guardarán.";
+  else
+    texto += "El fichero " + cual + " se guarda aparte con el nombre:" + SaltoLinea + aparte;
+  juego.ui->MuestraMensaje("Error en la carga de datos iniciales", texto, static_cast<int16_t>(lineas + 2),
+                           1, 0);
+}
+
+// The good settings replace a file kept aside; one that could not be kept
+// aside stays untouched for the whole run.
+int EscribeTrasApartar(Juego& juego, const std::string& aparte) {
+  if (aparte.empty()) {
+    juego.ConfiguracionIntocable = true;
+    return 0;
+  }
+  if (GuardaConfiguracion(juego)) return 0;
+  return NumeroError(errno, CarpetaExiste(juego.RutaDatos));
 }
 
 // A settings file that cannot be taken whole. When only its match is damaged
 // the settings are kept and just the unfinished match is lost. The file is
 // kept aside and the good settings are written before the player is told, so
-// a program killed while the message shows still finds a settings file.
-void LeeConfiguracionDannada(Juego& juego, const std::string& bytes) {
+// a program killed while the message shows still finds a settings file. A
+// file too large to be a settings file was read only in part, and is moved
+// aside whole.
+void LeeConfiguracionDannada(Juego& juego, const std::string& bytes, bool completo) {
   AsignaValoresIniciales(juego);
   std::string linea1;
   const bool ajustes = PrimeraLinea(bytes, linea1) && LeeAjustesSituacion(juego, linea1);
   juego.ErrorFichero = ErrorAcceso;
-  const std::string aparte = GuardaAparte(juego, bytes);
-  int errorEscritura = 0;
-  if (!aparte.empty() && !GuardaConfiguracion(juego))
-    errorEscritura = NumeroError(errno, CarpetaExiste(juego.RutaDatos));
+  const std::string aparte =
+      completo ? GuardaAparte(juego, [&bytes](const std::string& ruta) { return CopiaAparte(ruta, bytes); })
+               : GuardaAparte(juego, [&juego](const std::string& ruta) { return MueveAparte(juego, ruta); });
+  const int errorEscritura = EscribeTrasApartar(juego, aparte);
 
-  std::string texto =
+  const std::string texto =
       ajustes ? std::string("La partida que no finalizó en la sesión anterior no se puede continuar porque "
                             "sus datos en QUIRV34.INI están dañados. Se conservan los jugadores, las reglas y "
                             "las preferencias.")
               : std::string("El fichero de inicialización QUIRV34.INI está dañado y no se puede leer. El "
                             "juego empieza con los valores iniciales.");
-  texto += SaltoLinea;
-  // The copy's name stands on a line of its own, so that the longest one the
-  // folder can give never wraps; the box reserves the lines that each text
-  // takes in the box's font.
-  int16_t lineas = ajustes ? 3 : 2;
-  if (aparte.empty()) {
-    texto += "No se ha podido guardar aparte una copia del fichero dañado.";
-    lineas += 1;
-  } else {
-    texto += std::string("El fichero dañado se guarda aparte con el nombre:") + SaltoLinea + aparte;
-    lineas += 2;
-  }
-  juego.ui->MuestraMensaje("Error en la carga de datos iniciales", texto, lineas, 1, 0);
+  AvisaApartado(juego, texto, ajustes ? 3 : 2, "dañado", aparte);
   if (errorEscritura != 0) AvisaErrorCarga(juego, errorEscritura);
+}
+
+// A settings file that the user may not read, as one left by a run under
+// another user: it is moved aside, since it cannot be copied, and the game
+// starts with the defaults.
+void LeeConfiguracionVedada(Juego& juego) {
+  AsignaValoresIniciales(juego);
+  juego.ErrorFichero = ErrorPermiso;
+  const std::string aparte =
+      GuardaAparte(juego, [&juego](const std::string& ruta) { return MueveAparte(juego, ruta); });
+  const int errorEscritura = EscribeTrasApartar(juego, aparte);
+  AvisaApartado(juego,
+                "No hay permiso para leer el fichero de inicialización QUIRV34.INI. El juego empieza con "
+                "los valores iniciales.",
+                2, "ilegible", aparte);
+  if (errorEscritura != 0) AvisaErrorCarga(juego, errorEscritura);
+}
+
+// A folder named as the settings file: nothing can replace it, so every
+// write of the run fails. The player is told once, here.
+void AvisaCarpetaEnLugarDeConfiguracion(Juego& juego) {
+  AsignaValoresIniciales(juego);
+  juego.ErrorFichero = ErrorAcceso;
+  juego.ui->MuestraMensaje(
+      "Error en la carga de datos iniciales",
+      "En el lugar del fichero de inicialización QUIRV34.INI hay una carpeta con ese nombre, por lo que "
+      "no se pueden guardar los ajustes ni la partida. El juego empieza con los valores iniciales. Para "
+      "que se guarden, borre esa carpeta o cámbiele el nombre.",
+      4, 1, 0);
 }
 
 std::string FormaLineas(const LineasSituacion& s) {
@@ -203,7 +276,7 @@ void PonDireccionesIP(const Juego& juego, const std::string& nombre, const std::
   const std::string ruta = juego.RutaDatos + nombre;
   std::string bytes;
   LineasSituacion lineas;
-  if (LeeArchivo(ruta, juego.RutaDatos, bytes) != 0 || !SeparaArchivoEstado(bytes, lineas)) return;
+  if (LeeArchivo(ruta, juego.RutaDatos, bytes).error != 0 || !SeparaArchivoEstado(bytes, lineas)) return;
   for (const int j : jugadores)
     if (!PonDireccionIPLinea1(lineas.LineaSituacion, j, juego.cfg.DireccionIP[static_cast<std::size_t>(j)]))
       return;
@@ -245,7 +318,7 @@ void CargaSituacion(Juego& juego, const std::string& nombre) {
   juego.ResultadoArchivo = Falso;
   if (!HayCarpetaDatos(juego)) return;
   std::string bytes;
-  if (LeeArchivo(juego.RutaDatos + nombre, juego.RutaDatos, bytes) != 0) return;
+  if (LeeArchivo(juego.RutaDatos + nombre, juego.RutaDatos, bytes).error != 0) return;
   LineasSituacion lineas;
   std::string error = "No tiene la forma de tres líneas de una partida guardada.";
   if (!SeparaArchivoEstado(bytes, lineas) || !LeeSituacion(juego, lineas, error)) {
@@ -264,16 +337,21 @@ void CargaSituacion(Juego& juego, const std::string& nombre) {
 
 void CargaConfiguracion(Juego& juego) {
   juego.ErrorFichero = 0;
+  juego.ConfiguracionIntocable = false;
   const std::string ruta = juego.RutaDatos + ArchivoConfiguracion;
   std::string bytes;
-  const int numero = LeeArchivo(ruta, juego.RutaDatos, bytes);
+  const Lectura lectura = LeeArchivo(ruta, juego.RutaDatos, bytes);
+  const int numero = lectura.error;
   if (numero == 0) {
     LineasSituacion lineas;
     std::string error;
     if (SeparaArchivoEstado(bytes, lineas) && LeeSituacion(juego, lineas, error)) return;
-    LeeConfiguracionDannada(juego, bytes);
+    LeeConfiguracionDannada(juego, bytes, true);
     return;
   }
+  if (lectura.excesivo) return LeeConfiguracionDannada(juego, bytes, false);
+  if (lectura.carpeta) return AvisaCarpetaEnLugarDeConfiguracion(juego);
+  if (numero == ErrorPermiso) return LeeConfiguracionVedada(juego);
   AvisaErrorCarga(juego, numero);
   AsignaValoresIniciales(juego);
   // Only a missing file is replaced by the defaults; one that exists but
@@ -281,11 +359,19 @@ void CargaConfiguracion(Juego& juego) {
   if (numero == ErrorNoExiste || numero == ErrorRuta) EscribeConfiguracionInicial(juego);
 }
 
-bool GuardaConfiguracion(Juego& juego) { return GuardaSituacion(juego, ArchivoConfiguracion); }
+bool GuardaConfiguracion(Juego& juego) {
+  if (juego.ConfiguracionIntocable) {
+    errno = EACCES;
+    return false;
+  }
+  return GuardaSituacion(juego, ArchivoConfiguracion);
+}
 
 void GuardaDireccionesIP(const Juego& juego, const std::vector<int>& jugadores) {
   if (juego.ProgramaTerminado || !HayCarpetaDatos(juego)) return;
-  for (const char* nombre : {ArchivoConfiguracion, ArchivoPrevioRed}) PonDireccionesIP(juego, nombre, jugadores);
+  // A settings file left as it was for the run keeps even its addresses.
+  if (!juego.ConfiguracionIntocable) PonDireccionesIP(juego, ArchivoConfiguracion, jugadores);
+  PonDireccionesIP(juego, ArchivoPrevioRed, jugadores);
 }
 
 bool ArchivoLegible(const Juego& juego, const std::string& nombre) {
@@ -320,6 +406,17 @@ bool NombreJuegoValido(const std::string& nombre, std::string& error) {
   return true;
 }
 
+std::string NombreJuegoGuardado(const std::string& archivo) {
+  if (archivo.size() <= 4) return {};
+  std::string extension = archivo.substr(archivo.size() - 4);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension != ExtensionJuegoGuardado) return {};
+  const std::string nombre = archivo.substr(0, archivo.size() - 4);
+  std::string motivo;
+  return NombreJuegoValido(nombre, motivo) ? nombre : std::string();
+}
+
 std::vector<std::string> JuegosGuardados(const Juego& juego) {
   std::vector<std::string> nombres;
   if (!HayCarpetaDatos(juego)) return nombres;
@@ -327,15 +424,8 @@ std::vector<std::string> JuegosGuardados(const Juego& juego) {
   for (fs::directory_iterator it(juego.RutaDatos, error), fin; !error && it != fin; it.increment(error)) {
     std::error_code tipo;
     if (!it->is_regular_file(tipo)) continue;
-    const std::string archivo = it->path().filename().string();
-    if (archivo.size() <= 4) continue;
-    std::string extension = archivo.substr(archivo.size() - 4);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension != ExtensionJuegoGuardado) continue;
-    const std::string nombre = archivo.substr(0, archivo.size() - 4);
-    std::string motivo;
-    if (NombreJuegoValido(nombre, motivo)) nombres.push_back(nombre);
+    const std::string nombre = NombreJuegoGuardado(it->path().filename().string());
+    if (!nombre.empty()) nombres.push_back(nombre);
   }
   std::sort(nombres.begin(), nombres.end());
   return nombres;

@@ -39,7 +39,11 @@ bool GuardaSituacion(Juego& juego, const std::string& nombre);
 void CargaSituacion(Juego& juego, const std::string& nombre);
 
 // The start-up load of the settings file, with the defaults and their messages.
+// A file that cannot be taken (damaged, too large, not readable by the user)
+// is kept aside before anything replaces it; when it cannot be, it stays
+// untouched for the whole run.
 void CargaConfiguracion(Juego& juego);
+// False, writing nothing, while the settings file must stay untouched.
 bool GuardaConfiguracion(Juego& juego);
 
 // Network play leaves the settings file as it was before it began, yet the
@@ -57,6 +61,9 @@ bool BorraArchivoEstado(const Juego& juego, const std::string& nombre);
 // A saved game's name never leaves the data folder: letters, digits, blanks,
 // "-", "_" and "." only, no "..". False with a Spanish reason otherwise.
 bool NombreJuegoValido(const std::string& nombre, std::string& error);
+// The saved game a file of the data folder holds ("x.man" in any case of its
+// extension, "x" a valid name), or empty when the file is not one.
+std::string NombreJuegoGuardado(const std::string& archivo);
 // The saved games of the data folder (files "*.man" in any case), without
 // their extension, sorted.
 std::vector<std::string> JuegosGuardados(const Juego& juego);

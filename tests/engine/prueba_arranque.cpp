@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 
 #include "engine/arranque.h"
 #include "engine/bucle_partida.h"
+#include "state/archivos_estado.h"
+#include "state/valores_iniciales.h"
+#include "support/como_usuario.h"
 #include "support/interfaz_grabadora.h"
 #include "support/reloj_falso.h"
 
@@ -189,6 +196,274 @@ TEST_F(Arranque, CarpetaSinPermisoPasaALaDelUsuarioYCopiaLosArchivos) {
   fs::remove(juego.RutaDatos + "QUIRV34.HIS");
   ASSERT_TRUE(Main(juego));
   EXPECT_FALSE(fs::exists(juego.RutaDatos + "QUIRV34.HIS"));
+}
+
+}  // namespace
+}  // namespace quirvano
+
+namespace quirvano {
+namespace {
+
+// The start-up as a user without special rights meets it, with real files in
+// the program's folder. Each start runs in a process of that user; it also
+// makes a turn's write and the exit's write, as the run would.
+class ArranqueComoUsuario : public Arranque {
+ protected:
+  struct Inicio {
+    bool ejecutado = false;
+    std::string motivo;
+    std::vector<prueba::MensajeMostrado> avisos;  // every box but the greeting
+    int avisosTrasEscribir = 0;                   // boxes shown by the writes after the start
+    int velocidad = 0;
+    std::string jugador1;
+  };
+
+  fs::path Programa() const { return carpeta / "programa"; }
+
+  // A settings file that is not the defaults, as a real run writes it.
+  std::string AjustesPropios() {
+    prueba::InterfazGrabadora otraUi;
+    Juego otro{otraUi, reloj};
+    AsignaValoresIniciales(otro);
+    otro.cfg.Velocidad = 33;
+    otro.cfg.NombreJugador[1] = "Ramón";
+    otro.RutaDatos = Programa().string() + "/";
+    EXPECT_TRUE(GuardaConfiguracion(otro));
+    return Lee(Programa() / ArchivoConfiguracion);
+  }
+
+  static std::string Lee(const fs::path& ruta) {
+    std::ifstream entrada(ruta, std::ios::binary);
+    std::stringstream contenido;
+    contenido << entrada.rdbuf();
+    return contenido.str();
+  }
+
+  // The test, unlike the player, reads a file whose permissions refuse it.
+  static std::string LeeVedado(const fs::path& ruta) {
+    fs::permissions(ruta, fs::perms::owner_read, fs::perm_options::add);
+    return Lee(ruta);
+  }
+
+  Inicio Arranca() {
+    prueba::EntregaAlUsuario(carpeta);
+    return ArrancaSinEntregar();
+  }
+
+  Inicio ArrancaSinEntregar() {
+    const auto hijo = prueba::EjecutaComoUsuario(carpeta, [] {
+      InterfazPantalla pantalla;
+      prueba::RelojFalso relojHijo;
+      Juego sesion{pantalla, relojHijo};
+      sesion.CarpetaPrograma = "programa";
+      sesion.CarpetaWindows = "usuario/";
+      if (!Main(sesion)) return std::string("Main refused to start");
+      const auto mostrados = pantalla.mensajes.size();
+      GuardaTurno(sesion);
+      GuardaConfiguracion(sesion);
+      return prueba::EmpaquetaMensajes(pantalla.mensajes) + '\x1d' +
+             std::to_string(pantalla.mensajes.size() - mostrados) + '\x1d' +
+             std::to_string(sesion.cfg.Velocidad) + '\x1d' + sesion.cfg.NombreJugador[1];
+    });
+    Inicio inicio;
+    inicio.ejecutado = hijo.ejecutado;
+    inicio.motivo = hijo.salida;
+    const auto corte1 = hijo.salida.find('\x1d');
+    const auto corte2 = hijo.salida.find('\x1d', corte1 + 1);
+    const auto corte3 = hijo.salida.find('\x1d', corte2 + 1);
+    if (!hijo.ejecutado || corte3 == std::string::npos) {
+      inicio.ejecutado = false;
+      return inicio;
+    }
+    for (auto& m : prueba::DesempaquetaMensajes(hijo.salida.substr(0, corte1)))
+      if (m.titulo != "QUIRVANO 3.4") inicio.avisos.push_back(m);
+    inicio.avisosTrasEscribir = std::stoi(hijo.salida.substr(corte1 + 1, corte2 - corte1 - 1));
+    inicio.velocidad = std::stoi(hijo.salida.substr(corte2 + 1, corte3 - corte2 - 1));
+    inicio.jugador1 = hijo.salida.substr(corte3 + 1);
+    return inicio;
+  }
+
+  // The names in the program's folder.
+  std::set<std::string> Archivos() {
+    std::set<std::string> nombres;
+    for (const auto& entrada : fs::directory_iterator(Programa())) nombres.insert(entrada.path().filename());
+    return nombres;
+  }
+};
+
+TEST_F(ArranqueComoUsuario, AjustesSinPermisoDeLecturaSeApartanSinPerderse) {
+  const std::string bytes = AjustesPropios();
+  const std::string base = std::string(ArchivoConfiguracion) + SufijoIlegible;
+  const struct {
+    int copiasAnteriores;
+    std::string aparte;  // empty: no name left, the file must stay as it is
+  } casos[] = {{0, base}, {1, base + "2"}, {999, ""}};
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.copiasAnteriores);
+    fs::remove_all(Programa());
+    fs::create_directories(Programa());
+    for (int n = 1; n <= caso.copiasAnteriores; ++n)
+      std::ofstream(Programa() / (n == 1 ? base : base + std::to_string(n))) << "anterior";
+    std::ofstream(Programa() / ArchivoConfiguracion, std::ios::binary) << bytes;
+    fs::permissions(Programa() / ArchivoConfiguracion, fs::perms::none);
+    const auto antes = Archivos();
+
+    const Inicio inicio = Arranca();
+    ASSERT_TRUE(inicio.ejecutado) << inicio.motivo;
+    ASSERT_EQ(inicio.avisos.size(), 1u);
+    const auto& aviso = inicio.avisos[0];
+    EXPECT_EQ(aviso.titulo, "Error en la carga de datos iniciales");
+    EXPECT_EQ(aviso.texto.find("CID ERROR"), std::string::npos) << aviso.texto;
+    EXPECT_NE(aviso.texto.find("No hay permiso para leer el fichero de inicialización QUIRV34.INI."),
+              std::string::npos)
+        << aviso.texto;
+    EXPECT_EQ(inicio.avisosTrasEscribir, 0);
+    EXPECT_EQ(inicio.velocidad, 50) << "the defaults, since nothing could be read";
+    for (int n = 1; n <= caso.copiasAnteriores; ++n)
+      EXPECT_EQ(Lee(Programa() / (n == 1 ? base : base + std::to_string(n))), "anterior");
+
+    if (caso.aparte.empty()) {
+      EXPECT_NE(aviso.texto.find("que se deja como está: los ajustes de esta sesión no se guardarán."),
+                std::string::npos)
+          << aviso.texto;
+      EXPECT_EQ(fs::status(Programa() / ArchivoConfiguracion).permissions(), fs::perms::none);
+      EXPECT_EQ(LeeVedado(Programa() / ArchivoConfiguracion), bytes)
+          << "neither the start nor a write replaced it";
+      EXPECT_EQ(Archivos(), antes);
+      continue;
+    }
+    EXPECT_NE(aviso.texto.find("se guarda aparte con el nombre:\r\n" + caso.aparte), std::string::npos)
+        << aviso.texto;
+    // What the program wrote in its place it reads back at the next start, silently.
+    const Inicio despues = ArrancaSinEntregar();
+    ASSERT_TRUE(despues.ejecutado) << despues.motivo;
+    EXPECT_TRUE(despues.avisos.empty()) << despues.avisos[0].texto;
+    EXPECT_EQ(despues.velocidad, 50);
+    EXPECT_EQ(LeeVedado(Programa() / caso.aparte), bytes);
+  }
+}
+
+TEST_F(ArranqueComoUsuario, AjustesDeOtroUsuarioSeDejanComoEstan) {
+  if (!prueba::SomosRoot()) GTEST_SKIP() << "only root can leave a file of another user to the test";
+  // A shared folder where everyone may write and only an entry's owner may
+  // move or replace it, and a settings file left there by another user.
+  const std::string bytes = AjustesPropios();
+  prueba::EntregaAlUsuario(carpeta);
+  ASSERT_EQ(::chown(Programa().c_str(), 0, 0), 0);
+  fs::permissions(Programa(), fs::perms::all | fs::perms::sticky_bit);
+  ASSERT_EQ(::chown((Programa() / ArchivoConfiguracion).c_str(), 0, 0), 0);
+  fs::permissions(Programa() / ArchivoConfiguracion, fs::perms::owner_read | fs::perms::owner_write);
+
+  const Inicio inicio = ArrancaSinEntregar();
+  ASSERT_TRUE(inicio.ejecutado) << inicio.motivo;
+  ASSERT_EQ(inicio.avisos.size(), 1u);
+  EXPECT_NE(inicio.avisos[0].texto.find("No hay permiso para leer"), std::string::npos);
+  EXPECT_NE(inicio.avisos[0].texto.find("se deja como está"), std::string::npos) << inicio.avisos[0].texto;
+  EXPECT_EQ(inicio.avisosTrasEscribir, 0);
+  EXPECT_EQ(Lee(Programa() / ArchivoConfiguracion), bytes);
+  EXPECT_EQ(Archivos(), std::set<std::string>{ArchivoConfiguracion});
+}
+
+TEST_F(ArranqueComoUsuario, AjustesDemasiadoGrandesSeApartanComoDannados) {
+  const std::string bueno = AjustesPropios();
+  const std::string enorme(6u << 20, 'x');
+  const std::size_t linea3 = bueno.find('\n', bueno.find('\n') + 1) + 1;
+  const struct {
+    const char* que;
+    std::string bytes;
+    bool conservaAjustes;
+  } casos[] = {
+      {"third line 6 MB long", bueno.substr(0, linea3) + "\"" + enorme + "\"\r\n", true},
+      {"first line 6 MB long", "\"" + enorme + "\"\r\n" + bueno, false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    fs::remove_all(Programa());
+    fs::create_directories(Programa());
+    std::ofstream(Programa() / ArchivoConfiguracion, std::ios::binary) << caso.bytes;
+
+    const Inicio inicio = Arranca();
+    ASSERT_TRUE(inicio.ejecutado) << inicio.motivo;
+    ASSERT_EQ(inicio.avisos.size(), 1u);
+    const auto& aviso = inicio.avisos[0];
+    EXPECT_EQ(aviso.titulo, "Error en la carga de datos iniciales");
+    EXPECT_EQ(aviso.texto.find("no se puede continuar") != std::string::npos, caso.conservaAjustes)
+        << aviso.texto;
+    EXPECT_NE(aviso.texto.find("El fichero dañado se guarda aparte con el nombre:\r\nQUIRV34.INI.ilegible"),
+              std::string::npos)
+        << aviso.texto;
+    EXPECT_EQ(inicio.velocidad, caso.conservaAjustes ? 33 : 50);
+    EXPECT_EQ(inicio.jugador1, caso.conservaAjustes ? "Ramón" : "Jugador1");
+    EXPECT_TRUE(Lee(Programa() / "QUIRV34.INI.ilegible") == caso.bytes) << "the whole file is kept";
+
+    const Inicio despues = ArrancaSinEntregar();
+    ASSERT_TRUE(despues.ejecutado) << despues.motivo;
+    EXPECT_TRUE(despues.avisos.empty()) << despues.avisos[0].texto;
+    EXPECT_EQ(despues.velocidad, inicio.velocidad);
+    EXPECT_EQ(despues.jugador1, inicio.jugador1);
+  }
+}
+
+TEST_F(ArranqueComoUsuario, CarpetaEnLugarDeLosAjustesSeAvisaUnaVez) {
+  fs::create_directories(Programa() / ArchivoConfiguracion / "dentro");
+  const Inicio inicio = Arranca();
+  ASSERT_TRUE(inicio.ejecutado) << inicio.motivo;
+  ASSERT_EQ(inicio.avisos.size(), 1u);
+  const auto& aviso = inicio.avisos[0];
+  EXPECT_EQ(aviso.titulo, "Error en la carga de datos iniciales");
+  EXPECT_EQ(aviso.texto.find("CID ERROR"), std::string::npos) << aviso.texto;
+  EXPECT_NE(aviso.texto.find("hay una carpeta con ese nombre, por lo que no se pueden guardar los ajustes"),
+            std::string::npos)
+      << aviso.texto;
+  EXPECT_EQ(inicio.avisosTrasEscribir, 0) << "the failed writes of the run say nothing more";
+  EXPECT_EQ(inicio.velocidad, 50);
+  EXPECT_TRUE(fs::is_directory(Programa() / ArchivoConfiguracion / "dentro"));
+  EXPECT_EQ(Archivos(), std::set<std::string>{ArchivoConfiguracion}) << "no temporary file is left behind";
+}
+
+TEST_F(ArranqueComoUsuario, TemporalesAbandonadosSeBorranAlArrancar) {
+  AjustesPropios();
+  // A real write of the settings killed part-way, before its rename: the
+  // file-size limit kills the writer in the middle of its temporary file.
+  prueba::EntregaAlUsuario(carpeta);
+  prueba::EjecutaComoUsuario(carpeta, [] {
+    const rlimit sinVolcado{0, 0}, limite{64, 64};
+    ::setrlimit(RLIMIT_CORE, &sinVolcado);
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, SIG_DFL);
+    prueba::InterfazGrabadora pantalla;
+    prueba::RelojFalso relojHijo;
+    Juego sesion{pantalla, relojHijo};
+    AsignaValoresIniciales(sesion);
+    sesion.RutaDatos = "programa/";
+    GuardaConfiguracion(sesion);
+    return std::string("the write was not killed");
+  });
+  std::string muerto;
+  for (const auto& nombre : Archivos())
+    if (nombre.rfind("QUIRV34.INI.tmp", 0) == 0) muerto = nombre;
+  ASSERT_FALSE(muerto.empty()) << "the killed write leaves its temporary file";
+
+  const std::vector<std::string> abandonados = {
+      "QUIRV34.INI.tmp645uGY", "QUIRV34.INI.tmpA1b2C3", "QUIRV34.DRE.tmpzzzzzz", "QUIRV34.ARE.tmp000000",
+      "QUIRV34.ACA.tmpQwErTy", "QUIRV34.HIS.tmpabc123", "Mi partida.man.tmpX9y8Z7", "vieja.MAN.tmpAAAAAA"};
+  // Names that only look like them: the user's, not the program's.
+  const std::vector<std::string> ajenos = {
+      "QUIRV34.INI.tmp645uG",  "QUIRV34.INI.tmp645uGYZ", "QUIRV34.INI.tmp645u-Y", "QUIRV34.INI.TMP645uGY",
+      "QUIRV34.INI.tmp",       "QUIRV34.INIX.tmp645uGY", "OTRO.INI.tmp645uGY",   "notas.txt.tmpabcdef",
+      "a..b.man.tmpabcdef",    ".man.tmpabcdef",         "QUIRV34.INI.ilegible"};
+  for (const auto& nombre : abandonados) std::ofstream(Programa() / nombre) << "a medio escribir";
+  for (const auto& nombre : ajenos) std::ofstream(Programa() / nombre) << "del usuario";
+  fs::create_directory(Programa() / "QUIRV34.HIS.tmpcarpet");
+
+  const Inicio inicio = Arranca();
+  ASSERT_TRUE(inicio.ejecutado) << inicio.motivo;
+  EXPECT_TRUE(inicio.avisos.empty()) << inicio.avisos[0].texto;
+  EXPECT_EQ(inicio.velocidad, 33) << "the settings are read as before";
+  EXPECT_EQ(inicio.jugador1, "Ramón");
+  std::set<std::string> quedan(ajenos.begin(), ajenos.end());
+  quedan.insert({ArchivoConfiguracion, "QUIRV34.HIS.tmpcarpet"});
+  EXPECT_EQ(Archivos(), quedan);
 }
 
 }  // namespace

@@ -76,6 +76,29 @@ TEST_F(ArchivoAtomico, UnFalloDejaElArchivoAnterior) {
   EXPECT_EQ(ArchivosEnCarpeta(), 2);
 }
 
+// The permissions of the file replaced are kept, except that the program can
+// always read back and rewrite what it wrote.
+TEST_F(ArchivoAtomico, ElArchivoEscritoSiempreSePuedeReleer) {
+  const struct {
+    fs::perms antes, despues;
+  } casos[] = {
+      {fs::perms::none, fs::perms::owner_read | fs::perms::owner_write},
+      {fs::perms::owner_write, fs::perms::owner_read | fs::perms::owner_write},
+      {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+       fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read},
+      {fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+       fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read},
+  };
+  const fs::path ruta = carpeta / "prueba.man";
+  for (const auto& caso : casos) {
+    std::ofstream(ruta) << "antiguo";
+    fs::permissions(ruta, caso.antes);
+    ASSERT_TRUE(EscribeArchivoAtomico(ruta.string(), "nuevo"));
+    EXPECT_EQ(fs::status(ruta).permissions(), caso.despues) << static_cast<int>(caso.antes);
+    EXPECT_EQ(Lee(ruta), "nuevo");
+  }
+}
+
 TEST_F(ArchivoAtomico, CarpetaInexistente) {
   const fs::path ruta = carpeta / "no_existe" / "QUIRV34.HIS";
   EXPECT_FALSE(EscribeArchivoAtomico(ruta.string(), "x"));

@@ -1,5 +1,6 @@
-// The box that tells of a damaged settings file holds its whole text in the
-// lines it asks for, whatever name the folder gives the copy kept aside.
+// The box that tells of a settings file that cannot be taken holds its whole
+// text in the lines it asks for, whatever name the folder gives the copy kept
+// aside.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "juego.h"
 #include "state/archivos_estado.h"
 #include "state/valores_iniciales.h"
+#include "support/como_usuario.h"
 #include "support/interfaz_grabadora.h"
 #include "support/reloj_falso.h"
 #include "toolkit/mensajes.h"
@@ -22,6 +24,18 @@ namespace quirvano::prueba {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The box holds the whole text in the lines it asks for, and not more lines
+// than the text needs.
+void CabeEnSuCuadro(Juego& juego, const MensajeMostrado& aviso) {
+  CuadroMensaje cuadro(juego, nullptr, aviso.titulo, aviso.texto, aviso.lineas, aviso.tipo, aviso.ayuda);
+  const QLabel* etiqueta = cuadro.findChild<QLabel*>(QStringLiteral("Tex_Mensaje"));
+  ASSERT_NE(etiqueta, nullptr);
+  const int altoTexto = etiqueta->heightForWidth(etiqueta->width());
+  EXPECT_LE(altoTexto, etiqueta->height()) << aviso.texto;
+  EXPECT_LE(etiqueta->geometry().bottom(), cuadro.height()) << aviso.texto;
+  EXPECT_GT(altoTexto, etiqueta->height() - 16) << aviso.texto;
+}
 
 TEST(AvisoConfiguracion, ElTextoCabeEnSusLineas) {
   const fs::path carpeta = fs::temp_directory_path() / ("quirvano_aviso_" + std::to_string(::getpid()));
@@ -64,15 +78,38 @@ TEST(AvisoConfiguracion, ElTextoCabeEnSusLineas) {
       else
         EXPECT_EQ(aviso.texto.substr(aviso.texto.size() - nombre.size()), nombre) << aviso.texto;
 
-      CuadroMensaje cuadro(otro, nullptr, aviso.titulo, aviso.texto, aviso.lineas, aviso.tipo, aviso.ayuda);
-      const QLabel* etiqueta = cuadro.findChild<QLabel*>(QStringLiteral("Tex_Mensaje"));
-      ASSERT_NE(etiqueta, nullptr);
-      const int altoTexto = etiqueta->heightForWidth(etiqueta->width());
-      EXPECT_LE(altoTexto, etiqueta->height()) << aviso.texto;
-      EXPECT_LE(etiqueta->geometry().bottom(), cuadro.height()) << aviso.texto;
-      // Not more lines than the text needs either.
-      EXPECT_GT(altoTexto, etiqueta->height() - 16) << aviso.texto;
+      CabeEnSuCuadro(otro, aviso);
     }
+  }
+
+  // A file the user may not read, moved aside under each kind of name or left
+  // where it is, and a folder in the file's place. Permissions do not stop
+  // root, so the load runs as a user without special rights.
+  const auto base = std::string(ArchivoConfiguracion) + SufijoIlegible;
+  for (const int guardadas : {0, 1, 998, 999, -1}) {
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta / "datos");
+    for (int n = 1; n <= guardadas; ++n)
+      std::ofstream(carpeta / "datos" / (n == 1 ? base : base + std::to_string(n)), std::ios::binary) << "x";
+    if (guardadas < 0) {
+      fs::create_directory(carpeta / "datos" / ArchivoConfiguracion);
+    } else {
+      std::ofstream(carpeta / "datos" / ArchivoConfiguracion, std::ios::binary) << leido.str();
+      fs::permissions(carpeta / "datos" / ArchivoConfiguracion, fs::perms::none);
+    }
+    EntregaAlUsuario(carpeta);
+    const auto hijo = EjecutaComoUsuario(carpeta, [&reloj] {
+      InterfazGrabadora otraUi;
+      Juego otro{otraUi, reloj};
+      otro.RutaDatos = "datos/";
+      CargaConfiguracion(otro);
+      return EmpaquetaMensajes(otraUi.mensajes);
+    });
+    ASSERT_TRUE(hijo.ejecutado) << hijo.salida;
+    const auto avisos = DesempaquetaMensajes(hijo.salida);
+    ASSERT_EQ(avisos.size(), 1u) << guardadas;
+    EXPECT_EQ(avisos[0].texto.find("CID ERROR"), std::string::npos) << avisos[0].texto;
+    CabeEnSuCuadro(juego, avisos[0]);
   }
   fs::remove_all(carpeta);
 }
