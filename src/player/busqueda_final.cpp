@@ -243,8 +243,8 @@ class Zona {
 // program would otherwise hold until it exits.
 struct Almacen {
   // Bytes of each kept: the searches of ordinary hands keep within their
-  // first two MB, and half the heaviest within eight.
-  static constexpr size_t Caliente = size_t{8} << 20;
+  // first two MB.
+  static constexpr size_t Caliente = size_t{4} << 20;
 
   Zona Tabla{size_t{1} << 29};
   Zona Sumas{size_t{1} << 29};
