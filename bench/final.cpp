@@ -5,12 +5,15 @@
 //   bench_final [positions per kind]
 //
 // Each kind reports its peak resident memory, the largest search's tables
-// included (the searches keep their memory from one to the next).
+// included, and the run ends with what stays resident after its last
+// search (the searches keep the first megabytes of their tables from one to
+// the next and give the rest back).
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <random>
@@ -187,16 +190,22 @@ double Mide(Juego& juego, const Posicion& pos) {
   return Milisegundos() - inicio;
 }
 
-// The peak resident memory since the last call, in MB, as the kernel counts
-// it; the peak then starts again from what is resident now.
-double MemoriaMaxima() {
+// A memory figure of the process as the kernel counts it, in MB.
+double MegasDeEstado(const char* campo) {
   std::ifstream estado("/proc/self/status");
   std::string linea;
   double kb = 0;
   while (std::getline(estado, linea))
-    if (linea.rfind("VmHWM:", 0) == 0) kb = std::atof(linea.c_str() + 6);
-  std::ofstream("/proc/self/clear_refs") << "5";
+    if (linea.rfind(campo, 0) == 0) kb = std::atof(linea.c_str() + std::strlen(campo));
   return kb / 1024;
+}
+
+// The peak resident memory since the last call; the peak then starts again
+// from what is resident now.
+double MemoriaMaxima() {
+  const double mb = MegasDeEstado("VmHWM:");
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return mb;
 }
 
 struct Tiempos {
@@ -261,6 +270,7 @@ int main(int argc, char** argv) {
     if (ms == *std::max_element(peor.ms.begin(), peor.ms.end())) peor.finales = juego.con.NumSimulaciones;
   }
   peor.Informa("2 jugadores, uno con el monton");
+  std::printf("memoria residente al terminar %.0f MB\n", MegasDeEstado("VmRSS:"));
   std::sort(todas.ms.begin(), todas.ms.end());
   std::printf("hilos: hasta %d\n", HilosDeBusqueda());
   std::printf("busqueda final: mediana %.4f ms, peor %.3f ms en %zu posiciones, memoria maxima %.0f MB\n",

@@ -189,11 +189,11 @@ void PuntuaFinal(const Reglas& r, const PipsMano& pips, int ultimo, bool cierre,
 }
 
 // Address space for the large tables, mapped with no memory behind it:
-// pages are taken as they are first touched, and kept. Where the system
-// will not lend that much, half as much, and so on down to 2 MB. Huge pages
-// where the system gives them: the search reaches into millions of
-// positions at random, and with small pages nearly every step would miss
-// the processor's address cache.
+// pages are taken as they are first touched. Where the system will not lend
+// that much, half as much, and so on down to 2 MB. Huge pages where the
+// system gives them: the search reaches into millions of positions at
+// random, and with small pages nearly every step would miss the
+// processor's address cache.
 class Zona {
  public:
   explicit Zona(size_t bytes) {
@@ -215,6 +215,18 @@ class Zona {
   unsigned char* Datos() const { return datos_; }
   size_t Bytes() const { return bytes_; }
 
+  // Gives the memory from byte `desde` to byte `hasta` back to the system;
+  // it reads as zeros when next touched. The bounds are taken to whole huge
+  // pages, so that the pages kept stay huge and those touched last go too.
+  void Devuelve(size_t desde, size_t hasta) {
+    const auto redondea = [this](size_t byte) {
+      const uintptr_t direccion = reinterpret_cast<uintptr_t>(datos_) + std::min(byte, bytes_);
+      return std::min((direccion + Minima - 1) / Minima * Minima, reinterpret_cast<uintptr_t>(datos_) + bytes_);
+    };
+    const uintptr_t inicio = redondea(desde), fin = redondea(hasta);
+    if (inicio < fin) madvise(reinterpret_cast<void*>(inicio), fin - inicio, MADV_DONTNEED);
+  }
+
  private:
   static constexpr size_t Minima = size_t{1} << 21;
 
@@ -224,10 +236,16 @@ class Zona {
 
 // The memory of a search's tables: one for the positions and one for their
 // sums, room for tens of millions of positions. It outlives the search: the
-// kernel clears each page the first time it is touched, which took a fifth
-// of the heaviest searches, so the pages one search touches serve the
-// searches that follow.
+// kernel clears each page the first time it is touched, so the first pages
+// of each, all that nearly every search uses, stay warm for the searches
+// that follow. What a large search touched past them goes back to the
+// system when it ends: the heaviest searches reach a hundred MB, which the
+// program would otherwise hold until it exits.
 struct Almacen {
+  // Bytes of each kept: the searches of ordinary hands keep within their
+  // first two MB.
+  static constexpr size_t Caliente = size_t{4} << 20;
+
   Zona Tabla{size_t{1} << 29};
   Zona Sumas{size_t{1} << 29};
 };
@@ -317,13 +335,25 @@ class Memoria {
   };
 
   Memoria(Almacen& almacen, int numSumas)
-      : numSumas_(static_cast<size_t>(numSumas)),
+      : almacen_(almacen),
+        numSumas_(static_cast<size_t>(numSumas)),
         pasos_{(numSumas_ * sizeof(uint16_t) + 3) / 4 * 4, numSumas_ * sizeof(uint32_t), numSumas_ * sizeof(int64_t)},
         celdas_(reinterpret_cast<uint64_t*>(almacen.Tabla.Datos())),
         maxClase_(MaxClase(almacen.Tabla.Bytes())),
         sumas_(almacen.Sumas.Datos()),
         bytesSumas_(almacen.Sumas.Bytes()) {
     std::memset(celdas_, 0, (size_t{NumPartes} << ClaseInicial) * sizeof(uint64_t));
+  }
+  // Runs once every thread of the search has stopped.
+  ~Memoria() {
+    size_t bytesTabla = 0;
+    for (size_t parte = 0; parte < NumPartes; ++parte) {
+      const int clase = partes_[parte].Clase.load(std::memory_order_relaxed);
+      const uint64_t* fin = Celdas(parte, clase) + (size_t{1} << clase);
+      bytesTabla = std::max(bytesTabla, static_cast<size_t>(fin - celdas_) * sizeof(uint64_t));
+    }
+    almacen_.Tabla.Devuelve(Almacen::Caliente, bytesTabla);
+    almacen_.Sumas.Devuelve(Almacen::Caliente, usadoSumas_.load(std::memory_order_relaxed));
   }
 
   Sabida Localiza(uint64_t clave) const {
@@ -556,6 +586,7 @@ class Memoria {
     bloque = {sumas_ + inicio, inicio / 4, 0, capacidad, std::min(bloque.BitsSiguiente + 1, BitsBloqueMayor)};
   }
 
+  Almacen& almacen_;
   const size_t numSumas_;
   const std::array<size_t, NumAnchos> pasos_;  // bytes of one position's sums, by width
   uint64_t* const celdas_;

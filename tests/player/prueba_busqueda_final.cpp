@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <ostream>
 #include <string>
@@ -498,6 +499,45 @@ TEST_F(BusquedaFinalJugada, NoCalculaConUnaFichaNiConMontonRobable) {
   con.NumSimulaciones = -1;
   AnalizaFinalMano(juego);
   EXPECT_GE(con.NumSimulaciones, 1);
+}
+
+namespace {
+
+// A figure of the process's memory as the kernel counts it, in MB.
+double MegasDeEstado(const std::string& campo) {
+  std::ifstream estado("/proc/self/status");
+  std::string linea;
+  double kb = 0;
+  while (std::getline(estado, linea))
+    if (linea.rfind(campo, 0) == 0) kb = std::stod(linea.substr(campo.size()));
+  return kb / 1024;
+}
+
+}  // namespace
+
+// Two players: seat 1 opens 6/6 holding every other 6 and seat 3, finding
+// none in the whole boneyard, draws it all and passes. Seat 1's six tiles
+// against twenty-one make a search whose tables pass 60 MB; once it is
+// over the process holds little more than it did before.
+TEST_F(BusquedaFinalJugada, DevuelveLaMemoriaDeUnaBusquedaGrande) {
+  const auto& p = juego.partida;
+  Reparte(1, {{6, 6}, {6, 5}, {6, 4}, {6, 3}, {6, 2}, {6, 1}, {6, 0}}, {},
+          {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {1, 0}, {2, 0}}, {},
+          {{0, 0}, {3, 0}, {4, 0}, {5, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {3, 2}, {4, 2}, {5, 2}, {4, 3}, {5, 3}, {5, 4}});
+  Juega({{6, 6}, Robo, Robo, Robo, Robo, Robo, Robo, Robo, Robo, Robo, Robo, Robo, Robo, Robo, Robo, Paso});
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_EQ(p.JugadorTurno, 1);
+  ASSERT_EQ(p.FichasEnMano[1], 6);
+  ASSERT_EQ(p.FichasEnMano[3], 21);
+  ASSERT_EQ(p.FichasMonton, 0);
+
+  const double antes = MegasDeEstado("VmRSS:");
+  std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+  AnalizaFinalMano(juego);
+  const double pico = MegasDeEstado("VmHWM:"), despues = MegasDeEstado("VmRSS:");
+  EXPECT_GT(juego.con.NumSimulaciones, 1'000'000'000);
+  EXPECT_GT(pico - antes, 60.0);
+  EXPECT_LT(despues - antes, 30.0) << "antes " << antes << " MB, pico " << pico << " MB";
 }
 
 namespace {
