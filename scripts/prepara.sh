@@ -1,6 +1,8 @@
-# Shared by run.sh and test.sh: install the Debian packages that are missing,
-# configure a release build in build/ and build there the target the caller
-# names in $objetivo: the game alone before playing, everything before testing.
+# Shared by run.sh, test.sh and scripts/prueba_sanitizadores.sh: install the
+# Debian packages that are missing, configure a release build in build/ (or
+# the caller's $carpeta_compilacion, $tipo_compilacion and $opciones_cmake)
+# and build there the target the caller names in $objetivo: the game alone
+# before playing, everything before testing.
 paquetes=(qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation2 cmake g++ libgtest-dev)
 faltan=()
 for p in "${paquetes[@]}"; do
@@ -11,5 +13,6 @@ if [ ${#faltan[@]} -gt 0 ]; then
   "${sudo_[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo_[@]}" apt-get install -y --no-install-recommends "${faltan[@]}"
 fi
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j "$(nproc)" --target "$objetivo"
+carpeta_compilacion=${carpeta_compilacion:-build}
+cmake -S . -B "$carpeta_compilacion" -DCMAKE_BUILD_TYPE="${tipo_compilacion:-Release}" "${opciones_cmake[@]}"
+cmake --build "$carpeta_compilacion" -j "$(nproc)" --target "$objetivo"

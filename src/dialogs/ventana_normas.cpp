@@ -114,6 +114,14 @@ VentanaNormas::VentanaNormas(Juego& juego, QWidget* mesa)
   CambiaCursor(juego_, mesa_, CursorNormal);
 }
 
+VentanaNormas::~VentanaNormas() {
+  // The base class hides the window once this part of it is gone, and a box
+  // that held the focus then reports it was left: its handler would take
+  // the text into a window that no longer exists.
+  for (QLineEdit* caja : Tex_Spin)
+    if (caja != nullptr) caja->disconnect(this);
+}
+
 void VentanaNormas::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);
   // No spin box holds the focus at first.

@@ -20,6 +20,7 @@ class VentanaNormas : public QDialog {
   Q_OBJECT
  public:
   VentanaNormas(Juego& juego, QWidget* mesa);
+  ~VentanaNormas() override;
 
   // Selector and spin panels and boxes by control index (others are null).
   std::array<PanelImagen*, 20> Pic_Selector{};

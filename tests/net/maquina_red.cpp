@@ -72,7 +72,14 @@ void InterfazRed::AnotaJugada(int16_t numJugada) {
 }
 
 MaquinaRed::MaquinaRed(int16_t modo_, uint16_t puerto_, std::filesystem::path carpeta_)
-    : carpeta(std::move(carpeta_)), modo(modo_), puerto(puerto_) {}
+    : carpeta(std::move(carpeta_)), modo(modo_), puerto(puerto_) {
+  // A machine dies by an exception thrown wherever its match stands, often
+  // inside an event its thread's loop is delivering. Qt's own event loop
+  // lets such an exception through and tidies up behind it; glib's keeps the
+  // state of the dispatch it was in, and the thread's event source with it,
+  // for ever. Every thread started from now on gets Qt's own.
+  qputenv("QT_NO_THREADED_GLIB", "1");
+}
 
 std::vector<std::string> MaquinaRed::Registro() const {
   std::lock_guard<std::mutex> bloqueo(cerrojo_);

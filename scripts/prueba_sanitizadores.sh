@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the game and every test with AddressSanitizer (leaks included) and
+# UndefinedBehaviorSanitizer in build-san/ and runs the whole suite there, in
+# the environment test.sh gives: the first bad memory access, leak or
+# undefined behaviour fails the test that meets it. Arguments go to ctest,
+# as with test.sh (e.g. -R Red to run only the network tests).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+objetivo=all
+carpeta_compilacion=build-san
+tipo_compilacion=RelWithDebInfo
+opciones_cmake=(
+  "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
+. ./scripts/prepara.sh
+export QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/support/pantalla_800x600.json"
+XDG_RUNTIME_DIR="$(mktemp -d)"
+chmod 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  TMPDIR="$(mktemp -d -p /dev/shm)"
+  export TMPDIR
+  trap 'rm -rf "$TMPDIR"' EXIT
+fi
+export ASAN_OPTIONS=detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+cd "$carpeta_compilacion"
+ctest --output-on-failure -j "$(nproc)" "$@"
