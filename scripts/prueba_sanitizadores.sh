@@ -9,8 +9,10 @@ cd "$(dirname "$0")/.."
 objetivo=all
 carpeta_compilacion=build-san
 tipo_compilacion=RelWithDebInfo
+# GCC 12 with the sanitizers on warns of uninitialised values inside
+# libstdc++'s <regex>, which it does not when they are off.
 opciones_cmake=(
-  "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+  "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -Wno-maybe-uninitialized"
   "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
 . ./scripts/prepara.sh
 export QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/support/pantalla_800x600.json"
