@@ -8,11 +8,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -455,6 +457,82 @@ TEST_F(MesaEscritorio, TrasElegirQuienSaleElTurnoSeVeSinMoverElRaton) {
   ASSERT_TRUE(elegido) << "seat 4 could not be clicked as the opener";
   ASSERT_TRUE(mirado);
   EXPECT_TRUE(visible) << "the first turn waited for input before showing Continuar";
+}
+
+
+// The exit button refused between two hands answers again in the next hand
+// once the pointer moves inside it, without leaving it first. Every event goes
+// through the table's window, as the desktop delivers it.
+TEST_F(MesaEscritorio, LaSalidaNegadaEntreJuegosRespondeEnElSiguienteAlMoverseDentro) {
+  QTemporaryDir carpeta;
+  ASSERT_TRUE(carpeta.isValid());
+  juego.RutaDatos = QDir(carpeta.path()).absolutePath().toStdString() + "/";
+  auto& c = juego.cfg;
+  auto& p = juego.partida;
+  c.ModoJuego = 1;
+  c.ControlJugador = {0, 2, 2, 2, 2};
+  c.PausaEntreJugadas = Falso;
+  c.IndicadorPensada = Falso;
+  c.Velocidad = 100;
+  c.TantosPartida = 30;  // the first hand cannot end the match
+
+  // Every box is answered with its first button: the result is taken and
+  // the postponing ends the program.
+  std::vector<std::string> titulos;
+  QTimer cajas;
+  QObject::connect(&cajas, &QTimer::timeout, [&] {
+    QWidget* caja = QApplication::activeModalWidget();
+    const auto* titulo = caja != nullptr ? caja->findChild<QLabel*>(QStringLiteral("Tex_Titulo")) : nullptr;
+    if (titulo == nullptr) return;
+    titulos.push_back(titulo->text().toStdString());
+    QTest::keyClick(caja, Qt::Key_Return);
+  });
+  cajas.start(1);
+
+  QWindow* ventana = mesa().windowHandle();
+  auto enSalida = [this](QPoint punto) { return mesa().Pic_Boton[8]->mapTo(&mesa(), punto); };
+  bool entreJuegos = false, enElSiguiente = false;
+  std::vector<std::string> trasNegada, trasMoverDentro;
+  bool siguioEsperando = false;
+  int16_t punteroDentro = -1;
+  QTimer jugador;
+  QObject::connect(&jugador, &QTimer::timeout, [&] {
+    if (QApplication::activeModalWidget() != nullptr) return;
+    if (!entreJuegos) {
+      if (!p.EsperandoUsuario || p.ManoEnCurso || mesa().Pic_BotContinuar->isHidden()) return;
+      entreJuegos = true;
+      const std::size_t antes = titulos.size();
+      QTest::mouseMove(ventana, enSalida({10, 10}));
+      QTest::mouseClick(ventana, Qt::LeftButton, {}, enSalida({10, 10}));
+      trasNegada.assign(titulos.begin() + static_cast<std::ptrdiff_t>(antes), titulos.end());
+      siguioEsperando = p.EsperandoUsuario && !ui.SalidaPedida();
+      // Return is Continuar: the next hand is dealt with the pointer resting on the button.
+      QTest::keyClick(ventana, Qt::Key_Return);
+      return;
+    }
+    if (enElSiguiente || !p.ManoEnCurso || p.NumJugada < 4) return;
+    enElSiguiente = true;
+    const std::size_t antes = titulos.size();
+    QTest::mouseMove(ventana, enSalida({14, 13}));
+    QTest::mouseMove(ventana, enSalida({21, 17}));
+    punteroDentro = mesa().CursorBoton[8];
+    QTest::mouseClick(ventana, Qt::LeftButton, {}, enSalida({21, 17}));
+    trasMoverDentro.assign(titulos.begin() + static_cast<std::ptrdiff_t>(antes), titulos.end());
+    // Left on the button's old state, the match would play on to its end.
+    if (!ui.SalidaPedida()) p.PartidaEnCurso = Falso;
+  });
+  jugador.start(1);
+  ComienzaPartida(juego);
+  jugador.stop();
+  cajas.stop();
+
+  ASSERT_TRUE(entreJuegos) << "no wait for Continuar between two hands";
+  EXPECT_TRUE(trasNegada.empty()) << "between hands the exit asked: " << trasNegada.front();
+  EXPECT_TRUE(siguioEsperando);
+  ASSERT_TRUE(enElSiguiente) << "the next hand was not played";
+  EXPECT_EQ(punteroDentro, CursorMano);
+  EXPECT_EQ(trasMoverDentro, std::vector<std::string>{"Posponer la partida en curso"});
+  EXPECT_TRUE(ui.SalidaPedida());
 }
 
 }  // namespace
