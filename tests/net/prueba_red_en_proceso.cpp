@@ -653,8 +653,8 @@ TEST_F(RedEnProceso, UnClienteQueEnviaMilesDeJugadasAdelantadasSeCortaEnseguidaY
   crudo->Envia(jugadas);
   ASSERT_TRUE(crudo->EsperaCierre(std::chrono::seconds(20)));
   const auto corte = std::chrono::steady_clock::now() - desde;
-  ASSERT_TRUE(Espera([&admin] { return Mostrado(admin, "Jugador desconectado"); }, 20)) << TodasLasCajas();
   const long crecimiento = MemoriaResidenteKB() - antes;
+  ASSERT_TRUE(Espera([&admin] { return Mostrado(admin, "Jugador desconectado"); }, 20)) << TodasLasCajas();
   std::cout << "corte tras la avalancha: " << std::chrono::duration<double>(corte).count()
             << " s; memoria residente: " << crecimiento << " kB más\n";
   EXPECT_LT(corte, std::chrono::seconds(3));
