@@ -677,23 +677,20 @@ TEST_F(RedEnProceso, LasJugadasYaHechasQueRepiteUnClienteSeDescartanYSuJugadaSeT
   MaquinaRed& cliente = Cliente();
   admin.responde = SigueSinElJugador;
   cliente.responde = JuegaEnLocal;
-  // In the client's thread: the hand and the number of the last move of
-  // another seat it waited for, which the administrator made before sending
-  // it, and the turns it has sent moves again at.
+  // In the client's thread: the hand, and the number of a move of another
+  // seat it has waited for since it last sent moves again; the administrator
+  // made that move before sending it.
   int mano = 0, hecha = 0;
-  std::set<std::pair<int, int>> turnos;
   std::atomic<int> reenvios{0}, manoMedida{0}, jugadaMedida{0};
   std::chrono::steady_clock::time_point desde;
   cliente.enCadaPaso = [&](Juego& juego) {
     const auto& p = juego.partida;
-    if (p.NumMano != mano || p.NumJugada < hecha) {
+    if (p.NumMano != mano) {
       mano = p.NumMano;
       hecha = 0;
     }
     if (juego.red.EsperandoRed && p.JugadorTurno != 4) hecha = p.NumJugada;
-    if (!p.ManoEnCurso || !p.EsperandoUsuario || p.JugadorTurno != 4 || hecha == 0 ||
-        !turnos.insert({p.NumMano, p.NumJugada}).second)
-      return;
+    if (!p.ManoEnCurso || !p.EsperandoUsuario || p.JugadorTurno != 4 || hecha == 0) return;
     const bool primera = reenvios == 0;
     const std::string repetida = FormaTrama(6, CodificaJugadaRed(hecha, 6, 6, 1));
     std::string envio;
@@ -704,6 +701,7 @@ TEST_F(RedEnProceso, LasJugadasYaHechasQueRepiteUnClienteSeDescartanYSuJugadaSeT
       jugadaMedida = p.NumJugada;
     }
     juego.red.salida->EnviaAlAdministrador(envio);
+    hecha = 0;
     ++reenvios;
   };
   admin.start();
