@@ -208,15 +208,12 @@ bool AceptaJugadaRed(Juego& juego, const JugadaRed& recibida) {
 void TomaJugadaDeCliente(Juego& juego) {
   auto& red = juego.red;
   const auto& p = juego.partida;
-  auto& cola = red.JugadasRecibidas;
-  for (auto it = cola.begin(); it != cola.end();) {
-    if (it->Puesto != p.JugadorTurno) {
-      ++it;
-      continue;
-    }
-    const auto recibida = DecodificaJugadaRed(it->Carga);
-    const int16_t puesto = it->Puesto;
-    it = cola.erase(it);
+  const int16_t puesto = p.JugadorTurno;
+  if (puesto < 1 || puesto >= static_cast<int>(red.JugadasRecibidas.size())) return;
+  auto& cola = red.JugadasRecibidas[static_cast<std::size_t>(puesto)];
+  while (!cola.empty()) {
+    const auto recibida = DecodificaJugadaRed(cola.front());
+    cola.pop_front();
     if (recibida && !EsMismaJugadaRed(recibida->NumJugada, p.NumJugada)) continue;
     if (recibida && AceptaJugadaRed(juego, *recibida)) {
       red.EsperandoRed = Falso;

@@ -74,7 +74,7 @@ void InicioConexion(Juego& juego) {
   OcultaBotonContinuar(juego);
   red.EsperandoConexiones = Cierto;
   red.ColaRecibidos.clear();
-  red.JugadasRecibidas.clear();
+  red.JugadasRecibidas = {};
   juego.situacion = LineasSituacion{};
   red.RepartoRecibido.clear();
   red.PrevioRedGuardado = true;
@@ -285,7 +285,7 @@ Despues ServidorCerrado(Juego& juego, int k) {
   if (puesto < 1 || puesto > 3) return Despues::Nada;
   red.Conectado[puesto] = false;
   // The moves it sent ahead of its turn wait for nobody now.
-  std::erase_if(red.JugadasRecibidas, [puesto](const JugadaEnCola& j) { return j.Puesto == puesto; });
+  red.JugadasRecibidas[static_cast<std::size_t>(puesto)].clear();
   CuentaConectados(juego);
   bool reconecta = false;
   if (!red.CierreVoluntario)
@@ -410,7 +410,7 @@ void CierraRed(Juego& juego) {
     red.sockets->Cierra(0);
   }
   red.Buffers[0].Vacia();
-  red.JugadasRecibidas.clear();
+  red.JugadasRecibidas = {};
   for (auto& conectado : red.Conectado) conectado = false;
   red.JugadoresConectados = 0;
   juego.cfg.JuegoEnRed = Falso;

@@ -171,6 +171,17 @@ bool TieneCincoDobles(const Juego& juego, int jugador) {
   return dobles >= 5;
 }
 
+// Whether a received move number (two digits) names a move of this hand made
+// before the one numbered numJugada. The number travels modulo 100, and a
+// client may be many moves ahead while every other seat passes: only the 50
+// numbers before this move count as made, any other as a move still to come.
+bool JugadaYaHecha(int16_t recibida, int numJugada) {
+  constexpr int JugadasAtras = 50;
+  if (numJugada < 1) return false;
+  const int atras = ((numJugada - recibida) % 100 + 100) % 100;
+  return atras >= 1 && atras <= std::min(numJugada - 1, JugadasAtras);
+}
+
 // Administrator: one frame from client socket k. False when the frame
 // breaks the protocol.
 bool AtiendeTramaAdministrador(Juego& juego, int k, const TramaRecibida& t) {
@@ -193,13 +204,20 @@ bool AtiendeTramaAdministrador(Juego& juego, int k, const TramaRecibida& t) {
         return false;
       Encola(juego, t.codigo, t.carga);
       return true;
-    case 6:
+    case 6: {
       // Passes and draws never travel, so a client may move as soon as the
       // seats before it have passed, while this machine still passes them,
       // pauses or shows a box: the move waits, as its own seat's, for its turn.
-      if (!DecodificaJugadaRed(t.carga) || juego.cfg.ControlJugador[puesto] != 3) return false;
-      if (p.PartidaEnCurso) red.JugadasRecibidas.push_back({puesto, t.carga});
+      const auto jugada = DecodificaJugadaRed(t.carga);
+      if (!jugada || juego.cfg.ControlJugador[puesto] != 3) return false;
+      // A move already made here can never be taken again: kept, it would
+      // only wait for a turn that has gone.
+      if (!p.PartidaEnCurso || JugadaYaHecha(jugada->NumJugada, p.NumJugada)) return true;
+      auto& cola = red.JugadasRecibidas[static_cast<std::size_t>(puesto)];
+      if (cola.size() >= JugadasEnEsperaMaximas) return false;
+      cola.push_back(t.carga);
       return true;
+    }
     case 20: {
       if (RafagaDeMensajes(juego, k, MensajesPorRafaga)) return true;
       const std::string registro = LimpiaMensajeRed(t.carga);
@@ -279,7 +297,7 @@ void EnviaSituacion(Juego& juego) {
 
 void EnviaReparto(Juego& juego) {
   // No move of an earlier hand can be played any more.
-  juego.red.JugadasRecibidas.clear();
+  juego.red.JugadasRecibidas = {};
   CodificaSituacion(juego);
   EnviaATodos(juego, FormaTrama(12, juego.situacion.LineaSituacion));
 }

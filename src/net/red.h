@@ -5,7 +5,9 @@
 // leave for the game to do outside them.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -71,19 +73,19 @@ struct PendientesRed {
   std::vector<std::string> Rechazadas;
 };
 
-// Administrator: a move (code 06) from a client, with the seat of the socket
-// it came from.
-struct JugadaEnCola {
-  int16_t Puesto = 0;
-  std::string Carga;
-};
+// Administrator: the most moves one seat may have waiting for its turns. A
+// seat lays no more tiles in a hand than its hand can hold (21), and the
+// moves it sent in a match just abandoned may still be on their way; a client
+// that goes past twice that sends what no game would, and is cut off.
+inline constexpr std::size_t JugadasEnEsperaMaximas = 2 * 21;
 
 struct Red {
   // Items of two-digit code and payload, consumed from the front.
   std::string ColaRecibidos;
-  // Administrator: the moves of its clients, in arrival order. A client may
-  // move before its turn has come here, so each waits for its own seat's turn.
-  std::vector<JugadaEnCola> JugadasRecibidas;
+  // Administrator: the moves (code 06 payloads) of each remote seat 1..3, in
+  // arrival order. A client may move before its turn has come here, so each
+  // waits for its own seat's turn.
+  std::array<std::deque<std::string>, 4> JugadasRecibidas;
   // The 800 columns of the last deal received.
   std::string RepartoRecibido;
   // Chat records, entry 0 unused; grows by 50.

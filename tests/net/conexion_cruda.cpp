@@ -87,4 +87,16 @@ std::optional<TramaRecibida> ConexionCruda::Espera(int codigo, std::chrono::seco
   }
 }
 
+bool ConexionCruda::EsperaCierre(std::chrono::seconds limite) {
+  const auto fin = std::chrono::steady_clock::now() + limite;
+  for (;;) {
+    const auto queda = std::chrono::duration_cast<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now());
+    if (queda.count() <= 0) return false;
+    pollfd espera{socket_, POLLIN, 0};
+    if (::poll(&espera, 1, static_cast<int>(queda.count())) <= 0) continue;
+    char datos[4096];
+    if (::recv(socket_, datos, sizeof datos, 0) <= 0) return true;
+  }
+}
+
 }  // namespace quirvano::prueba

@@ -32,6 +32,9 @@ class ConexionCruda {
   // The next frame of this code that arrives; frames of other codes before
   // it are passed over. Nothing when it does not come within the time.
   std::optional<TramaRecibida> Espera(int codigo, std::chrono::seconds limite);
+  // Whether the other end closes the connection within the time; what comes
+  // before is passed over.
+  bool EsperaCierre(std::chrono::seconds limite);
 
  private:
   ConexionCruda(int socket, RolRed rol) : socket_(socket), rol_(rol) {}

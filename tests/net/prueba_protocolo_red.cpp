@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <deque>
 #include <filesystem>
 #include <random>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include "engine/reparto.h"
 #include "juego.h"
 #include "net/conexion_red.h"
+#include "net/mensaje_jugada.h"
 #include "net/protocolo_red.h"
 #include "platform/cp1252.h"
 #include "state/archivos_estado.h"
@@ -242,16 +245,14 @@ TEST_F(ProtocoloRed, UnaJugadaAntesDeSuTurnoEsperaConSuAsientoYUnaDecisionAjenaC
   juego.red.PuestoSocket = {0, 1, 3, 0};
   RecibeDatosRed(juego, 1, "QVR34060512" "1");
   RecibeDatosRed(juego, 2, "QVR34060634" "2");
-  ASSERT_EQ(juego.red.JugadasRecibidas.size(), 2u);
-  EXPECT_EQ(juego.red.JugadasRecibidas[0].Puesto, 1);
-  EXPECT_EQ(juego.red.JugadasRecibidas[0].Carga, "05121");
-  EXPECT_EQ(juego.red.JugadasRecibidas[1].Puesto, 3);
+  const std::array<std::deque<std::string>, 4> esperan{{{}, {"05121"}, {}, {"06342"}}};
+  EXPECT_EQ(juego.red.JugadasRecibidas, esperan);
   EXPECT_TRUE(juego.red.ColaRecibidos.empty());
   EXPECT_TRUE(admin.sockets.cerrados.empty());
   // Outside a match a move has nothing to wait for.
   p.PartidaEnCurso = Falso;
   RecibeDatosRed(juego, 1, "QVR34060512" "1");
-  EXPECT_EQ(juego.red.JugadasRecibidas.size(), 2u);
+  EXPECT_EQ(juego.red.JugadasRecibidas, esperan);
   EXPECT_TRUE(admin.sockets.cerrados.empty());
   // A five-doubles answer from a seat that was not dealt five doubles.
   p.PartidaEnCurso = Cierto;
@@ -296,7 +297,7 @@ TEST_F(ProtocoloRed, ElAdministradorTomaSoloLaJugadaDelAsientoEnTurno) {
   p.FichasJugador[2][2] = {0, 5, 5, EnMano};
   p.JugadorTurno = 2;
   struct Caso {
-    std::vector<JugadaEnCola> cola;
+    std::vector<std::pair<int, std::string>> llegadas;  // socket (= seat) and payload
     bool tomada;
     std::vector<int16_t> quedan;  // seats of the moves left waiting
     std::vector<int> cerrados;
@@ -305,14 +306,15 @@ TEST_F(ProtocoloRed, ElAdministradorTomaSoloLaJugadaDelAsientoEnTurno) {
       // Seat 1 moved ahead of its turn: its move waits; seat 2's is taken.
       {{{1, "07552"}, {2, "07161"}}, true, {1}, {}},
       // Seat 2's move of another number cannot be this turn's.
-      {{{2, "06162"}, {2, "07162"}}, true, {}, {}},
+      {{{2, "05162"}, {2, "09162"}, {2, "07162"}}, true, {}, {}},
       // Seat 2's move of this number that fits no end loses seat 2 alone.
       {{{3, "07342"}, {2, "07552"}}, false, {3}, {2}},
       // Nothing of seat 2 yet: the others wait, nobody is lost.
       {{{1, "07162"}, {3, "07162"}}, false, {1, 3}, {}},
   };
   for (const auto& caso : casos) {
-    juego.red.JugadasRecibidas = caso.cola;
+    juego.red.JugadasRecibidas = {};
+    for (const auto& [socket, carga] : caso.llegadas) RecibeDatosRed(juego, socket, "QVR3406" + carga);
     juego.red.EsperandoRed = Cierto;
     juego.red.pendientes = PendientesRed{};
     admin.sockets.cerrados.clear();
@@ -320,7 +322,9 @@ TEST_F(ProtocoloRed, ElAdministradorTomaSoloLaJugadaDelAsientoEnTurno) {
     const std::string quien = std::to_string(&caso - casos);
     EXPECT_EQ(juego.red.EsperandoRed == Falso, caso.tomada) << quien;
     std::vector<int16_t> quedan;
-    for (const auto& j : juego.red.JugadasRecibidas) quedan.push_back(j.Puesto);
+    for (int16_t puesto = 1; puesto <= 3; ++puesto)
+      for (std::size_t i = 0; i < juego.red.JugadasRecibidas[static_cast<std::size_t>(puesto)].size(); ++i)
+        quedan.push_back(puesto);
     EXPECT_EQ(quedan, caso.quedan) << quien;
     EXPECT_EQ(admin.sockets.cerrados, caso.cerrados) << quien;
     if (!caso.tomada) continue;
@@ -328,6 +332,52 @@ TEST_F(ProtocoloRed, ElAdministradorTomaSoloLaJugadaDelAsientoEnTurno) {
     EXPECT_EQ(p.PaloLibre, 6) << quien;
     EXPECT_EQ(p.ExtremoJugada, 2) << quien;
   }
+}
+
+// The move number travels modulo 100: a number is taken for a move already
+// made only among the last 50 made in this hand; any other waits as a move to
+// come.
+TEST_F(ProtocoloRed, UnaJugadaYaHechaSeDescartaAlLlegarYLasQueEsperanTienenUnLimite) {
+  auto& juego = admin.juego;
+  auto& p = juego.partida;
+  p.PartidaEnCurso = p.ManoEnCurso = Cierto;
+  p.JugadorTurno = 2;
+  juego.red.PuestoSocket = {0, 1, 0, 0};
+  const auto jugada = [](int numero) { return "QVR3406" + CodificaJugadaRed(numero, 6, 6, 1); };
+  struct Caso {
+    int numJugada, recibida;
+    bool espera;
+  };
+  const Caso casos[] = {
+      {0, 0, true},    {1, 99, true},   {7, 6, false},    {7, 1, false},    {7, 7, true},    {7, 8, true},
+      {57, 7, false},  {57, 6, true},   {130, 29, false}, {130, 80, false}, {130, 30, true}, {130, 79, true},
+  };
+  for (const auto& caso : casos) {
+    p.NumJugada = static_cast<int16_t>(caso.numJugada);
+    juego.red.JugadasRecibidas = {};
+    RecibeDatosRed(juego, 1, jugada(caso.recibida));
+    EXPECT_EQ(juego.red.JugadasRecibidas[1].size(), caso.espera ? 1u : 0u)
+        << "jugada " << caso.numJugada << ", recibida " << caso.recibida;
+  }
+  EXPECT_TRUE(admin.sockets.cerrados.empty());
+
+  // Moves to come up to the limit, among many already made, in one arrival:
+  // only the moves to come count, and nobody is cut off.
+  p.NumJugada = 7;
+  juego.red.JugadasRecibidas = {};
+  std::string llegada;
+  for (std::size_t i = 0; i < JugadasEnEsperaMaximas; ++i) llegada += jugada(9) + jugada(6) + jugada(6);
+  RecibeDatosRed(juego, 1, llegada);
+  EXPECT_EQ(juego.red.JugadasRecibidas[1].size(), JugadasEnEsperaMaximas);
+  EXPECT_TRUE(admin.sockets.cerrados.empty());
+  EXPECT_FALSE(juego.red.pendientes.ServidorCerrado[1]);
+  // One more is what no game sends: the client is lost as any broken one is,
+  // and what followed it in the same arrival is not read.
+  RecibeDatosRed(juego, 1, jugada(9) + FormaTrama(20, std::string(214, 'a')));
+  EXPECT_EQ(admin.sockets.cerrados, std::vector<int>{1});
+  EXPECT_TRUE(juego.red.pendientes.ServidorCerrado[1]);
+  EXPECT_EQ(admin.sockets.programados, 1);
+  EXPECT_FALSE(juego.red.pendientes.MostrarMensajes);
 }
 
 TEST_F(ProtocoloRed, BytesAlAzarNiRompenNiCambianNadaYAcabanCerrandoLaConexion) {

@@ -12,9 +12,12 @@
 #include <QTimer>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <set>
@@ -117,6 +120,20 @@ void ExpectSinCortes(const std::vector<const MaquinaRed*>& maquinas) {
       EXPECT_NE(mensaje.titulo, "Jugador desconectado") << mensaje.texto;
       EXPECT_NE(mensaje.titulo, "Juego en red") << mensaje.texto;
     }
+}
+
+// The resident memory of this process, in kB.
+long MemoriaResidenteKB() {
+  std::ifstream estado("/proc/self/statm");
+  long paginas = 0, residentes = 0;
+  estado >> paginas >> residentes;
+  return residentes * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// The administrator keeps no client's move waiting for its turn.
+bool SinJugadasRecibidas(const Juego& juego) {
+  const auto& colas = juego.red.JugadasRecibidas;
+  return std::all_of(colas.begin(), colas.end(), [](const auto& cola) { return cola.empty(); });
 }
 
 // The administrator's player lets the computer play a seat whose connection
@@ -489,20 +506,21 @@ TEST_F(RedEnProceso, LosClientesQueJueganEnCuantoPuedenNoSeCortanConLaPausaEntre
     const auto& p = juego.partida;
     const bool pasa = p.ManoEnCurso && p.EsperandoUsuario && juego.cfg.ControlJugador[p.JugadorTurno] == 2 &&
                       juego.con.NumOpciones == 0;
-    return Retiene(desdePausa, pasa && juego.red.JugadasRecibidas.empty(), std::chrono::milliseconds(150));
+    return Retiene(desdePausa, pasa && SinJugadasRecibidas(juego), std::chrono::milliseconds(150));
   };
   admin.cajaAbierta = [&desdeCaja](const Juego& juego, const std::string& titulo) {
     const bool saleRemoto = juego.cfg.ControlJugador[juego.partida.JugadorSalida] == 3;
-    return Retiene(desdeCaja, titulo == "Comienza la Partida" && saleRemoto && juego.red.JugadasRecibidas.empty(),
+    return Retiene(desdeCaja, titulo == "Comienza la Partida" && saleRemoto && SinJugadasRecibidas(juego),
                    std::chrono::milliseconds(150));
   };
   // Moves that came before their seat was awaited: hand, seat and payload.
   std::set<std::string> adelantadas;
   admin.enCadaPaso = [&adelantadas](Juego& juego) {
     const auto& p = juego.partida;
-    for (const auto& j : juego.red.JugadasRecibidas)
-      if (!juego.red.EsperandoRed || j.Puesto != p.JugadorTurno)
-        adelantadas.insert(std::to_string(p.NumMano) + "/" + std::to_string(j.Puesto) + "/" + j.Carga);
+    for (int16_t puesto = 1; puesto <= 3; ++puesto)
+      for (const auto& carga : juego.red.JugadasRecibidas[static_cast<std::size_t>(puesto)])
+        if (!juego.red.EsperandoRed || puesto != p.JugadorTurno)
+          adelantadas.insert(std::to_string(p.NumMano) + "/" + std::to_string(puesto) + "/" + carga);
   };
   MaquinaRed& c1 = Cliente();
   MaquinaRed& c3 = Cliente();
@@ -604,6 +622,110 @@ TEST_F(RedEnProceso, UnaJugadaRechazadaDesconectaSoloASuAutorYLaPartidaSigue) {
   EXPECT_FALSE(Cajas(admin, "Final de Partida").empty());
   ExpectSinCortes({&honrado});
   ExpectMismoRegistro(admin, honrado, "cliente 1");
+}
+
+// Seat 2 is played by a peer that sends, as soon as the hand is dealt,
+// 200,000 moves numbered 99 (2.4 MB in one go): far more moves than a seat can
+// ever have waiting for its turns. The administrator does not keep them: it
+// cuts the peer off at once, as any broken client, asks about the lost
+// player, and the match goes on with seat 2 played by the computer.
+TEST_F(RedEnProceso, UnClienteQueEnviaMilesDeJugadasAdelantadasSeCortaEnseguidaYLaPartidaSigue) {
+  MaquinaRed& admin = Administrador({0, 3, 3, 2, 1}, [](Configuracion& c) { c.CincoDobles = 1; });
+  admin.segundosMaximos = 40;
+  admin.responde = SigueSinElJugador;
+  MaquinaRed& honrado = Cliente();
+  honrado.segundosMaximos = 40;
+  honrado.responde = JuegaEnLocal;
+  admin.start();
+  ConectaEnOrden({&honrado});
+  const auto crudo = ConexionCruda::Conecta(puerto, std::chrono::seconds(20));
+  ASSERT_TRUE(crudo);
+  const auto puesto = crudo->Espera(3, std::chrono::seconds(20));
+  ASSERT_TRUE(puesto);
+  ASSERT_EQ(puesto->carga, "2");
+  crudo->Envia(FormaTrama(4, "0000000000"));
+  ASSERT_TRUE(crudo->Espera(12, std::chrono::seconds(20)));
+  const std::string jugada = FormaTrama(6, CodificaJugadaRed(99, 6, 6, 1));
+  std::string jugadas;
+  for (int i = 0; i < 200000; ++i) jugadas += jugada;
+  const long antes = MemoriaResidenteKB();
+  const auto desde = std::chrono::steady_clock::now();
+  crudo->Envia(jugadas);
+  ASSERT_TRUE(crudo->EsperaCierre(std::chrono::seconds(20)));
+  const auto corte = std::chrono::steady_clock::now() - desde;
+  const long crecimiento = MemoriaResidenteKB() - antes;
+  ASSERT_TRUE(Espera([&admin] { return Mostrado(admin, "Jugador desconectado"); }, 20)) << TodasLasCajas();
+  std::cout << "corte tras la avalancha: " << std::chrono::duration<double>(corte).count()
+            << " s; memoria residente: " << crecimiento << " kB más\n";
+  EXPECT_LT(corte, std::chrono::seconds(3));
+  EXPECT_LT(crecimiento, 4 * 1024);
+  ASSERT_TRUE(EsperaFin(40));
+  const auto cortes = Cajas(admin, "Jugador desconectado");
+  ASSERT_EQ(cortes.size(), 1u);
+  EXPECT_NE(cortes[0].texto.find("Se ha cortado la comunicación con el jugador Bruno."), std::string::npos);
+  EXPECT_FALSE(Cajas(admin, "Final de Partida").empty());
+  ExpectSinCortes({&honrado});
+  ExpectMismoRegistro(admin, honrado, "cliente 1");
+}
+
+// A client sends again, at its turns, a move the administrator has already
+// made: 200,000 times (2.4 MB) the first time, then once more than a seat may
+// have waiting. Those are dropped as they come: the administrator takes the
+// client's own move that follows them at once, and nobody is cut off.
+TEST_F(RedEnProceso, LasJugadasYaHechasQueRepiteUnClienteSeDescartanYSuJugadaSeTomaEnseguida) {
+  MaquinaRed& admin = Administrador(1);
+  MaquinaRed& cliente = Cliente();
+  admin.responde = SigueSinElJugador;
+  cliente.responde = JuegaEnLocal;
+  // In the client's thread: the hand, and the number of a move of another
+  // seat it has waited for since it last sent moves again; the administrator
+  // made that move before sending it.
+  int mano = 0, hecha = 0;
+  std::atomic<int> reenvios{0}, manoMedida{0}, jugadaMedida{0};
+  std::chrono::steady_clock::time_point desde;
+  cliente.enCadaPaso = [&](Juego& juego) {
+    const auto& p = juego.partida;
+    if (p.NumMano != mano) {
+      mano = p.NumMano;
+      hecha = 0;
+    }
+    if (juego.red.EsperandoRed && p.JugadorTurno != 4) hecha = p.NumJugada;
+    if (!p.ManoEnCurso || !p.EsperandoUsuario || p.JugadorTurno != 4 || hecha == 0) return;
+    const bool primera = reenvios == 0;
+    const std::string repetida = FormaTrama(6, CodificaJugadaRed(hecha, 6, 6, 1));
+    std::string envio;
+    for (std::size_t i = 0; i < (primera ? 200000 : JugadasEnEsperaMaximas + 1); ++i) envio += repetida;
+    if (primera) {
+      desde = std::chrono::steady_clock::now();
+      manoMedida = p.NumMano;
+      jugadaMedida = p.NumJugada;
+    }
+    juego.red.salida->EnviaAlAdministrador(envio);
+    hecha = 0;
+    ++reenvios;
+  };
+  admin.start();
+  ConectaEnOrden({&cliente});
+  ASSERT_TRUE(Espera([&jugadaMedida] { return jugadaMedida > 0; })) << TodasLasCajas();
+  // The administrator's record of the client's move after the first flood.
+  const std::string tomada =
+      "mano " + std::to_string(manoMedida) + " jugada " + std::to_string(jugadaMedida) + " turno 1 |";
+  const bool llega = Espera(
+      [&admin, &tomada] {
+        const auto registro = admin.Registro();
+        return std::any_of(registro.begin(), registro.end(),
+                           [&tomada](const std::string& linea) { return linea.rfind(tomada, 0) == 0; });
+      },
+      60);
+  const auto espera = std::chrono::steady_clock::now() - desde;
+  ASSERT_TRUE(llega) << tomada;
+  std::cout << "jugada tomada tras la avalancha: " << std::chrono::duration<double>(espera).count() << " s\n";
+  EXPECT_LT(espera, std::chrono::seconds(3));
+  ASSERT_TRUE(EsperaFin());
+  ExpectSinCortes({&admin, &cliente});
+  ExpectMismoRegistro(admin, cliente, "cliente 1");
+  EXPECT_FALSE(Cajas(admin, "Final de Partida").empty());
+  EXPECT_GT(reenvios, 1);
 }
 
 // A peer that plays the administrator: it gives this machine seat 1 and
