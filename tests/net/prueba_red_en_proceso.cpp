@@ -221,6 +221,32 @@ class RedEnProceso : public ::testing::Test {
     return cliente;
   }
 
+  // The administrator with seat 1 played by an honest client and seat 2 by
+  // a raw peer, which has been given its seat and sent its name; the
+  // computer plays seat 3 and plays on for a lost seat, and the client plays
+  // on alone when cut off. Null peer when it got no seat.
+  struct MesaConCrudo {
+    MaquinaRed& admin;
+    MaquinaRed& honrado;
+    std::unique_ptr<ConexionCruda> crudo;
+  };
+  MesaConCrudo ConCrudoEnPuesto2(int segundosMaximos) {
+    MaquinaRed& admin = Administrador({0, 3, 3, 2, 1}, [](Configuracion& c) { c.CincoDobles = 1; });
+    admin.segundosMaximos = segundosMaximos;
+    admin.responde = SigueSinElJugador;
+    MaquinaRed& honrado = Cliente();
+    honrado.segundosMaximos = segundosMaximos;
+    honrado.responde = JuegaEnLocal;
+    admin.start();
+    ConectaEnOrden({&honrado});
+    auto crudo = ConexionCruda::Conecta(puerto, std::chrono::seconds(20));
+    const auto puesto = crudo ? crudo->Espera(3, std::chrono::seconds(20)) : std::nullopt;
+    EXPECT_TRUE(puesto && puesto->carga == "2");
+    if (!puesto || puesto->carga != "2") return {admin, honrado, nullptr};
+    crudo->Envia(FormaTrama(4, "0000000000"));
+    return {admin, honrado, std::move(crudo)};
+  }
+
   // Starts the clients one after the other, so that each gets the next
   // remote seat: 1, 2, 3 unless told which.
   void ConectaEnOrden(const std::vector<MaquinaRed*>& clientes, std::vector<int> puestos = {}) {
@@ -575,20 +601,8 @@ TEST_F(RedEnProceso, UnaJugadaEnviadaPorOtroAsientoNoSeJuega) {
 // administrator asks about it at once instead of waiting for a move for ever.
 // Seat 1 plays on, with seat 2 played by the computer from then on.
 TEST_F(RedEnProceso, UnaJugadaRechazadaDesconectaSoloASuAutorYLaPartidaSigue) {
-  MaquinaRed& admin = Administrador({0, 3, 3, 2, 1}, [](Configuracion& c) { c.CincoDobles = 1; });
-  admin.segundosMaximos = 30;
-  admin.responde = SigueSinElJugador;
-  MaquinaRed& honrado = Cliente();
-  honrado.segundosMaximos = 30;
-  honrado.responde = JuegaEnLocal;
-  admin.start();
-  ConectaEnOrden({&honrado});
-  const auto crudo = ConexionCruda::Conecta(puerto, std::chrono::seconds(20));
+  auto [admin, honrado, crudo] = ConCrudoEnPuesto2(30);
   ASSERT_TRUE(crudo);
-  const auto puesto = crudo->Espera(3, std::chrono::seconds(20));
-  ASSERT_TRUE(puesto);
-  ASSERT_EQ(puesto->carga, "2");
-  crudo->Envia(FormaTrama(4, "0000000000"));
   const auto ajustes = crudo->Espera(11, std::chrono::seconds(20));
   const auto reparto = crudo->Espera(12, std::chrono::seconds(20));
   ASSERT_TRUE(ajustes && reparto);
@@ -630,20 +644,8 @@ TEST_F(RedEnProceso, UnaJugadaRechazadaDesconectaSoloASuAutorYLaPartidaSigue) {
 // cuts the peer off at once, as any broken client, asks about the lost
 // player, and the match goes on with seat 2 played by the computer.
 TEST_F(RedEnProceso, UnClienteQueEnviaMilesDeJugadasAdelantadasSeCortaEnseguidaYLaPartidaSigue) {
-  MaquinaRed& admin = Administrador({0, 3, 3, 2, 1}, [](Configuracion& c) { c.CincoDobles = 1; });
-  admin.segundosMaximos = 40;
-  admin.responde = SigueSinElJugador;
-  MaquinaRed& honrado = Cliente();
-  honrado.segundosMaximos = 40;
-  honrado.responde = JuegaEnLocal;
-  admin.start();
-  ConectaEnOrden({&honrado});
-  const auto crudo = ConexionCruda::Conecta(puerto, std::chrono::seconds(20));
+  auto [admin, honrado, crudo] = ConCrudoEnPuesto2(40);
   ASSERT_TRUE(crudo);
-  const auto puesto = crudo->Espera(3, std::chrono::seconds(20));
-  ASSERT_TRUE(puesto);
-  ASSERT_EQ(puesto->carga, "2");
-  crudo->Envia(FormaTrama(4, "0000000000"));
   ASSERT_TRUE(crudo->Espera(12, std::chrono::seconds(20)));
   const std::string jugada = FormaTrama(6, CodificaJugadaRed(99, 6, 6, 1));
   std::string jugadas;
