@@ -15,15 +15,7 @@ opciones_cmake=(
   "-DCMAKE_CXX_FLAGS=-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined -Wno-maybe-uninitialized"
   "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
 . ./scripts/prepara.sh
-export QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/support/pantalla_800x600.json"
-XDG_RUNTIME_DIR="$(mktemp -d)"
-chmod 700 "$XDG_RUNTIME_DIR"
-export XDG_RUNTIME_DIR
-if [ -d /dev/shm ] && [ -w /dev/shm ]; then
-  TMPDIR="$(mktemp -d -p /dev/shm)"
-  export TMPDIR
-  trap 'rm -rf "$TMPDIR"' EXIT
-fi
+. ./scripts/entorno_pruebas.sh
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cd "$carpeta_compilacion"
