@@ -48,6 +48,13 @@ namespace fs = std::filesystem;
 using prueba::Caja;
 using prueba::EsperaCaja;
 
+std::string LeeBytes(const fs::path& ruta) {
+  std::ifstream archivo(ruta, std::ios::binary);
+  std::stringstream bytes;
+  bytes << archivo.rdbuf();
+  return bytes.str();
+}
+
 const char* const TextoCliente =
     "Si va a jugar en red, este selector solo puede modificarlo el Administrador  de  la partida  "
     "y  Usted tiene seleccionado el modo Cliente.";
@@ -103,11 +110,8 @@ class VentanaPersonalPrueba : public testing::Test {
   // written as the program's exit writes it.
   std::string ColumnasGuardadas(int desde, int largo) {
     EXPECT_TRUE(GuardaConfiguracion(juego));
-    std::ifstream archivo(carpeta / ArchivoConfiguracion, std::ios::binary);
-    std::stringstream bytes;
-    bytes << archivo.rdbuf();
     // The line opens with its quote, so column n is byte n.
-    return Cp1252AUtf8(bytes.str().substr(static_cast<std::size_t>(desde), static_cast<std::size_t>(largo)));
+    return Cp1252AUtf8(LeeBytes(carpeta / ArchivoConfiguracion).substr(static_cast<std::size_t>(desde), static_cast<std::size_t>(largo)));
   }
   void EnRed(int16_t modo) {
     juego.cfg.JuegoEnRed = Cierto;
@@ -988,13 +992,6 @@ TEST(VentanaPersonalEnLaMesa, AlVolverDeLaRedLaSituacionAnteriorSigueDondeEstaba
   }
 }
 
-std::string LeeBytes(const fs::path& ruta) {
-  std::ifstream archivo(ruta, std::ios::binary);
-  std::stringstream bytes;
-  bytes << archivo.rdbuf();
-  return bytes.str();
-}
-
 // The program as it starts from its folder `carpeta`: the start-up reads the
 // settings file there, or writes the defaults when there is none.
 struct Arrancado {
@@ -1094,10 +1091,7 @@ TEST(VentanaPersonalEnLaMesa, AlCerrarConCambiosSeGuardanLosAjustes) {
     PulsaBuleano(v.Pic_Buleano[47]);
   });
   ASSERT_TRUE(fs::exists(ajustes)) << "el cambio no espera a la salida del programa";
-  std::ifstream archivo(ajustes, std::ios::binary);
-  std::stringstream bytes;
-  bytes << archivo.rdbuf();
-  EXPECT_EQ(bytes.str().substr(32, 9), "Marta    ") << "el nombre del asiento 2";
+  EXPECT_EQ(LeeBytes(ajustes).substr(32, 9), "Marta    ") << "el nombre del asiento 2";
   fs::remove_all(carpeta);
 }
 

@@ -283,6 +283,15 @@ class ArranqueComoUsuario : public Arranque {
     return inicio;
   }
 
+  // The start ran and showed one box, the settings-loading one, which speaks
+  // Spanish to the user rather than giving only an error number.
+  void UnAvisoDeCarga(const Inicio& inicio) {
+    ASSERT_TRUE(inicio.ejecutado) << inicio.motivo;
+    ASSERT_EQ(inicio.avisos.size(), 1u);
+    EXPECT_EQ(inicio.avisos[0].titulo, "Error en la carga de datos iniciales");
+    EXPECT_EQ(inicio.avisos[0].texto.find("CID ERROR"), std::string::npos) << inicio.avisos[0].texto;
+  }
+
   // The names in the program's folder.
   std::set<std::string> Archivos() {
     std::set<std::string> nombres;
@@ -309,11 +318,8 @@ TEST_F(ArranqueComoUsuario, AjustesSinPermisoDeLecturaSeApartanSinPerderse) {
     const auto antes = Archivos();
 
     const Inicio inicio = Arranca();
-    ASSERT_TRUE(inicio.ejecutado) << inicio.motivo;
-    ASSERT_EQ(inicio.avisos.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(UnAvisoDeCarga(inicio));
     const auto& aviso = inicio.avisos[0];
-    EXPECT_EQ(aviso.titulo, "Error en la carga de datos iniciales");
-    EXPECT_EQ(aviso.texto.find("CID ERROR"), std::string::npos) << aviso.texto;
     EXPECT_NE(aviso.texto.find("No hay permiso para leer el fichero de inicialización QUIRV34.INI."),
               std::string::npos)
         << aviso.texto;
@@ -355,8 +361,7 @@ TEST_F(ArranqueComoUsuario, AjustesDeOtroUsuarioSeDejanComoEstan) {
   fs::permissions(Programa() / ArchivoConfiguracion, fs::perms::owner_read | fs::perms::owner_write);
 
   const Inicio inicio = ArrancaSinEntregar();
-  ASSERT_TRUE(inicio.ejecutado) << inicio.motivo;
-  ASSERT_EQ(inicio.avisos.size(), 1u);
+  ASSERT_NO_FATAL_FAILURE(UnAvisoDeCarga(inicio));
   EXPECT_NE(inicio.avisos[0].texto.find("No hay permiso para leer"), std::string::npos);
   EXPECT_NE(inicio.avisos[0].texto.find("se deja como está"), std::string::npos) << inicio.avisos[0].texto;
   EXPECT_EQ(inicio.avisosTrasEscribir, 0);
@@ -383,10 +388,8 @@ TEST_F(ArranqueComoUsuario, AjustesDemasiadoGrandesSeApartanComoDannados) {
     std::ofstream(Programa() / ArchivoConfiguracion, std::ios::binary) << caso.bytes;
 
     const Inicio inicio = Arranca();
-    ASSERT_TRUE(inicio.ejecutado) << inicio.motivo;
-    ASSERT_EQ(inicio.avisos.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(UnAvisoDeCarga(inicio));
     const auto& aviso = inicio.avisos[0];
-    EXPECT_EQ(aviso.titulo, "Error en la carga de datos iniciales");
     EXPECT_EQ(aviso.texto.find("no se puede continuar") != std::string::npos, caso.conservaAjustes)
         << aviso.texto;
     EXPECT_NE(aviso.texto.find("El fichero dañado se guarda aparte con el nombre:\r\nQUIRV34.INI.ilegible"),
@@ -407,11 +410,8 @@ TEST_F(ArranqueComoUsuario, AjustesDemasiadoGrandesSeApartanComoDannados) {
 TEST_F(ArranqueComoUsuario, CarpetaEnLugarDeLosAjustesSeAvisaUnaVez) {
   fs::create_directories(Programa() / ArchivoConfiguracion / "dentro");
   const Inicio inicio = Arranca();
-  ASSERT_TRUE(inicio.ejecutado) << inicio.motivo;
-  ASSERT_EQ(inicio.avisos.size(), 1u);
+  ASSERT_NO_FATAL_FAILURE(UnAvisoDeCarga(inicio));
   const auto& aviso = inicio.avisos[0];
-  EXPECT_EQ(aviso.titulo, "Error en la carga de datos iniciales");
-  EXPECT_EQ(aviso.texto.find("CID ERROR"), std::string::npos) << aviso.texto;
   EXPECT_NE(aviso.texto.find("hay una carpeta con ese nombre, por lo que no se pueden guardar los ajustes"),
             std::string::npos)
       << aviso.texto;

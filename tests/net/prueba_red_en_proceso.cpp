@@ -247,6 +247,19 @@ class RedEnProceso : public ::testing::Test {
     return {admin, honrado, std::move(crudo)};
   }
 
+  // The match of ConCrudoEnPuesto2 ends with the peer, Bruno, cut off once
+  // and asked about, the honest client never cut and equal to the
+  // administrator move for move.
+  void ExpectSoloCortadoElCrudo(MaquinaRed& admin, MaquinaRed& honrado) {
+    ASSERT_TRUE(EsperaFin(40));
+    const auto cortes = Cajas(admin, "Jugador desconectado");
+    ASSERT_EQ(cortes.size(), 1u);
+    EXPECT_NE(cortes[0].texto.find("Se ha cortado la comunicación con el jugador Bruno."), std::string::npos);
+    EXPECT_FALSE(Cajas(admin, "Final de Partida").empty());
+    ExpectSinCortes({&honrado});
+    ExpectMismoRegistro(admin, honrado, "cliente 1");
+  }
+
   // Starts the clients one after the other, so that each gets the next
   // remote seat: 1, 2, 3 unless told which.
   void ConectaEnOrden(const std::vector<MaquinaRed*>& clientes, std::vector<int> puestos = {}) {
@@ -629,13 +642,7 @@ TEST_F(RedEnProceso, UnaJugadaRechazadaDesconectaSoloASuAutorYLaPartidaSigue) {
   for (int numero = 1; numero <= 99; ++numero)
     jugadas += "QVR3406" + CodificaJugadaRed(numero, HallaPaloMayor(ajena), HallaPaloMenor(ajena), 1);
   crudo->Envia(jugadas);
-  ASSERT_TRUE(EsperaFin(40));
-  const auto cortes = Cajas(admin, "Jugador desconectado");
-  ASSERT_EQ(cortes.size(), 1u);
-  EXPECT_NE(cortes[0].texto.find("Se ha cortado la comunicación con el jugador Bruno."), std::string::npos);
-  EXPECT_FALSE(Cajas(admin, "Final de Partida").empty());
-  ExpectSinCortes({&honrado});
-  ExpectMismoRegistro(admin, honrado, "cliente 1");
+  ExpectSoloCortadoElCrudo(admin, honrado);
 }
 
 // Seat 2 is played by a peer that sends, as soon as the hand is dealt,
@@ -661,13 +668,7 @@ TEST_F(RedEnProceso, UnClienteQueEnviaMilesDeJugadasAdelantadasSeCortaEnseguidaY
             << " s; memoria residente: " << crecimiento << " kB más\n";
   EXPECT_LT(corte, std::chrono::seconds(3));
   EXPECT_LT(crecimiento, 4 * 1024);
-  ASSERT_TRUE(EsperaFin(40));
-  const auto cortes = Cajas(admin, "Jugador desconectado");
-  ASSERT_EQ(cortes.size(), 1u);
-  EXPECT_NE(cortes[0].texto.find("Se ha cortado la comunicación con el jugador Bruno."), std::string::npos);
-  EXPECT_FALSE(Cajas(admin, "Final de Partida").empty());
-  ExpectSinCortes({&honrado});
-  ExpectMismoRegistro(admin, honrado, "cliente 1");
+  ExpectSoloCortadoElCrudo(admin, honrado);
 }
 
 // A client sends again, at its turns, a move the administrator has already
