@@ -111,7 +111,7 @@ TEST(AvisoConfiguracion, ElTextoCabeEnSusLineas) {
       CargaConfiguracion(otro);
       GuardaConfiguracion(otro);
       return EmpaquetaMensajes(otraUi.mensajes);
-    });
+    }, std::chrono::seconds(10));
     fs::permissions(carpeta / "datos", fs::perms::owner_all);
     ASSERT_TRUE(hijo.ejecutado) << hijo.salida;
     const auto avisos = DesempaquetaMensajes(hijo.salida);
