@@ -48,6 +48,9 @@ struct Juego {
   // The settings file could be neither read nor kept aside: it stays as it
   // is for the whole run, and nothing the run writes replaces it.
   bool ConfiguracionIntocable = false;
+  // The player was told that the settings file cannot be written: the
+  // failed writes after that say nothing more.
+  bool EscrituraConfiguracionAvisada = false;
   Flag ResultadoArchivo = Falso;
   // The three lines of the state last built, read or received.
   LineasSituacion situacion;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
-#include <iterator>
 
 #include "engine/bucle_partida.h"
 #include "engine/pausa.h"
@@ -85,13 +83,8 @@ void InicioConexion(Juego& juego) {
 
 // The key of the resume file; the file's seat is left in *puesto.
 std::string LeeClave(const Juego& juego, int16_t* puesto) {
-  if (juego.RutaDatos.empty()) return {};
-  std::ifstream archivo(juego.RutaDatos + ArchivoReanudacionRed, std::ios::binary);
-  if (!archivo) return {};
-  std::string bytes;
-  bytes.assign(std::istreambuf_iterator<char>(archivo), std::istreambuf_iterator<char>());
   LineasSituacion lineas;
-  if (!SeparaArchivoEstado(bytes, lineas)) return {};
+  if (!LeeArchivoEstado(juego, ArchivoReanudacionRed, lineas)) return {};
   const std::u32string l = Utf8AUtf32(lineas.LineaSituacion);
   if (l.size() != static_cast<std::size_t>(LargoLineaSituacion)) return {};
   if (puesto != nullptr) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -49,28 +50,77 @@ void SincronizaCarpeta(const std::string& carpeta) {
   ::close(fd);
 }
 
-// Reads the whole file; a missing file reads as empty.
-bool LeeTodo(const std::string& ruta, std::string& contenido) {
-  contenido.clear();
-  const int fd = ::open(ruta.c_str(), O_RDONLY);
-  if (fd < 0) return errno == ENOENT;
-  std::vector<char> bloque(65536);
-  bool correcto = true;
-  for (;;) {
-    const ssize_t n = ::read(fd, bloque.data(), bloque.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      correcto = false;
-      break;
-    }
-    if (n == 0) break;
-    contenido.append(bloque.data(), static_cast<std::size_t>(n));
+// The mode a new file takes: what the user's file-creation mask lets through
+// of read and write for everyone, never less than the owner's own. The mask
+// is read from the kernel's account of the process, since the only call that
+// reads it also changes it, a race with any thread creating a file meanwhile.
+mode_t ModoNuevo() {
+  mode_t mascara = 022;
+  if (std::FILE* estado = std::fopen("/proc/self/status", "re")) {
+    char linea[256];
+    unsigned valor = 0;
+    while (std::fgets(linea, sizeof linea, estado) != nullptr)
+      if (std::sscanf(linea, "Umask: %o", &valor) == 1) {
+        mascara = static_cast<mode_t>(valor);
+        break;
+      }
+    std::fclose(estado);
   }
-  ::close(fd);
-  return correcto;
+  return (0666 & ~mascara) | S_IRUSR | S_IWUSR;
 }
 
 }  // namespace
+
+int AbreArchivoRegular(const std::string& ruta) {
+  // A path that is plainly no regular file is not even opened: opening some
+  // devices does something of its own.
+  struct stat datos {};
+  if (::stat(ruta.c_str(), &datos) == 0 && !S_ISREG(datos.st_mode)) {
+    errno = S_ISDIR(datos.st_mode) ? EISDIR : ENXIO;
+    return -1;
+  }
+  // Without waiting, since the file may have been replaced since.
+  const int fd = ::open(ruta.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  const bool leido = ::fstat(fd, &datos) == 0;
+  if (!leido || !S_ISREG(datos.st_mode)) {
+    const int codigo = !leido ? errno : S_ISDIR(datos.st_mode) ? EISDIR : ENXIO;
+    ::close(fd);
+    errno = codigo;
+    return -1;
+  }
+  const int banderas = ::fcntl(fd, F_GETFL);
+  if (banderas >= 0) ::fcntl(fd, F_SETFL, banderas & ~O_NONBLOCK);
+  return fd;
+}
+
+bool NoEsArchivoRegular(int error) { return error == EISDIR || error == ENXIO; }
+
+LecturaArchivo LeeArchivoRegular(const std::string& ruta, std::string& contenido, std::size_t maximo) {
+  contenido.clear();
+  const int fd = AbreArchivoRegular(ruta);
+  if (fd < 0) return {errno};
+  std::vector<char> bloque(65536);
+  for (;;) {
+    const std::size_t cabe = std::min(bloque.size(), maximo + 1 - contenido.size());
+    const ssize_t n = ::read(fd, bloque.data(), cabe);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int codigo = errno;
+      ::close(fd);
+      return {codigo};
+    }
+    if (n == 0) break;
+    contenido.append(bloque.data(), static_cast<std::size_t>(n));
+    if (contenido.size() > maximo) {
+      ::close(fd);
+      contenido.resize(maximo);
+      return {0, true};
+    }
+  }
+  ::close(fd);
+  return {};
+}
 
 bool EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
   if (ruta.empty() || ruta.back() == '/') return false;
@@ -79,9 +129,10 @@ bool EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
   const int fd = ::mkstemp(plantilla.data());
   if (fd < 0) return false;
 
-  // The new file keeps the permissions of the one it replaces, but the
-  // program must always be able to read back and rewrite what it wrote.
-  mode_t modo = 0644;
+  // The new file keeps the permissions of the one it replaces, or takes what
+  // the user's mask allows when there was none; the program must always be
+  // able to read back and rewrite what it wrote.
+  mode_t modo = ModoNuevo();
   struct stat datos {};
   if (::stat(ruta.c_str(), &datos) == 0) modo = (datos.st_mode & 07777) | S_IRUSR | S_IWUSR;
 
@@ -89,7 +140,9 @@ bool EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
   correcto = (::close(fd) == 0) && correcto;
   if (correcto) correcto = ::rename(plantilla.c_str(), ruta.c_str()) == 0;
   if (!correcto) {
+    const int codigo = errno;
     ::unlink(plantilla.c_str());
+    errno = codigo;
     return false;
   }
   SincronizaCarpeta(carpeta);
@@ -108,7 +161,9 @@ std::string ArchivoDelTemporal(std::string_view nombre) {
 
 bool AnadeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
   std::string contenido;
-  if (!LeeTodo(ruta, contenido)) return false;
+  // A missing file is appended to as an empty one.
+  const LecturaArchivo lectura = LeeArchivoRegular(ruta, contenido);
+  if (lectura.error != 0 && lectura.error != ENOENT) return false;
   contenido.append(bytes);
   return EscribeArchivoAtomico(ruta, contenido);
 }

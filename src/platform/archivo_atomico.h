@@ -3,10 +3,32 @@
 // into place, so a crash or a full disk never leaves a half-written settings
 // file, saved game or history: either the old file or the new one is there.
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
 namespace quirvano {
+
+// Opens a file of the game for reading without ever waiting on it: a FIFO
+// with no writer, a device or a folder in the file's place would otherwise
+// hold the program in the open or the read. Returns the descriptor of a
+// regular file, or -1 with errno set: EISDIR when a folder stands there,
+// ENXIO when another kind of file does.
+int AbreArchivoRegular(const std::string& ruta);
+// Whether the error of AbreArchivoRegular says that something other than a
+// regular file stands at the path.
+bool NoEsArchivoRegular(int error);
+
+// What reading a whole file found.
+struct LecturaArchivo {
+  int error = 0;          // errno of the failed open or read, 0 when the file was read whole
+  bool excesivo = false;  // longer than the limit: only its first bytes were read
+};
+// Reads a regular file, opened as above, whole into `contenido`, stopping
+// past `maximo` bytes.
+LecturaArchivo LeeArchivoRegular(const std::string& ruta, std::string& contenido,
+                                 std::size_t maximo = std::numeric_limits<std::size_t>::max() - 1);
 
 // Replaces (or creates) the file with exactly these bytes. On failure the
 // temporary file is removed, the old file is untouched, and false is returned.

@@ -27,22 +27,12 @@ std::string Tanteo3(int valor) {
   return texto;
 }
 
-// The whole file; false when it exists but cannot be read. A missing file is
-// an empty history and sets `falta`.
+// The whole file; false when it exists but cannot be read, or is no regular
+// file. A missing file is an empty history and sets `falta`.
 bool LeeArchivo(const std::string& ruta, std::string& contenido, bool& falta) {
-  contenido.clear();
-  falta = false;
-  std::FILE* archivo = std::fopen(ruta.c_str(), "rb");
-  if (archivo == nullptr) {
-    falta = errno == ENOENT;
-    return falta;
-  }
-  char bloque[4096];
-  std::size_t n;
-  while ((n = std::fread(bloque, 1, sizeof bloque, archivo)) > 0) contenido.append(bloque, n);
-  const bool correcto = std::ferror(archivo) == 0;
-  std::fclose(archivo);
-  return correcto;
+  const LecturaArchivo lectura = LeeArchivoRegular(ruta, contenido);
+  falta = lectura.error == ENOENT;
+  return lectura.error == 0 || falta;
 }
 
 // Lower case of a single-byte Windows-1252 letter.

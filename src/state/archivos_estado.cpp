@@ -55,41 +55,18 @@ bool CarpetaExiste(const std::string& carpeta) {
 
 // What reading a state file found.
 struct Lectura {
-  int error = 0;           // 0 when the whole file was read, else the error number
-  bool carpeta = false;    // a folder stands where the file should be
-  bool excesivo = false;   // longer than any state file: only its start was read
+  int error = 0;            // 0 when the whole file was read, else the error number
+  bool irregular = false;   // no regular file stands where the file should be
+  bool carpeta = false;     // and what stands there is a folder
+  bool excesivo = false;    // longer than any state file: only its start was read
 };
 
 Lectura LeeArchivo(const std::string& ruta, const std::string& carpeta, std::string& contenido) {
-  contenido.clear();
-  const int fd = ::open(ruta.c_str(), O_RDONLY);
-  if (fd < 0) return {NumeroError(errno, CarpetaExiste(carpeta))};
-  struct stat datos {};
-  if (::fstat(fd, &datos) != 0 || !S_ISREG(datos.st_mode)) {
-    const bool esCarpeta = S_ISDIR(datos.st_mode);
-    ::close(fd);
-    return {ErrorAcceso, esCarpeta};
-  }
-  char bloque[65536];
-  for (;;) {
-    const std::size_t cabe = std::min(sizeof bloque, LargoMaximoArchivo + 1 - contenido.size());
-    const ssize_t n = ::read(fd, bloque, cabe);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int codigo = errno;
-      ::close(fd);
-      return {NumeroError(codigo, true)};
-    }
-    if (n == 0) break;
-    contenido.append(bloque, static_cast<std::size_t>(n));
-    if (contenido.size() > LargoMaximoArchivo) {
-      ::close(fd);
-      contenido.resize(LargoMaximoArchivo);
-      return {ErrorAcceso, false, true};
-    }
-  }
-  ::close(fd);
-  return {};
+  const LecturaArchivo lectura = LeeArchivoRegular(ruta, contenido, LargoMaximoArchivo);
+  if (lectura.excesivo) return {ErrorAcceso, false, false, true};
+  if (lectura.error == 0) return {};
+  if (NoEsArchivoRegular(lectura.error)) return {ErrorAcceso, true, lectura.error == EISDIR};
+  return {NumeroError(lectura.error, CarpetaExiste(carpeta))};
 }
 
 // The data folder must have been chosen before any state file is touched.
@@ -110,11 +87,56 @@ void AvisaErrorCarga(Juego& juego, int numero) {
   juego.ui->MuestraMensaje("Error en la carga de datos iniciales", TextoErrorCarga(juego, numero), 3, 1, 0);
 }
 
-// A new settings file with the defaults; a failed write has its own message.
-void EscribeConfiguracionInicial(Juego& juego) {
-  if (GuardaConfiguracion(juego)) return;
-  const int codigo = errno;
-  AvisaErrorCarga(juego, NumeroError(codigo, CarpetaExiste(juego.RutaDatos)));
+// Why a write of the settings file failed, said to the player, with the
+// lines the whole message takes in its box.
+struct MotivoEscritura {
+  std::string texto;
+  int16_t lineas;
+};
+
+MotivoEscritura MotivoDeEscritura(int codigo) {
+  switch (codigo) {
+    case EACCES:
+    case EPERM:
+      return {"no hay permiso para reemplazarlo (es de otro usuario, está protegido contra cambios o su "
+              "carpeta no los admite)",
+              4};
+    case EROFS: return {"está en un disco de sólo lectura", 3};
+    case ENOSPC:
+    case EDQUOT: return {"el disco está lleno", 3};
+    case ENOENT:
+    case ENOTDIR: return {"su carpeta ya no existe", 3};
+    default: return {"el sistema ha dado el error " + std::to_string(codigo), 3};
+  }
+}
+
+// The first failed write of the settings in a run is told; the later ones
+// would only repeat it, every turn.
+void AvisaEscrituraFallida(Juego& juego, int codigo) {
+  if (juego.EscrituraConfiguracionAvisada) return;
+  juego.EscrituraConfiguracionAvisada = true;
+  const MotivoEscritura motivo = MotivoDeEscritura(codigo);
+  juego.ui->MuestraMensaje("Error al guardar los datos",
+                           "No se puede guardar el fichero de inicialización QUIRV34.INI porque " +
+                               motivo.texto + ", por lo que no se pueden guardar los ajustes ni la partida.",
+                           motivo.lineas, 1, 0);
+}
+
+// The write itself, telling nothing.
+bool EscribeConfiguracion(Juego& juego) {
+  if (juego.ConfiguracionIntocable) {
+    errno = EACCES;
+    return false;
+  }
+  return GuardaSituacion(juego, ArchivoConfiguracion);
+}
+
+// The start-up's write of good settings: 0, or the number of the failure,
+// which the start-up's own message tells, and so stands for the run's.
+int EscribeConfiguracionInicial(Juego& juego) {
+  if (EscribeConfiguracion(juego)) return 0;
+  juego.EscrituraConfiguracionAvisada = true;
+  return NumeroError(errno, CarpetaExiste(juego.RutaDatos));
 }
 
 bool EsLetraONumero(char32_t c) {
@@ -203,8 +225,7 @@ int EscribeTrasApartar(Juego& juego, const std::string& aparte) {
     juego.ConfiguracionIntocable = true;
     return 0;
   }
-  if (GuardaConfiguracion(juego)) return 0;
-  return NumeroError(errno, CarpetaExiste(juego.RutaDatos));
+  return EscribeConfiguracionInicial(juego);
 }
 
 // A settings file that cannot be taken whole. When only its match is damaged
@@ -249,17 +270,23 @@ void LeeConfiguracionVedada(Juego& juego) {
   if (errorEscritura != 0) AvisaErrorCarga(juego, errorEscritura);
 }
 
-// A folder named as the settings file: nothing can replace it, so every
-// write of the run fails. The player is told once, here.
-void AvisaCarpetaEnLugarDeConfiguracion(Juego& juego) {
+// Something other than a file stands where the settings file should: a
+// folder, which nothing can replace, or a FIFO or a device, which the program
+// neither reads nor replaces with its own file. Every write of the run is
+// left out, and the player is told once, here.
+void AvisaNoEsConfiguracion(Juego& juego, bool carpeta) {
   AsignaValoresIniciales(juego);
   juego.ErrorFichero = ErrorAcceso;
-  juego.ui->MuestraMensaje(
-      "Error en la carga de datos iniciales",
-      "En el lugar del fichero de inicialización QUIRV34.INI hay una carpeta con ese nombre, por lo que "
-      "no se pueden guardar los ajustes ni la partida. El juego empieza con los valores iniciales. Para "
-      "que se guarden, borre esa carpeta o cámbiele el nombre.",
-      4, 1, 0);
+  juego.ConfiguracionIntocable = true;
+  const std::string que =
+      carpeta ? "hay una carpeta con ese nombre" : "hay un archivo especial con ese nombre";
+  const std::string cual = carpeta ? "esa carpeta" : "ese archivo";
+  juego.ui->MuestraMensaje("Error en la carga de datos iniciales",
+                           "En el lugar del fichero de inicialización QUIRV34.INI " + que +
+                               ", por lo que no se pueden guardar los ajustes ni la partida. El juego "
+                               "empieza con los valores iniciales. Para que se guarden, borre " +
+                               cual + " o cámbiele el nombre.",
+                           carpeta ? 4 : 5, 1, 0);
 }
 
 std::string FormaLineas(const LineasSituacion& s) {
@@ -273,14 +300,12 @@ std::string FormaLineas(const LineasSituacion& s) {
 }
 
 void PonDireccionesIP(const Juego& juego, const std::string& nombre, const std::vector<int>& jugadores) {
-  const std::string ruta = juego.RutaDatos + nombre;
-  std::string bytes;
   LineasSituacion lineas;
-  if (LeeArchivo(ruta, juego.RutaDatos, bytes).error != 0 || !SeparaArchivoEstado(bytes, lineas)) return;
+  if (!LeeArchivoEstado(juego, nombre, lineas)) return;
   for (const int j : jugadores)
     if (!PonDireccionIPLinea1(lineas.LineaSituacion, j, juego.cfg.DireccionIP[static_cast<std::size_t>(j)]))
       return;
-  EscribeArchivoAtomico(ruta, FormaLineas(lineas));
+  EscribeArchivoAtomico(juego.RutaDatos + nombre, FormaLineas(lineas));
 }
 
 }  // namespace
@@ -318,10 +343,12 @@ void CargaSituacion(Juego& juego, const std::string& nombre) {
   juego.ResultadoArchivo = Falso;
   if (!HayCarpetaDatos(juego)) return;
   std::string bytes;
-  if (LeeArchivo(juego.RutaDatos + nombre, juego.RutaDatos, bytes).error != 0) return;
+  const Lectura lectura = LeeArchivo(juego.RutaDatos + nombre, juego.RutaDatos, bytes);
+  if (lectura.error != 0 && !lectura.excesivo) return;
   LineasSituacion lineas;
-  std::string error = "No tiene la forma de tres líneas de una partida guardada.";
-  if (!SeparaArchivoEstado(bytes, lineas) || !LeeSituacion(juego, lineas, error)) {
+  std::string error = lectura.excesivo ? "Es demasiado grande para ser una partida guardada."
+                                       : "No tiene la forma de tres líneas de una partida guardada.";
+  if (lectura.excesivo || !SeparaArchivoEstado(bytes, lineas) || !LeeSituacion(juego, lineas, error)) {
     juego.RespuestaMensaje = juego.ui->MuestraMensaje(
         "Carga de un juego",
         "No se puede cargar el archivo " + nombre + ". " + error + SaltoLinea +
@@ -338,6 +365,7 @@ void CargaSituacion(Juego& juego, const std::string& nombre) {
 void CargaConfiguracion(Juego& juego) {
   juego.ErrorFichero = 0;
   juego.ConfiguracionIntocable = false;
+  juego.EscrituraConfiguracionAvisada = false;
   const std::string ruta = juego.RutaDatos + ArchivoConfiguracion;
   std::string bytes;
   const Lectura lectura = LeeArchivo(ruta, juego.RutaDatos, bytes);
@@ -350,21 +378,27 @@ void CargaConfiguracion(Juego& juego) {
     return;
   }
   if (lectura.excesivo) return LeeConfiguracionDannada(juego, bytes, false);
-  if (lectura.carpeta) return AvisaCarpetaEnLugarDeConfiguracion(juego);
+  if (lectura.irregular) return AvisaNoEsConfiguracion(juego, lectura.carpeta);
   if (numero == ErrorPermiso) return LeeConfiguracionVedada(juego);
   AvisaErrorCarga(juego, numero);
   AsignaValoresIniciales(juego);
   // Only a missing file is replaced by the defaults; one that exists but
   // cannot be opened now stays as it is for a later run.
-  if (numero == ErrorNoExiste || numero == ErrorRuta) EscribeConfiguracionInicial(juego);
+  if (numero != ErrorNoExiste && numero != ErrorRuta) return;
+  const int errorEscritura = EscribeConfiguracionInicial(juego);
+  if (errorEscritura != 0) AvisaErrorCarga(juego, errorEscritura);
 }
 
 bool GuardaConfiguracion(Juego& juego) {
-  if (juego.ConfiguracionIntocable) {
-    errno = EACCES;
-    return false;
-  }
-  return GuardaSituacion(juego, ArchivoConfiguracion);
+  if (EscribeConfiguracion(juego)) return true;
+  const int codigo = errno;
+  // A settings file left as it was for the run was told of at the start,
+  // and nothing is written once the exit has written it or before a data
+  // folder is chosen.
+  if (!juego.ConfiguracionIntocable && !juego.ProgramaTerminado && HayCarpetaDatos(juego))
+    AvisaEscrituraFallida(juego, codigo);
+  errno = codigo;
+  return false;
 }
 
 void GuardaDireccionesIP(const Juego& juego, const std::vector<int>& jugadores) {
@@ -376,12 +410,17 @@ void GuardaDireccionesIP(const Juego& juego, const std::vector<int>& jugadores) 
 
 bool ArchivoLegible(const Juego& juego, const std::string& nombre) {
   if (!HayCarpetaDatos(juego)) return false;
-  const int fd = ::open((juego.RutaDatos + nombre).c_str(), O_RDONLY);
+  const int fd = AbreArchivoRegular(juego.RutaDatos + nombre);
   if (fd < 0) return false;
-  struct stat datos {};
-  const bool regular = ::fstat(fd, &datos) == 0 && S_ISREG(datos.st_mode);
   ::close(fd);
-  return regular;
+  return true;
+}
+
+bool LeeArchivoEstado(const Juego& juego, const std::string& nombre, LineasSituacion& lineas) {
+  if (!HayCarpetaDatos(juego)) return false;
+  std::string bytes;
+  return LeeArchivo(juego.RutaDatos + nombre, juego.RutaDatos, bytes).error == 0 &&
+         SeparaArchivoEstado(bytes, lineas);
 }
 
 bool BorraArchivoEstado(const Juego& juego, const std::string& nombre) {

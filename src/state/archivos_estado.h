@@ -34,7 +34,8 @@ bool GuardaSituacion(Juego& juego, const std::string& nombre);
 
 // Replaces the current state with the file's. A missing or unopenable file
 // changes nothing and tells nothing (ResultadoArchivo false); a file whose
-// content is refused changes nothing and the user is told why. On success the
+// content is refused, or too large to be a state, changes nothing and the
+// user is told why. On success the
 // table is redrawn and EstadoCargado set.
 void CargaSituacion(Juego& juego, const std::string& nombre);
 
@@ -54,7 +55,12 @@ bool GuardaConfiguracion(Juego& juego);
 void GuardaDireccionesIP(const Juego& juego, const std::vector<int>& jugadores);
 
 // Whether the file `nombre` of the data folder can be opened for reading.
+// Only a regular file can: nothing else in its place (a FIFO, a device, a
+// folder) is ever waited on.
 bool ArchivoLegible(const Juego& juego, const std::string& nombre);
+// The three lines of the file `nombre` of the data folder, without loading
+// them. False when it cannot be read or is not three quoted lines.
+bool LeeArchivoEstado(const Juego& juego, const std::string& nombre, LineasSituacion& lineas);
 // Deletes the file; a missing file is no error. False when it stayed.
 bool BorraArchivoEstado(const Juego& juego, const std::string& nombre);
 

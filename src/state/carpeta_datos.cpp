@@ -1,8 +1,14 @@
 #include "state/carpeta_datos.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+
+#include "platform/archivo_atomico.h"
 
 namespace quirvano {
 
@@ -14,25 +20,35 @@ std::string ConSeparadorFinal(std::string carpeta) {
 }
 
 void CompruebaEscritura(Juego& juego) {
-  std::error_code error;
   const fs::path prueba = fs::path(juego.RutaDatos) / "ZKTW.WRK";
-  {
-    std::ofstream archivo(prueba, std::ios::binary | std::ios::trunc);
-    if (archivo) {
-      archivo.close();
-      fs::remove(prueba, error);
+  // Opened without waiting, so that a FIFO of that name cannot hold the start;
+  // only a regular file proves that the folder can be written.
+  const int fd =
+      ::open(prueba.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd >= 0) {
+    struct stat datos {};
+    const bool regular = ::fstat(fd, &datos) == 0 && S_ISREG(datos.st_mode);
+    ::close(fd);
+    if (regular) {
+      ::unlink(prueba.c_str());
       return;
     }
   }
   const std::string anterior = ConSeparadorFinal(juego.RutaDatos);
   juego.RutaDatos = ConSeparadorFinal(juego.CarpetaWindows) + "Temp/Qvb/";
+  std::error_code error;
   fs::create_directories(juego.RutaDatos, error);
-  // The first run from this folder takes the program folder's files along.
-  std::ifstream configuracion(juego.RutaDatos + "QUIRV34.INI", std::ios::binary);
-  if (configuracion) return;
-  for (const char* nombre : {"QUIRV34.INI", "QUIRV34.HIS"})
-    fs::copy_file(anterior + nombre, juego.RutaDatos + nombre, fs::copy_options::overwrite_existing,
-                  error);
+  // The first run from this folder takes the program folder's files along. A
+  // settings file there that cannot be read is the start-up's to keep aside,
+  // not to be overwritten here.
+  const int configuracion = AbreArchivoRegular(juego.RutaDatos + "QUIRV34.INI");
+  if (configuracion >= 0) ::close(configuracion);
+  if (configuracion >= 0 || errno != ENOENT) return;
+  for (const char* nombre : {"QUIRV34.INI", "QUIRV34.HIS"}) {
+    std::string bytes;
+    if (LeeArchivoRegular(anterior + nombre, bytes).error == 0)
+      EscribeArchivoAtomico(juego.RutaDatos + nombre, bytes);
+  }
 }
 
 }  // namespace quirvano

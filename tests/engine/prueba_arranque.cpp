@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -250,6 +253,8 @@ class ArranqueComoUsuario : public Arranque {
     return ArrancaSinEntregar();
   }
 
+  // A start still running after a few seconds is held for ever, as on a
+  // file that makes it wait: it is killed and reported as not run.
   Inicio ArrancaSinEntregar() {
     const auto hijo = prueba::EjecutaComoUsuario(carpeta, [] {
       InterfazPantalla pantalla;
@@ -264,7 +269,7 @@ class ArranqueComoUsuario : public Arranque {
       return prueba::EmpaquetaMensajes(pantalla.mensajes) + '\x1d' +
              std::to_string(pantalla.mensajes.size() - mostrados) + '\x1d' +
              std::to_string(sesion.cfg.Velocidad) + '\x1d' + sesion.cfg.NombreJugador[1];
-    });
+    }, std::chrono::seconds(10));
     Inicio inicio;
     inicio.ejecutado = hijo.ejecutado;
     inicio.motivo = hijo.salida;
@@ -407,18 +412,144 @@ TEST_F(ArranqueComoUsuario, AjustesDemasiadoGrandesSeApartanComoDannados) {
   }
 }
 
-TEST_F(ArranqueComoUsuario, CarpetaEnLugarDeLosAjustesSeAvisaUnaVez) {
-  fs::create_directories(Programa() / ArchivoConfiguracion / "dentro");
+// Something other than a file in the settings file's place: a folder, which
+// nothing can replace, or a FIFO, which nobody writes into and whose opening
+// for reading would wait for ever. Neither holds the start, and neither is
+// replaced by the run's writes.
+TEST_F(ArranqueComoUsuario, LoQueNoEsUnFicheroEnLugarDeLosAjustesSeAvisaUnaVez) {
+  const struct {
+    const char* que;
+    std::function<void(const fs::path&)> crea;
+    std::string aviso;
+    fs::file_type tipo;
+  } casos[] = {
+      {"folder", [](const fs::path& ruta) { fs::create_directories(ruta / "dentro"); },
+       "hay una carpeta con ese nombre, por lo que no se pueden guardar los ajustes ni la partida. El "
+       "juego empieza con los valores iniciales. Para que se guarden, borre esa carpeta o cámbiele el nombre.",
+       fs::file_type::directory},
+      {"FIFO", [](const fs::path& ruta) { ASSERT_EQ(::mkfifo(ruta.c_str(), 0666), 0); },
+       "hay un archivo especial con ese nombre, por lo que no se pueden guardar los ajustes ni la partida. "
+       "El juego empieza con los valores iniciales. Para que se guarden, borre ese archivo o cámbiele el "
+       "nombre.",
+       fs::file_type::fifo},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    fs::remove_all(Programa());
+    fs::create_directories(Programa());
+    caso.crea(Programa() / ArchivoConfiguracion);
+    const Inicio inicio = Arranca();
+    ASSERT_NO_FATAL_FAILURE(UnAvisoDeCarga(inicio));
+    const auto& aviso = inicio.avisos[0];
+    EXPECT_EQ(aviso.texto, "En el lugar del fichero de inicialización QUIRV34.INI " + caso.aviso);
+    EXPECT_EQ(inicio.avisosTrasEscribir, 0) << "the failed writes of the run say nothing more";
+    EXPECT_EQ(inicio.velocidad, 50);
+    EXPECT_EQ(fs::symlink_status(Programa() / ArchivoConfiguracion).type(), caso.tipo);
+    EXPECT_EQ(Archivos(), std::set<std::string>{ArchivoConfiguracion}) << "no temporary file is left behind";
+  }
+}
+
+// The write probe's file is a FIFO that nobody reads: the probe cannot hold
+// the start either, and the run goes on in the user's folder with the
+// program folder's settings.
+TEST_F(ArranqueComoUsuario, UnaFifoEnLugarDeLaPruebaDeEscrituraNoDetieneElArranque) {
+  AjustesPropios();
+  ASSERT_EQ(::mkfifo((Programa() / "ZKTW.WRK").c_str(), 0666), 0);
   const Inicio inicio = Arranca();
-  ASSERT_NO_FATAL_FAILURE(UnAvisoDeCarga(inicio));
-  const auto& aviso = inicio.avisos[0];
-  EXPECT_NE(aviso.texto.find("hay una carpeta con ese nombre, por lo que no se pueden guardar los ajustes"),
-            std::string::npos)
-      << aviso.texto;
-  EXPECT_EQ(inicio.avisosTrasEscribir, 0) << "the failed writes of the run say nothing more";
-  EXPECT_EQ(inicio.velocidad, 50);
-  EXPECT_TRUE(fs::is_directory(Programa() / ArchivoConfiguracion / "dentro"));
-  EXPECT_EQ(Archivos(), std::set<std::string>{ArchivoConfiguracion}) << "no temporary file is left behind";
+  ASSERT_TRUE(inicio.ejecutado) << inicio.motivo;
+  EXPECT_TRUE(inicio.avisos.empty()) << inicio.avisos[0].texto;
+  EXPECT_EQ(inicio.velocidad, 33);
+  EXPECT_EQ(inicio.jugador1, "Ramón");
+  EXPECT_EQ(fs::symlink_status(Programa() / "ZKTW.WRK").type(), fs::file_type::fifo);
+}
+
+// A settings file that can be read but not replaced: the run reads it, and
+// its first failed write tells the player once that nothing will be saved,
+// and why; the file stays as it was.
+TEST_F(ArranqueComoUsuario, AjustesQueNoSePuedenReemplazarSeAvisanUnaVez) {
+  const std::string bytes = AjustesPropios();
+  const std::string permiso =
+      "No se puede guardar el fichero de inicialización QUIRV34.INI porque no hay permiso para "
+      "reemplazarlo (es de otro usuario, está protegido contra cambios o su carpeta no los admite), por "
+      "lo que no se pueden guardar los ajustes ni la partida.";
+  const struct {
+    const char* que;
+    bool soloRoot;
+    std::function<fs::path()> prepara;  // returns where the settings file is
+  } casos[] = {
+      // Another user's file in a shared folder where only an entry's owner may replace it.
+      {"another user's file in a sticky folder", true,
+       [&] {
+         prueba::EntregaAlUsuario(carpeta);
+         EXPECT_EQ(::chown(Programa().c_str(), 0, 0), 0);
+         fs::permissions(Programa(), fs::perms::all | fs::perms::sticky_bit);
+         EXPECT_EQ(::chown((Programa() / ArchivoConfiguracion).c_str(), 0, 0), 0);
+         fs::permissions(Programa() / ArchivoConfiguracion,
+                         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                             fs::perms::others_read);
+         return Programa() / ArchivoConfiguracion;
+       }},
+      // The data folder the write probe chose, the user's own, later made read-only.
+      {"a read-only data folder", false,
+       [&] {
+         const fs::path datos = carpeta / "usuario" / "Temp" / "Qvb";
+         fs::create_directories(datos);
+         fs::copy_file(Programa() / ArchivoConfiguracion, datos / ArchivoConfiguracion);
+         prueba::EntregaAlUsuario(carpeta);
+         const auto soloLectura = fs::perms::owner_read | fs::perms::owner_exec;
+         fs::permissions(Programa(), soloLectura);
+         fs::permissions(datos, soloLectura);
+         return datos / ArchivoConfiguracion;
+       }},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    if (caso.soloRoot && !prueba::SomosRoot()) continue;
+    fs::permissions(Programa(), fs::perms::owner_all);
+    fs::remove_all(carpeta / "usuario");
+    fs::create_directories(carpeta / "usuario");
+    std::ofstream(Programa() / ArchivoConfiguracion, std::ios::binary) << bytes;
+    const fs::path ajustes = caso.prepara();
+    const auto antes = fs::last_write_time(ajustes);
+
+    const Inicio inicio = ArrancaSinEntregar();
+    ASSERT_TRUE(inicio.ejecutado) << inicio.motivo;
+    EXPECT_EQ(inicio.velocidad, 33) << "the settings are read";
+    EXPECT_EQ(inicio.jugador1, "Ramón");
+    ASSERT_EQ(inicio.avisos.size(), 1u) << "one box, for the first of the two writes";
+    EXPECT_EQ(inicio.avisosTrasEscribir, 1);
+    EXPECT_EQ(inicio.avisos[0].titulo, "Error al guardar los datos");
+    EXPECT_EQ(inicio.avisos[0].texto, permiso);
+    EXPECT_EQ(Lee(ajustes), bytes);
+    EXPECT_EQ(fs::last_write_time(ajustes), antes);
+    fs::permissions(ajustes.parent_path(), fs::perms::owner_all);
+    EXPECT_EQ(std::distance(fs::directory_iterator(ajustes.parent_path()), {}), 1)
+        << "no temporary file is left behind";
+  }
+}
+
+// A new settings file takes the user's file-creation mask: under 077 nobody
+// else may read the names and addresses it keeps.
+TEST_F(ArranqueComoUsuario, LosAjustesNuevosSiguenLaMascaraDelUsuario) {
+  const struct {
+    mode_t mascara;
+    fs::perms modo;
+  } casos[] = {
+      {077, fs::perms::owner_read | fs::perms::owner_write},
+      {027, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read},
+      {022, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.mascara);
+    fs::remove_all(Programa());
+    fs::create_directories(Programa());
+    const mode_t anterior = ::umask(caso.mascara);
+    const Inicio inicio = Arranca();
+    ::umask(anterior);
+    ASSERT_TRUE(inicio.ejecutado) << inicio.motivo;
+    EXPECT_TRUE(inicio.avisos.empty()) << inicio.avisos[0].texto;
+    EXPECT_EQ(fs::status(Programa() / ArchivoConfiguracion).permissions(), caso.modo);
+  }
 }
 
 TEST_F(ArranqueComoUsuario, TemporalesAbandonadosSeBorranAlArrancar) {

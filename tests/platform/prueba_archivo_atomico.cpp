@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <sstream>
 
 #include "platform/archivo_atomico.h"
+#include "support/vigia_fifo.h"
 
 namespace quirvano {
 namespace {
@@ -97,6 +100,54 @@ TEST_F(ArchivoAtomico, ElArchivoEscritoSiempreSePuedeReleer) {
     EXPECT_EQ(fs::status(ruta).permissions(), caso.despues) << static_cast<int>(caso.antes);
     EXPECT_EQ(Lee(ruta), "nuevo");
   }
+}
+
+// A file written where there was none takes the user's file-creation mask,
+// read as it stands at the write, but the program can always read back and
+// rewrite it.
+TEST_F(ArchivoAtomico, UnArchivoNuevoSigueLaMascaraDelUsuario) {
+  const struct {
+    mode_t mascara;
+    fs::perms modo;
+  } casos[] = {
+      {077, fs::perms::owner_read | fs::perms::owner_write},
+      {022, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read},
+      {002, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::group_write |
+                fs::perms::others_read},
+      {0777, fs::perms::owner_read | fs::perms::owner_write},
+  };
+  const fs::path ruta = carpeta / "QUIRV34.INI";
+  for (const auto& caso : casos) {
+    fs::remove(ruta);
+    const mode_t anterior = ::umask(caso.mascara);
+    const bool escrito = EscribeArchivoAtomico(ruta.string(), "nuevo");
+    ::umask(anterior);
+    ASSERT_TRUE(escrito);
+    EXPECT_EQ(fs::status(ruta).permissions(), caso.modo) << std::oct << caso.mascara;
+    EXPECT_EQ(Lee(ruta), "nuevo");
+  }
+  // A file replaced under the mask keeps its own mode.
+  fs::permissions(ruta, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+  const mode_t anterior = ::umask(077);
+  EXPECT_TRUE(EscribeArchivoAtomico(ruta.string(), "otra vez"));
+  ::umask(anterior);
+  EXPECT_EQ(fs::status(ruta).permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+}
+
+// A FIFO nobody writes into, where a record is to be appended: the reading
+// that comes before the append does not wait on it, and it is not replaced.
+TEST_F(ArchivoAtomico, UnaFifoNoSeEsperaNiSeSustituye) {
+  const fs::path ruta = carpeta / "QUIRV34.HIS";
+  prueba::VigiaFifo vigia(ruta);
+  ASSERT_TRUE(vigia.Creada());
+  EXPECT_FALSE(AnadeArchivoAtomico(ruta.string(), "registro"));
+  std::string contenido;
+  EXPECT_EQ(LeeArchivoRegular(ruta.string(), contenido).error, ENXIO);
+  EXPECT_EQ(AbreArchivoRegular(ruta.string()), -1);
+  EXPECT_FALSE(vigia.Termina()) << "an open waited on the FIFO";
+  EXPECT_EQ(fs::symlink_status(ruta).type(), fs::file_type::fifo);
+  EXPECT_EQ(ArchivosEnCarpeta(), 1);
 }
 
 TEST_F(ArchivoAtomico, CarpetaInexistente) {

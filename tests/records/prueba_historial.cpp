@@ -12,6 +12,7 @@
 #include "records/historico_de_prueba.h"
 #include "support/interfaz_grabadora.h"
 #include "support/reloj_falso.h"
+#include "support/vigia_fifo.h"
 
 namespace quirvano::prueba {
 namespace {
@@ -99,16 +100,33 @@ TEST_F(Historial, UnRegistroRotoAlFinalSeCortaAntesDeAnadir) {
   std::filesystem::remove_all(carpeta);
 }
 
+// Something other than a file where the history should be: a folder, or a
+// FIFO nobody writes into, whose opening for reading would wait for ever.
+// Neither is read as a history nor replaced by one.
 TEST_F(Historial, UnHistoricoIlegibleNoSeSustituye) {
   const auto carpeta = CarpetaNueva("historial_ilegible");
   juego.RutaDatos = carpeta.string() + "/";
-  // A folder where the file should be cannot be read as a history.
-  std::filesystem::create_directories(carpeta / ArchivoHistorico);
-  EXPECT_FALSE(AnadeResultadoPartida(juego));
-  EXPECT_TRUE(std::filesystem::is_directory(carpeta / ArchivoHistorico));
-  ASSERT_EQ(ui.mensajes.size(), 1u);
-  EXPECT_TRUE(LeeHistorico(juego).empty());
-  EXPECT_NE(juego.ErrorFichero, 0);
+  const auto ruta = carpeta / ArchivoHistorico;
+  {
+    std::filesystem::create_directories(ruta);
+    EXPECT_FALSE(AnadeResultadoPartida(juego));
+    EXPECT_TRUE(std::filesystem::is_directory(ruta));
+    ASSERT_EQ(ui.mensajes.size(), 1u);
+    EXPECT_TRUE(LeeHistorico(juego).empty());
+    EXPECT_EQ(juego.ErrorFichero, 75);
+    std::filesystem::remove(ruta);
+  }
+  {
+    VigiaFifo vigia(ruta);
+    ASSERT_TRUE(vigia.Creada());
+    EXPECT_TRUE(LeeHistorico(juego).empty());
+    EXPECT_EQ(juego.ErrorFichero, 75);
+    EXPECT_FALSE(AnadeResultadoPartida(juego));
+    EXPECT_FALSE(vigia.Termina()) << "an open waited on the FIFO";
+    EXPECT_EQ(std::filesystem::symlink_status(ruta).type(), std::filesystem::file_type::fifo);
+    ASSERT_EQ(ui.mensajes.size(), 2u);
+    EXPECT_EQ(ui.mensajes[1].texto, "No se ha podido actualizar el Histórico de partidas.");
+  }
   std::filesystem::remove_all(carpeta);
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QLabel>
@@ -83,28 +84,35 @@ TEST(AvisoConfiguracion, ElTextoCabeEnSusLineas) {
   }
 
   // A file the user may not read, moved aside under each kind of name or left
-  // where it is, and a folder in the file's place. Permissions do not stop
-  // root, so the load runs as a user without special rights.
+  // where it is; a folder (-1) and a FIFO (-2) in the file's place; a file
+  // that can be read but not replaced (-3), told at the write after the load.
+  // Permissions do not stop root, so the load runs as a user without special
+  // rights.
   const auto base = std::string(ArchivoConfiguracion) + SufijoIlegible;
-  for (const int guardadas : {0, 1, 998, 999, -1}) {
+  for (const int guardadas : {0, 1, 998, 999, -1, -2, -3}) {
     fs::remove_all(carpeta);
     fs::create_directories(carpeta / "datos");
     for (int n = 1; n <= guardadas; ++n)
       std::ofstream(carpeta / "datos" / (n == 1 ? base : base + std::to_string(n)), std::ios::binary) << "x";
-    if (guardadas < 0) {
+    if (guardadas == -1) {
       fs::create_directory(carpeta / "datos" / ArchivoConfiguracion);
+    } else if (guardadas == -2) {
+      ASSERT_EQ(::mkfifo((carpeta / "datos" / ArchivoConfiguracion).c_str(), 0666), 0);
     } else {
       std::ofstream(carpeta / "datos" / ArchivoConfiguracion, std::ios::binary) << leido.str();
-      fs::permissions(carpeta / "datos" / ArchivoConfiguracion, fs::perms::none);
+      if (guardadas >= 0) fs::permissions(carpeta / "datos" / ArchivoConfiguracion, fs::perms::none);
     }
     EntregaAlUsuario(carpeta);
+    if (guardadas == -3) fs::permissions(carpeta / "datos", fs::perms::owner_read | fs::perms::owner_exec);
     const auto hijo = EjecutaComoUsuario(carpeta, [&reloj] {
       InterfazGrabadora otraUi;
       Juego otro{otraUi, reloj};
       otro.RutaDatos = "datos/";
       CargaConfiguracion(otro);
+      GuardaConfiguracion(otro);
       return EmpaquetaMensajes(otraUi.mensajes);
-    });
+    }, std::chrono::seconds(10));
+    fs::permissions(carpeta / "datos", fs::perms::owner_all);
     ASSERT_TRUE(hijo.ejecutado) << hijo.salida;
     const auto avisos = DesempaquetaMensajes(hijo.salida);
     ASSERT_EQ(avisos.size(), 1u) << guardadas;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "engine/bucle_partida.h"
 #include "state/archivos_estado.h"
 #include "state/ventana_cargua.h"
+#include "support/vigia_fifo.h"
 #include "table/mesa_de_prueba.h"
 
 namespace quirvano {
@@ -119,6 +121,48 @@ TEST_F(CargaEnMesa, ElJuegoCargadoPasaAlArchivoDeAjustesAlMomento) {
   ASSERT_EQ(fase, 2);
   ASSERT_FALSE(guardado.empty());
   EXPECT_EQ(ajustes, guardado) << "the settings file holds the loaded game";
+}
+
+// The copy kept before a load is not what it seems: a FIFO nobody writes
+// into, which opening the popup must not wait on and which is not offered,
+// and a file far too large to be a game, which "Restaurar juego anterior"
+// refuses with the box of every bad saved game, leaving the table as it was.
+TEST_F(CargaEnMesa, UnaCopiaPreviaQueNoEsUnJuegoNoSeEsperaYSeRechazaConSuCuadro) {
+  const QPoint fieltro(150, 150);
+  {
+    prueba::VigiaFifo vigia(carpeta_ / ArchivoPrevioCarga);
+    ASSERT_TRUE(vigia.Creada());
+    QTest::mouseMove(&mesa(), fieltro);
+    QTest::mouseClick(&mesa(), Qt::RightButton, {}, fieltro);
+    EXPECT_FALSE(vigia.Termina()) << "opening the popup waited on the FIFO";
+    ASSERT_TRUE(mesa().Pic_SelOpciones->isVisible());
+    EXPECT_FALSE(juego.inter.OpcionMenuActiva[4]) << "a FIFO cannot be restored";
+    fs::remove(carpeta_ / ArchivoPrevioCarga);
+  }
+
+  std::ofstream(carpeta_ / ArchivoPrevioCarga, std::ios::binary)
+      << "\"" << std::string(6u << 20, 'x') << "\"\r\n\"\"\r\n\"\"\r\n";
+  const std::string ajustes = Lee(carpeta_ / ArchivoConfiguracion);
+  std::string titulo, texto;
+  QTimer vigia;
+  vigia.setInterval(1);
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    if (QWidget* caja = QApplication::activeModalWidget()) {
+      titulo = caja->findChild<QLabel*>(QStringLiteral("Tex_Titulo"))->text().toStdString();
+      texto = caja->findChild<QLabel*>(QStringLiteral("Tex_Mensaje"))->text().toStdString();
+      QTest::keyClick(caja, Qt::Key_Return);
+    }
+  });
+  vigia.start();
+  ASSERT_NO_FATAL_FAILURE(EligeEnElMenu(3));
+  vigia.stop();
+  EXPECT_EQ(titulo, "Carga de un juego");
+  EXPECT_EQ(texto,
+            "No se puede cargar el archivo QUIRV34.ACA. Es demasiado grande para ser una partida "
+            "guardada.\nEl juego actual no ha cambiado.");
+  EXPECT_FALSE(juego.partida.PartidaEnCurso);
+  EXPECT_FALSE(juego.partida.EstadoCargado);
+  EXPECT_EQ(Lee(carpeta_ / ArchivoConfiguracion), ajustes) << "nothing replaced the settings";
 }
 
 }  // namespace

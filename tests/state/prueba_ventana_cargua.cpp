@@ -25,6 +25,7 @@
 #include "state/ventana_cargua.h"
 #include "support/interfaz_grabadora.h"
 #include "support/reloj_falso.h"
+#include "support/vigia_fifo.h"
 #include "toolkit/mensajes.h"
 
 namespace quirvano::prueba {
@@ -268,6 +269,43 @@ TEST_F(VentanaCargua_, CargarDevuelveElJuegoGuardadoYGuardaElAnterior) {
   EXPECT_EQ(ui.Cuenta("RestauraMesa"), 1);
   // The game it replaced can be restored from the pre-load copy.
   EXPECT_EQ(Linea1De(ArchivoPrevioCarga), actual);
+}
+
+// Files that are not what they seem among the saved games: a FIFO nobody
+// writes into, which typing its name must not wait on and which cannot be
+// loaded, and a game far too large to be one, refused with the box of every
+// bad saved game.
+TEST_F(VentanaCargua_, UnaFifoNoSeEsperaYUnJuegoEnormeSeRechazaConSuCuadro) {
+  const std::string actual = Linea1();
+  VigiaFifo vigia(carpeta / "Tubo.man");
+  ASSERT_TRUE(vigia.Creada());
+  std::ofstream(carpeta / "Enorme.man", std::ios::binary)
+      << "\"" << std::string(6u << 20, 'x') << "\"\r\n\"\"\r\n\"\"\r\n";
+
+  const auto tubo = Abre(CarguaCargar, [&](VentanaCargua& v) {
+    EXPECT_EQ(Nombres(v), QStringList{QStringLiteral("Enorme")}) << "a FIFO is no saved game";
+    Escribe(v, QStringLiteral("Tubo"));
+    Pulsa(v, "Pic_Cargar");
+    QTest::keyClick(Nombre(v), Qt::Key_Return);
+  });
+  EXPECT_FALSE(vigia.Termina()) << "typing the name waited on the FIFO";
+  EXPECT_TRUE(tubo.sigueAbierta);
+  EXPECT_FALSE(tubo.cargado);
+  EXPECT_TRUE(ui.mensajes.empty());
+
+  const auto enorme = Abre(CarguaCargar, [&](VentanaCargua& v) {
+    Clic(v, QStringLiteral("Enorme"));
+    Pulsa(v, "Pic_Cargar");
+  });
+  EXPECT_TRUE(enorme.sigueAbierta) << "a refused file keeps the window open";
+  EXPECT_FALSE(enorme.cargado);
+  ASSERT_EQ(ui.mensajes.size(), 1u);
+  EXPECT_EQ(ui.mensajes[0].titulo, "Carga de un juego");
+  EXPECT_EQ(ui.mensajes[0].texto,
+            "No se puede cargar el archivo Enorme.man. Es demasiado grande para ser una partida "
+            "guardada.\r\nEl juego actual no ha cambiado.");
+  EXPECT_EQ(Linea1(), actual);
+  EXPECT_FALSE(juego.partida.EstadoCargado);
 }
 
 TEST_F(VentanaCargua_, LaExtensionEnMayusculasSeCargaSobreescribeYBorra) {

@@ -5,10 +5,14 @@
 // back as text through a pipe; the messages it saw travel with them.
 
 #include <grp.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -40,9 +44,12 @@ struct SalidaUsuario {
 
 // Runs `paso` with `carpeta` as the current folder (its ancestors need not be
 // open to that user, so give the step paths relative to it) and returns what
-// the step returned.
+// the step returned. A step still running after `limite` is killed and
+// reported as not run, so that a step held for ever fails instead of hanging
+// the tests.
 inline SalidaUsuario EjecutaComoUsuario(const std::filesystem::path& carpeta,
-                                        const std::function<std::string()>& paso) {
+                                        const std::function<std::string()>& paso,
+                                        std::chrono::milliseconds limite = std::chrono::seconds(60)) {
   int tubo[2];
   if (::pipe(tubo) != 0) return {false, "no pipe"};
   const pid_t hijo = ::fork();
@@ -72,13 +79,28 @@ inline SalidaUsuario EjecutaComoUsuario(const std::filesystem::path& carpeta,
   ::close(tubo[1]);
   std::string salida;
   char bloque[4096];
-  for (ssize_t n; (n = ::read(tubo[0], bloque, sizeof bloque)) != 0;) {
-    if (n < 0) break;
+  const auto fin = std::chrono::steady_clock::now() + limite;
+  bool vencido = false;
+  for (;;) {
+    const auto queda =
+        std::chrono::duration_cast<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now());
+    pollfd espera{tubo[0], POLLIN, 0};
+    const int listo = queda.count() > 0 ? ::poll(&espera, 1, static_cast<int>(queda.count())) : 0;
+    if (listo < 0 && errno == EINTR) continue;
+    if (listo == 0) {
+      vencido = true;
+      ::kill(hijo, SIGKILL);
+      break;
+    }
+    const ssize_t n = ::read(tubo[0], bloque, sizeof bloque);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
     salida.append(bloque, static_cast<std::size_t>(n));
   }
   ::close(tubo[0]);
   int estado = 0;
   ::waitpid(hijo, &estado, 0);
+  if (vencido) return {false, "child killed: still running after " + std::to_string(limite.count()) + " ms"};
   const bool ejecutado = WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
   return {ejecutado, ejecutado ? salida : "child: " + salida};
 }
