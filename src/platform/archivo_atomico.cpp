@@ -159,13 +159,4 @@ std::string ArchivoDelTemporal(std::string_view nombre) {
   return std::string(nombre.substr(0, nombre.size() - largo));
 }
 
-bool AnadeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
-  std::string contenido;
-  // A missing file is appended to as an empty one.
-  const LecturaArchivo lectura = LeeArchivoRegular(ruta, contenido);
-  if (lectura.error != 0 && lectura.error != ENOENT) return false;
-  contenido.append(bytes);
-  return EscribeArchivoAtomico(ruta, contenido);
-}
-
 }  // namespace quirvano

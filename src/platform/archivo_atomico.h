@@ -38,9 +38,5 @@ bool EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes);
 // behind: given a file name, this is the name of the file it was meant to
 // replace, or empty when the name is not one of those temporary files.
 std::string ArchivoDelTemporal(std::string_view nombre);
-// Appends the bytes to the file (created when missing) the same way: the old
-// content and the new record are written together to the temporary file, so
-// a record is either wholly there or not at all.
-bool AnadeArchivoAtomico(const std::string& ruta, std::string_view bytes);
 
 }  // namespace quirvano

@@ -135,13 +135,12 @@ TEST_F(ArchivoAtomico, UnArchivoNuevoSigueLaMascaraDelUsuario) {
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
 }
 
-// A FIFO nobody writes into, where a record is to be appended: the reading
-// that comes before the append does not wait on it, and it is not replaced.
+// A FIFO nobody writes into, where the history is read: the reading does not
+// wait on it, and it is left as it is.
 TEST_F(ArchivoAtomico, UnaFifoNoSeEsperaNiSeSustituye) {
   const fs::path ruta = carpeta / "QUIRV34.HIS";
   prueba::VigiaFifo vigia(ruta);
   ASSERT_TRUE(vigia.Creada());
-  EXPECT_FALSE(AnadeArchivoAtomico(ruta.string(), "registro"));
   std::string contenido;
   EXPECT_EQ(LeeArchivoRegular(ruta.string(), contenido).error, ENXIO);
   EXPECT_EQ(AbreArchivoRegular(ruta.string()), -1);
@@ -153,23 +152,7 @@ TEST_F(ArchivoAtomico, UnaFifoNoSeEsperaNiSeSustituye) {
 TEST_F(ArchivoAtomico, CarpetaInexistente) {
   const fs::path ruta = carpeta / "no_existe" / "QUIRV34.HIS";
   EXPECT_FALSE(EscribeArchivoAtomico(ruta.string(), "x"));
-  EXPECT_FALSE(AnadeArchivoAtomico(ruta.string(), "x"));
   EXPECT_FALSE(fs::exists(carpeta / "no_existe"));
-}
-
-TEST_F(ArchivoAtomico, AnadeRegistrosEnteros) {
-  const std::string ruta = (carpeta / "QUIRV34.HIS").string();
-  const std::string registro1(63, 'a'), registro2(63, 'b');
-  ASSERT_TRUE(AnadeArchivoAtomico(ruta, registro1));  // created when missing
-  ASSERT_TRUE(AnadeArchivoAtomico(ruta, registro2));
-  EXPECT_EQ(Lee(ruta), registro1 + registro2);
-  {
-    // The third record would pass the limit: the file keeps the first two whole.
-    LimiteTamano limite(150);
-    EXPECT_FALSE(AnadeArchivoAtomico(ruta, std::string(63, 'c')));
-  }
-  EXPECT_EQ(Lee(ruta), registro1 + registro2);
-  EXPECT_EQ(ArchivosEnCarpeta(), 1);
 }
 
 }  // namespace
