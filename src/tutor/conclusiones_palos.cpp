@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/final_mano.h"
 #include "tutor/conclusiones_comunes.h"
 #include "tutor/despacho.h"
 #include "tutor/escritores_conclusiones.h"
@@ -115,17 +116,18 @@ constexpr Redaccion Redacciones[] = {
     // Settled results. By Azar 0-49 / 50-99; the final sentence follows.
     {678, Texto, 0, "Según cual de las {numero} posibles opciones elijas puedes cambiar el tanteo final de la mano porque, de todas maneras, {quienGana}."},
     {678, Texto, 1, "Esta mano {quienGana}, por tanto, según elijas una u otra de las {numero} posibles opciones podrás variar el tanteo final de la mano."},
-    {678, Final, 0, " Tendrías que elegir el {ficha}, opción que supone mayor número de tantos para vuestra pareja."},
-    {678, Otro, 0, " Debes optar por el {ficha}, que podría suponer un menor número de tantos para la pareja contraria."},
+    // {anotan}: the pair that takes the hand's points, whoever wins it.
+    {678, Final, 0, " Tendrías que elegir el {ficha}, opción que supone mayor número de tantos para {anotan}."},
+    {678, Otro, 0, " Debes optar por el {ficha}, que podría suponer un menor número de tantos para {anotan}."},
 
     {679, Texto, 0, "Según cual de las {numero} posibles opciones elijas puedes cambiar el tanteo final de la mano porque vas a ganarla tú."},
-    {679, Texto, 1, "Vas a ganar esta mano, por tanto, según elijas una u otra de las {numero} posibles opciones podrás variar el tanteo final que os anotaréis."},
-    {679, Final, 0, " Debes elegir el {ficha}, que es la opción que puede suponer un mayor número de tantos para vuestra pareja."},
+    {679, Texto, 1, "Vas a ganar esta mano, por tanto, según elijas una u otra de las {numero} posibles opciones podrás variar {tanteo}."},
+    {679, Final, 0, " Debes elegir el {ficha}, que es la opción que puede suponer un mayor número de tantos para {anotan}."},
 
     {680, Texto, 0, "Según cual de las {numero} posibles opciones elijas puedes cambiar el tanteo final de la mano porque {nombre} va a ganar con el {ultima}."},
     {680, Texto, 1, "{nombre} va a ganar la mano con el {ultima}, por tanto, según elijas una u otra de las {numero} posibles opciones podrás variar el tanteo final de la mano."},
-    {680, Final, 0, " Debes elegir el {ficha}, que es la opción que supone mayor número de tantos para vuestra pareja."},
-    {680, Otro, 0, " Deberías optar por el {ficha}, que puede suponer un menor número de tantos para la pareja contraria."},
+    {680, Final, 0, " Debes elegir el {ficha}, que es la opción que supone mayor número de tantos para {anotan}."},
+    {680, Otro, 0, " Deberías optar por el {ficha}, que puede suponer un menor número de tantos para {anotan}."},
 
     {683, Texto, 0, "Ninguna de las {numero} posibles opciones puede cambiar el resultado final de la mano porque {quienGana} con el mismo tanteo, juegues la que juegues."},
     {683, Texto, 1, "Esta mano {quienGana}, por tanto, da igual la ficha que juegues porque ninguna de las {numero} opciones es relevante para el resultado final en tantos."},
@@ -239,11 +241,20 @@ void EscribeResultadoDecidido(const FraseConclusion& f) {
   if (EsJugador(w)) ultima = FichaPorNumero(juego.con.UltimaFicha[static_cast<std::size_t>(w)]);
   // Beyond six options the number has no word and the sentence keeps its gap.
   const std::string numero = NombreNumero(juego, juego.con.NumOpciones).value_or("");
+  // The hand's points go on its winners, or on its losers under "La pareja
+  // perdedora": the tile the search chose is right under either rule, but the
+  // pair whose points it raises or lowers is the other one. A hand the person
+  // wins then scores nothing for his pair, so 679 speaks of the hand's score
+  // as 678 and 680 do.
+  const bool perdedora = AnotaParejaPerdedora(juego);
+  const bool anotamos = nuestra != perdedora;
   const Relleno valores = {
       {"numero", numero},
       {"nombre", NombreDe(juego, w)},
       {"ultima", ultima},
-      {"quienGana", nuestra ? "vais a ganarla vosotros" : "va a ganarla la pareja contraria"}};
+      {"quienGana", nuestra ? "vais a ganarla vosotros" : "va a ganarla la pareja contraria"},
+      {"anotan", anotamos ? "vuestra pareja" : "la pareja contraria"},
+      {"tanteo", perdedora ? "el tanteo final de la mano" : "el tanteo final que os anotaréis"}};
   if (!Escribe(f, Texto, Mitades(f), valores)) return;
   bool favorable = true;
   if (f.codigo == 678) favorable = nuestra;
