@@ -1,9 +1,17 @@
-# Shared by run.sh, test.sh and scripts/prueba_sanitizadores.sh: install the
-# Debian packages that are missing, configure a release build in build/ (or
-# the caller's $carpeta_compilacion, $tipo_compilacion and $opciones_cmake)
-# and build there the target the caller names in $objetivo: the game alone
-# before playing, everything before testing.
-paquetes=(qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation2 cmake g++ libgtest-dev)
+# Shared by run.sh, test.sh, scripts/prueba_sanitizadores.sh and
+# scripts/fuzz_situacion.sh: install the Debian packages that are missing (and
+# the caller's $paquetes_extra), configure a release build in build/ (or the
+# caller's $carpeta_compilacion, $tipo_compilacion and $opciones_cmake) and
+# build there the target the caller names in $objetivo: the game alone before
+# playing, everything before testing. The build runs one job per core, or
+# $QUIRVANO_TRABAJOS jobs when the environment sets it (on a shared machine).
+trabajos=${QUIRVANO_TRABAJOS:-$(nproc)}
+if ! [[ $trabajos =~ ^[1-9][0-9]*$ ]]; then
+  echo "QUIRVANO_TRABAJOS debe ser un número entero positivo de trabajos de compilación, no \"$trabajos\"." >&2
+  return 1
+fi
+paquetes=(qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation2 cmake g++ libgtest-dev
+  "${paquetes_extra[@]}")
 faltan=()
 for p in "${paquetes[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
@@ -15,4 +23,4 @@ if [ ${#faltan[@]} -gt 0 ]; then
 fi
 carpeta_compilacion=${carpeta_compilacion:-build}
 cmake -S . -B "$carpeta_compilacion" -DCMAKE_BUILD_TYPE="${tipo_compilacion:-Release}" "${opciones_cmake[@]}"
-cmake --build "$carpeta_compilacion" -j "$(nproc)" --target "$objetivo"
+cmake --build "$carpeta_compilacion" -j "$trabajos" --target "$objetivo"

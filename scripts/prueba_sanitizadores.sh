@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer in build-san/ and runs the whole suite there, in
 # the environment test.sh gives: the first bad memory access, leak or
 # undefined behaviour fails the test that meets it. Arguments go to ctest,
-# as with test.sh (e.g. -R Red to run only the network tests).
+# as with test.sh (e.g. -R Red to run only the network tests); the build runs
+# one job per core, or QUIRVANO_TRABAJOS jobs when the environment sets it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 objetivo=all

@@ -1,6 +1,6 @@
 // libFuzzer target for the state reader: any bytes as a state file.
-// Built by hand with clang (see tests/fuzz/README.md); its corpus is
-// replayed by the ordinary test suite.
+// Built with clang by scripts/fuzz_situacion.sh (see tests/fuzz/README.md);
+// its corpus is replayed by the ordinary test suite.
 
 #include <cstdint>
 #include <cstdlib>
