@@ -11,7 +11,7 @@ namespace quirvano {
 
 namespace {
 
-constexpr int16_t Robo = 8, Paso = 9;
+constexpr int16_t Robo = 8;
 constexpr int16_t PausaPaso = 210, PausaCarrera = 80;
 
 bool EsJugador(int j) { return j >= 1 && j <= 4; }
