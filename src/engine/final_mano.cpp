@@ -335,6 +335,7 @@ FinMano TerminaMano(Juego& juego) {
   p.ManoEnCurso = Falso;
   juego.ui->CambiaCursor(ControlCursor::Mesa, CursorNormal);
   juego.CursorActual = 0;
+  juego.ui->CambiaEstadoMano();
   OcultaBotonContinuar(juego);
   juego.ui->MuestraPanel(PanelMesa::Analisis, false);
   p.ModoRetroceso = Falso;
@@ -416,6 +417,7 @@ void LimpiaPartida(Juego& juego) {
   OcultaBotonContinuar(juego);
   juego.ui->MuestraPanel(PanelMesa::TextoTurno, false);
   p.PartidaEnCurso = Falso;
+  juego.ui->CambiaEstadoMano();
   std::error_code error;
   std::filesystem::remove(juego.RutaDatos + "QUIRV34.DRE", error);
   p.NumJugada = 0;

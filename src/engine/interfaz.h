@@ -67,6 +67,10 @@ class Interfaz {
   // ---- Toolkit ----
   virtual void ReproduceSonido(int16_t /*asincrono*/, int16_t /*numero*/) {}
   virtual void CambiaCursor(ControlCursor /*control*/, int16_t /*numero*/) {}
+  // A hand started or ended, or the match ended: the controls whose state
+  // follows the hand are judged again under the pointer, which may rest there
+  // without moving (moves made during a busy pause can be lost).
+  virtual void CambiaEstadoMano() {}
   virtual void MuestraCareta() {}
   virtual void CierraCareta() {}
   // Copies the recorder's face from its sprite sheet onto the recorder panel.

@@ -247,7 +247,9 @@ bool ReparteMano(Juego& juego, bool repiteSalida) {
     const auto decision = AplicaCincoDobles(juego);
     if (decision == DecisionCincoDobles::Abandonar) return false;
     if (decision == DecisionCincoDobles::Repetir) continue;
-    return PreparaSalida(juego, repiteSalida);
+    if (!PreparaSalida(juego, repiteSalida)) return false;
+    juego.ui->CambiaEstadoMano();
+    return true;
   }
 }
 

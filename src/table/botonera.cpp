@@ -289,13 +289,25 @@ void MueveSobreBoton(VentanaMesa& mesa, int indice) {
   }
 }
 
+void JuzgaBotonBajoPuntero(VentanaMesa& mesa) {
+  for (int i = 1; i <= 9; ++i)
+    if (mesa.Pic_Boton[static_cast<std::size_t>(i)]->underMouse()) MueveSobreBoton(mesa, i);
+}
+
 namespace {
 
 void Pulsa(VentanaMesa& mesa, int indice, bool desdeEscritorio) {
   if (indice < 1 || indice > 9) return;
   mesa.Pic_SelOpciones->hide();
-  if (mesa.CursorBoton[static_cast<std::size_t>(indice)] == CursorProhibido) return;
+  // Judged by the present state, not by the pointer the button took at the
+  // last move over it: moves made during a busy pause may never arrive, and
+  // a refusal would outlast its cause. A press from a key or the desktop
+  // comes with the pointer elsewhere, so the table's own pointer stays.
   Juego& juego = mesa.juego();
+  const int16_t cursorMesa = juego.CursorActual;
+  MueveSobreBoton(mesa, indice);
+  juego.CursorActual = cursorMesa;
+  if (mesa.CursorBoton[static_cast<std::size_t>(indice)] == CursorProhibido) return;
   ReproduceSonido(juego, 0, SonidoBoton);
   auto& p = juego.partida;
   p.PeticionNuevaPartida = Falso;

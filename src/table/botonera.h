@@ -12,7 +12,9 @@ void ConectaBotonera(VentanaMesa& mesa);
 bool BotonDeshabilitado(const Juego& juego, int indice);
 // The pointer moved over bar button i: the no-drop pointer marks it disabled.
 void MueveSobreBoton(VentanaMesa& mesa, int indice);
-// A press on bar button i; ignored while the button shows the no-drop pointer.
+// The bar button under the pointer takes the pointer of the present state.
+void JuzgaBotonBajoPuntero(VentanaMesa& mesa);
+// A press on bar button i; ignored while the present state disables it.
 void PulsaBoton(VentanaMesa& mesa, int indice);
 // The table closed from the desktop: the exit button's press, with its
 // questions, save that the recorder does not refuse it (the desktop may be

@@ -15,6 +15,7 @@ void DeshaceFinalMano(Juego& juego) {
   EnciendeGrabadora(juego);
   RetrocedeJugada(juego);
   RetrocedeTurno(juego);
+  juego.ui->CambiaEstadoMano();
 }
 
 }  // namespace quirvano

@@ -156,6 +156,10 @@ void InterfazMesa::CambiaCursor(ControlCursor control, int16_t numero) {
   quirvano::CambiaCursor(*juego_, destino, numero);
 }
 
+void InterfazMesa::CambiaEstadoMano() {
+  if (mesa_ != nullptr) JuzgaBotonBajoPuntero(*mesa_);
+}
+
 void InterfazMesa::MuestraCareta() { careta_.Muestra(*juego_); }
 void InterfazMesa::CierraCareta() { careta_.Cierra(); }
 

@@ -38,6 +38,7 @@ class InterfazMesa final : public Interfaz {
 
   void ReproduceSonido(int16_t asincrono, int16_t numero) override;
   void CambiaCursor(ControlCursor control, int16_t numero) override;
+  void CambiaEstadoMano() override;
   void MuestraCareta() override;
   void CierraCareta() override;
   void PreparaGrabadora() override;

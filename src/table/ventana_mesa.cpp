@@ -235,14 +235,10 @@ void VentanaMesa::closeEvent(QCloseEvent* evento) {
   // the mouse last passed over it; where the exit cannot be taken now, a box
   // says why, so a close is never ignored without a word.
   if (!salidaPedida_) {
-    if (BotonDeshabilitado(juego_, 8)) {
+    if (BotonDeshabilitado(juego_, 8))
       ExplicaSalidaAplazada();
-    } else {
-      const int16_t cursor = juego_.CursorActual;
-      MueveSobreBoton(*this, 8);
-      juego_.CursorActual = cursor;
+    else
       CierraDesdeEscritorio(*this);
-    }
   }
   if (salidaPedida_)
     evento->accept();

@@ -20,6 +20,7 @@
 #include <QWindow>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "dialogs/ventana_normas.h"
@@ -533,6 +534,211 @@ TEST_F(MesaEscritorio, LaSalidaNegadaEntreJuegosRespondeEnElSiguienteAlMoverseDe
   EXPECT_EQ(punteroDentro, CursorMano);
   EXPECT_EQ(trasMoverDentro, std::vector<std::string>{"Posponer la partida en curso"});
   EXPECT_TRUE(ui.SalidaPedida());
+}
+
+// Counts the mouse moves a widget receives.
+class MovimientosEn : public QObject {
+ public:
+  explicit MovimientosEn(QWidget* w) { w->installEventFilter(this); }
+  int cuenta = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* evento) override {
+    if (evento->type() == QEvent::MouseMove) ++cuenta;
+    return false;
+  }
+};
+
+// The busy pauses of the deal and of the computer seats handle no events;
+// the pointer moves made meanwhile may end where it rested, and then none is
+// delivered. The exit button refused between two hands must still answer a
+// press in the next one, made at the same point with no move in between.
+TEST(SalidaEntreJuegos, LaSalidaNegadaEntreJuegosRespondeEnElSiguienteSinMoverse) {
+  for (const int16_t pausaEntreJugadas : {Falso, Cierto}) {
+    SCOPED_TRACE(pausaEntreJugadas ? "con pausa entre jugadas" : "sin pausa entre jugadas");
+    prueba::MesaDePrueba m;
+    Juego& juego = m.juego;
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    juego.RutaDatos = QDir(carpeta.path()).absolutePath().toStdString() + "/";
+    auto& c = juego.cfg;
+    auto& p = juego.partida;
+    // A partnership match with every seat played by the computer, the
+    // pauses of the game left on.
+    c.ModoJuego = 1;
+    c.ControlJugador[4] = 2;
+    c.PausaEntreJugadas = pausaEntreJugadas;
+    ASSERT_EQ(c.Velocidad, 50);
+    ASSERT_TRUE(c.IndicadorPensada);
+    c.TantosPartida = 30;  // the first hand cannot end the match
+    m.ui.MuestraMesa();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m.mesa()));
+
+    // Every box is answered with its first button: the result is taken and
+    // the postponing ends the program.
+    std::vector<std::string> titulos;
+    QTimer cajas;
+    QObject::connect(&cajas, &QTimer::timeout, [&] {
+      QWidget* caja = QApplication::activeModalWidget();
+      const auto* titulo = caja != nullptr ? caja->findChild<QLabel*>(QStringLiteral("Tex_Titulo")) : nullptr;
+      if (titulo == nullptr) return;
+      titulos.push_back(titulo->text().toStdString());
+      QTest::keyClick(caja, Qt::Key_Return);
+    });
+    cajas.start(1);
+
+    QWindow* ventana = m.mesa().windowHandle();
+    const QPoint enSalida = m.mesa().Pic_Boton[8]->mapTo(&m.mesa(), QPoint(10, 10));
+    // The pointer starts over the table, wherever an earlier case left it.
+    QTest::mouseMove(ventana, QPoint(200, 200));
+    std::unique_ptr<MovimientosEn> movimientos;
+    int16_t manoNegada = 0, manoPulsada = 0;
+    int16_t punteroNegada = -1, punteroEnElSiguiente = -1;
+    std::vector<std::string> trasNegada, trasPulsar;
+    bool siguioEsperando = false, pulsada = false;
+    int movimientosAntesDePulsar = -1;
+    QTimer jugador;
+    QObject::connect(&jugador, &QTimer::timeout, [&] {
+      if (QApplication::activeModalWidget() != nullptr || pulsada) return;
+      const bool esperaEntreJuegos =
+          p.EsperandoUsuario && !p.ManoEnCurso && !m.mesa().Pic_BotContinuar->isHidden();
+      if (manoNegada == 0) {
+        if (p.ManoEnCurso && p.EsperandoUsuario) {
+          // The pause between plays: Return goes on, the pointer stays away.
+          QTest::keyClick(ventana, Qt::Key_Return);
+          return;
+        }
+        if (!esperaEntreJuegos) return;
+        manoNegada = p.NumMano;
+        const std::size_t antes = titulos.size();
+        QTest::mouseMove(ventana, enSalida);
+        QTest::mouseClick(ventana, Qt::LeftButton, {}, enSalida);
+        punteroNegada = m.mesa().CursorBoton[8];
+        trasNegada.assign(titulos.begin() + static_cast<std::ptrdiff_t>(antes), titulos.end());
+        siguioEsperando = p.EsperandoUsuario && !m.ui.SalidaPedida();
+        // From here on the pointer rests: no move reaches the button.
+        movimientos = std::make_unique<MovimientosEn>(m.mesa().Pic_Boton[8]);
+        // Return is Continuar: the next hand is dealt with its busy pauses.
+        QTest::keyClick(ventana, Qt::Key_Return);
+        return;
+      }
+      if (p.ManoEnCurso && p.NumJugada >= 4) {
+        pulsada = true;
+        manoPulsada = p.NumMano;
+        punteroEnElSiguiente = m.mesa().CursorBoton[8];
+        movimientosAntesDePulsar = movimientos->cuenta;
+        const std::size_t antes = titulos.size();
+        QTest::mouseClick(ventana, Qt::LeftButton, {}, enSalida);
+        trasPulsar.assign(titulos.begin() + static_cast<std::ptrdiff_t>(antes), titulos.end());
+        // Refused, the match would play on to its end.
+        if (!m.ui.SalidaPedida()) p.PartidaEnCurso = Falso;
+      } else if (p.ManoEnCurso && p.EsperandoUsuario) {
+        QTest::keyClick(ventana, Qt::Key_Return);
+      } else if (esperaEntreJuegos) {
+        // The next hand went by unseen: the match ends, and the test fails below.
+        pulsada = true;
+        p.PartidaEnCurso = Falso;
+        p.EsperandoUsuario = Falso;
+      }
+    });
+    jugador.start(1);
+    ComienzaPartida(juego);
+    jugador.stop();
+    cajas.stop();
+
+    ASSERT_NE(manoNegada, 0) << "no wait for Continuar between two hands";
+    EXPECT_TRUE(trasNegada.empty()) << "between hands the exit asked: " << trasNegada.front();
+    EXPECT_EQ(punteroNegada, CursorProhibido);
+    EXPECT_TRUE(siguioEsperando);
+    ASSERT_EQ(manoPulsada, manoNegada + 1) << "the press did not come in the next hand";
+    EXPECT_EQ(movimientosAntesDePulsar, 0) << "a pointer move reached the button before the press";
+    // The hand started under the resting pointer: the button shows it is enabled.
+    EXPECT_EQ(punteroEnElSiguiente, CursorMano);
+    EXPECT_EQ(trasPulsar, std::vector<std::string>{"Posponer la partida en curso"});
+    EXPECT_TRUE(m.ui.SalidaPedida());
+    m.mesa().hide();
+  }
+}
+
+// A press answers the state of the match at the press, not the one the
+// button saw when the pointer last moved over it: the tutor's button, refused
+// while a computer seat plays, gives its hint when the person's turn comes,
+// the pointer resting on it all along.
+TEST_F(MesaEscritorio, ElTutorNegadoMientrasJueganOtrosRespondeEnElTurnoSinMoverse) {
+  auto& c = juego.cfg;
+  auto& p = juego.partida;
+  c.ModoJuego = 1;
+  c.ControlJugador = {0, 2, 2, 2, 1};
+  c.PausaEntreJugadas = Falso;
+  ASSERT_EQ(c.Velocidad, 50);
+
+  QTimer cajas;
+  QObject::connect(&cajas, &QTimer::timeout, [] {
+    if (QWidget* caja = QApplication::activeModalWidget()) QTest::keyClick(caja, Qt::Key_Return);
+  });
+  cajas.start(1);
+
+  // Whether the first reading of the clock after the press came while the
+  // hint was being asked: the hint's pauses read it, a refused press does not.
+  bool conSugerencia = false;
+  RelojQueAvisa reloj(this->reloj, [&] { conSugerencia = p.PideSugerencia != Falso; });
+  juego.reloj = &reloj;
+
+  QWindow* ventana = mesa().windowHandle();
+  const QPoint enTutor = mesa().Pic_Boton[4]->mapTo(&mesa(), QPoint(10, 10));
+  std::unique_ptr<MovimientosEn> movimientos;
+  int16_t manoNegada = 0, manoPulsada = 0;
+  int16_t punteroNegado = -1, punteroAlPulsar = -1;
+  int movimientosAntesDePulsar = -1;
+  bool negadaSinSugerencia = false, pulsada = false;
+  QTimer jugador;
+  QObject::connect(&jugador, &QTimer::timeout, [&] {
+    if (QApplication::activeModalWidget() != nullptr) return;
+    if (manoNegada == 0) {
+      // A computer seat is about to play: the hint is refused.
+      if (!p.ManoEnCurso || p.EsperandoUsuario || p.JugadorTurno == 4 || p.NumJugada < 1) return;
+      manoNegada = p.NumMano;
+      QTest::mouseMove(ventana, enTutor);
+      punteroNegado = mesa().CursorBoton[4];
+      reloj.armado = true;
+      QTest::mouseClick(ventana, Qt::LeftButton, {}, enTutor);
+      negadaSinSugerencia = reloj.armado;
+      reloj.armado = false;
+      movimientos = std::make_unique<MovimientosEn>(mesa().Pic_Boton[4]);
+      return;
+    }
+    if (pulsada) return;
+    if (!p.ManoEnCurso) {
+      // The hand ended before the person's turn: the match ends, and the test fails below.
+      pulsada = true;
+      p.PartidaEnCurso = Falso;
+      p.EsperandoUsuario = Falso;
+      return;
+    }
+    if (!p.EsperandoUsuario || p.JugadorTurno != 4) return;
+    pulsada = true;
+    manoPulsada = p.NumMano;
+    punteroAlPulsar = mesa().CursorBoton[4];
+    movimientosAntesDePulsar = movimientos->cuenta;
+    reloj.armado = true;
+    QTest::mouseClick(ventana, Qt::LeftButton, {}, enTutor);
+    reloj.armado = false;
+    p.PartidaEnCurso = Falso;
+    p.EsperandoUsuario = Falso;
+  });
+  jugador.start(1);
+  ComienzaPartida(juego);
+  jugador.stop();
+  cajas.stop();
+  juego.reloj = &this->reloj;
+
+  ASSERT_NE(manoNegada, 0) << "no computer seat's turn was seen";
+  EXPECT_EQ(punteroNegado, CursorProhibido);
+  EXPECT_TRUE(negadaSinSugerencia) << "the hint ran on a computer seat's turn";
+  ASSERT_EQ(manoPulsada, manoNegada) << "the person's turn did not come in the same hand";
+  EXPECT_EQ(movimientosAntesDePulsar, 0) << "a pointer move reached the button before the press";
+  EXPECT_EQ(punteroAlPulsar, CursorProhibido) << "the state changed with no move and no hand started or ended";
+  EXPECT_TRUE(conSugerencia) << "the press at the person's turn gave no hint";
 }
 
 }  // namespace
