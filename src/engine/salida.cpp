@@ -1,6 +1,7 @@
 #include "engine/salida.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/fichas.h"
@@ -23,12 +24,39 @@ bool Activo(const Juego& juego, int jugador) {
   return jugador >= 1 && jugador <= 4 && juego.cfg.EstadoJugador[jugador] == 1;
 }
 
+// In network play, does the work the network handlers left. False when
+// that ended the match.
+bool SigueTrasPendientesRed(Juego& juego) {
+  if (!juego.cfg.JuegoEnRed) return true;
+  juego.ui->ProcesaEventosPendientes();
+  if (HayPendientesRed(juego)) AtiendePendientesRed(juego);
+  return juego.partida.PartidaEnCurso != Falso;
+}
+
+// A box of the match: its answer, or none when network play ended the match
+// before the box or while it was up. In network play a connection lost
+// before the box is dealt with first, and the loss of the administrator
+// while it is up waits for it to close: that loss ends the match and may
+// restore the situation from before network play, over which nothing of the
+// ended match may stay.
+std::optional<int16_t> MensajeDePartida(Juego& juego, const std::string& titulo, const std::string& texto,
+                                        int16_t lineas, int16_t tipo, int16_t ayuda) {
+  if (!SigueTrasPendientesRed(juego)) return std::nullopt;
+  auto& red = juego.red;
+  const bool otraCaja = red.CajaDePartidaAbierta;
+  red.CajaDePartidaAbierta = juego.cfg.JuegoEnRed != Falso;
+  const int16_t respuesta = juego.ui->MuestraMensaje(titulo, texto, lineas, tipo, ayuda);
+  red.CajaDePartidaAbierta = otraCaja;
+  if (!SigueTrasPendientesRed(juego)) return std::nullopt;
+  return respuesta;
+}
+
 void AvisaRechazo(Juego& juego, int jugador) {
-  juego.ui->MuestraMensaje(TituloCincoDobles,
-                           "El jugador " + juego.cfg.NombreJugador[jugador] +
-                               " tiene cinco o más dobles entre sus fichas iniciales y ha optado "
-                               "por rechazarlas y repetir el juego.",
-                           2, 1, AyudaCincoDobles);
+  MensajeDePartida(juego, TituloCincoDobles,
+                   "El jugador " + juego.cfg.NombreJugador[jugador] +
+                       " tiene cinco o más dobles entre sus fichas iniciales y ha optado "
+                       "por rechazarlas y repetir el juego.",
+                   2, 1, AyudaCincoDobles);
 }
 
 // Waits for a peer's decision (code 05). -1: the match ended meanwhile;
@@ -70,12 +98,13 @@ DecisionCincoDobles CincoDoblesEnRed(Juego& juego, int i) {
   bool rechazada;
   bool decidioAqui = true;
   if (i == 4) {
-    rechazada = juego.ui->MuestraMensaje(
-                    TituloCincoDobles,
-                    "Ha recibido  cinco  o  más  dobles entre sus fichas iniciales. ¿Desea seguir "
-                    "jugando con ellas (Aceptar) o rechazarlas y repetir la mano (Cancelar)?",
-                    3, 2, AyudaCincoDobles) == 0;
-    if (!juego.partida.PartidaEnCurso) return DecisionCincoDobles::Abandonar;
+    const auto respuesta = MensajeDePartida(
+        juego, TituloCincoDobles,
+        "Ha recibido  cinco  o  más  dobles entre sus fichas iniciales. ¿Desea seguir "
+        "jugando con ellas (Aceptar) o rechazarlas y repetir la mano (Cancelar)?",
+        3, 2, AyudaCincoDobles);
+    if (!respuesta) return DecisionCincoDobles::Abandonar;
+    rechazada = *respuesta == 0;
     if (!administrador) {
       if (salida) salida->EnviaAlAdministrador(std::string("QVR3405") + (rechazada ? "1" : "0"));
       return rechazada ? DecisionCincoDobles::Repetir : DecisionCincoDobles::Jugar;
@@ -172,10 +201,9 @@ void AnunciaComienzo(Juego& juego) {
     primera = "Se ha sorteado el jugador que comienza la partida.";
   }
   const int sale = Activo(juego, p.JugadorSalida) ? p.JugadorSalida : 0;
-  juego.ui->MuestraMensaje("Comienza la Partida",
-                           primera + SaltoLinea + "Sale " +
-                               Recorta(juego.cfg.NombreJugador[sale]) + ".",
-                           2, 1, AyudaComienzo);
+  MensajeDePartida(juego, "Comienza la Partida",
+                   primera + SaltoLinea + "Sale " + Recorta(juego.cfg.NombreJugador[sale]) + ".", 2, 1,
+                   AyudaComienzo);
 }
 
 }  // namespace

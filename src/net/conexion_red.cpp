@@ -445,11 +445,13 @@ bool HayPendientesRed(const Juego& juego) {
 void AtiendePendientesRed(Juego& juego) {
   auto& red = juego.red;
   auto& pe = red.pendientes;
-  if (red.AtendiendoPendientes) return;
+  // The box's owner deals with the loss once the box has closed.
+  const auto esperaALaCaja = [&red, &pe] { return pe.ClienteCerrado && red.CajaDePartidaAbierta; };
+  if (red.AtendiendoPendientes || esperaALaCaja()) return;
   red.AtendiendoPendientes = true;
   Despues despues = Despues::Nada;
   bool nuevaPartida = false;
-  while (despues == Despues::Nada && !nuevaPartida && HayPendientesRed(juego)) {
+  while (despues == Despues::Nada && !nuevaPartida && HayPendientesRed(juego) && !esperaALaCaja()) {
     if (!pe.Rechazadas.empty()) {
       const std::string ip = pe.Rechazadas.front();
       pe.Rechazadas.erase(pe.Rechazadas.begin());

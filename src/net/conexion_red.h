@@ -48,7 +48,9 @@ void ErrorSocketRed(Juego& juego, int socket, int numero, const std::string& des
 // Whether a handler left work for the game, and doing it: the boxes of a
 // lost connection, a refused stranger or an error, the chat window, a new
 // match. Runs outside the socket handlers; a call made while one runs only
-// adds to the work it does.
+// adds to the work it does. While a box of the match is up
+// (Red::CajaDePartidaAbierta), the loss of the administrator, and whatever is
+// pending with it, waits for the box to close.
 bool HayPendientesRed(const Juego& juego);
 void AtiendePendientesRed(Juego& juego);
 

@@ -125,6 +125,10 @@ struct Red {
   PendientesRed pendientes;
   // The pending work is being done: a second call only adds to it.
   bool AtendiendoPendientes = false;
+  // A box of the match is up: the loss of the administrator, which ends the
+  // match, waits for it to close, so that the box does not stay over what
+  // that loss leads to.
+  bool CajaDePartidaAbierta = false;
 };
 
 }  // namespace quirvano

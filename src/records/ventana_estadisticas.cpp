@@ -1,15 +1,21 @@
 #include "records/ventana_estadisticas.h"
 
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <string>
 
 #include "engine/sonidos_cursores.h"
 #include "platform/panel_imagen.h"
 #include "records/dibujos_registros.h"
 #include "records/informe_estadisticas.h"
+#include "state/archivos_estado.h"
 #include "toolkit/controles.h"
 #include "toolkit/cursores.h"
 #include "toolkit/mensajes.h"
@@ -23,6 +29,49 @@ constexpr int AnchoDiseno = 798, AltoDiseno = 598;
 constexpr int16_t AyudaEstadisticas = 2161;
 constexpr const char* ArchivoEstadisticasPdf = "Estadisticas.pdf";
 constexpr uint32_t Blanco = 0xFFFFFF, Gris = 0x808080, GrisClaro = 0xEAEAEA;
+
+// The type column of a file chooser. The system's file types take the
+// game's saved games (*.man) for manual pages, a type they have no Spanish
+// name for; in the data folder those files are the saved games.
+class TiposDeArchivo : public QFileIconProvider {
+ public:
+  explicit TiposDeArchivo(const std::string& carpetaDatos)
+      : carpetaDatos_(carpetaDatos.empty() ? QString()
+                                           : QFileInfo(QString::fromStdString(carpetaDatos)).canonicalFilePath()) {}
+
+  QString type(const QFileInfo& info) const override {
+    if (info.isFile() && !carpetaDatos_.isEmpty() &&
+        QFileInfo(info.absolutePath()).canonicalFilePath() == carpetaDatos_ &&
+        !NombreJuegoGuardado(info.fileName().toStdString()).empty())
+      return QStringLiteral("Juego guardado");
+    return QFileIconProvider::type(info);
+  }
+
+ private:
+  QString carpetaDatos_;
+};
+
+// While it lives, the file chooser that the print dialog opens from its
+// "..." button names the types of files as TiposDeArchivo does. Qt makes and
+// shows that chooser inside the dialog; it is given the names as it is
+// polished for showing, before it has read its folder.
+class TiposEnElSelector : public QObject {
+ public:
+  explicit TiposEnElSelector(const std::string& carpetaDatos) : tipos_(carpetaDatos) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~TiposEnElSelector() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::Polish)
+      if (auto* selector = qobject_cast<QFileDialog*>(objeto)) selector->setIconProvider(&tipos_);
+    return false;
+  }
+
+ private:
+  TiposDeArchivo tipos_;
+};
 
 }  // namespace
 
@@ -102,6 +151,7 @@ void VentanaEstadisticas::Imprime() {
   // the game's data folder.
   if (QPrinterInfo::availablePrinterNames().isEmpty() && !juego_.RutaDatos.empty())
     impresora.setOutputFileName(QString::fromStdString(juego_.RutaDatos + ArchivoEstadisticasPdf));
+  const TiposEnElSelector tipos(juego_.RutaDatos);
   QPrintDialog dialogo(&impresora, this);
   dialogo.setWindowTitle(QStringLiteral("Imprimir las estadísticas"));
   if (dialogo.exec() != QDialog::Accepted) return;

@@ -18,16 +18,19 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <list>
 #include <memory>
 #include <optional>
 #include <set>
 #include <thread>
 #include <unistd.h>
 
+#include "dialogs/reglas_personal.h"
 #include "dialogs/ventana_normas.h"
 #include "engine/bucle_partida.h"
 #include "engine/fichas.h"
 #include "engine/reparto.h"
+#include "net/cola_recibidos.h"
 #include "net/conexion_cruda.h"
 #include "net/conexion_red.h"
 #include "net/maquina_red.h"
@@ -868,6 +871,108 @@ TEST_F(RedEnProceso, TrasUnCorteLaManoAbandonadaNoMuestraSuResultado) {
   for (std::size_t i = 0; i < registro.size(); ++i)
     ASSERT_EQ(suyo[suyo.size() - registro.size() + i], registro[i]) << "registro " << i;
   ExpectSinCortes({&nuevo});
+}
+
+// A player in the middle of his local match opens the players window, which
+// keeps that match as it stands, and plays in network as a client. The
+// administrator dies as the client's first hand is opened: while the client
+// shows the opener box, or just before it, with the client's last look at
+// its connection made before the loss. The player answers Cancelar to
+// reconnecting and Aceptar to restoring the situation from before network
+// play. Nothing of the ended network match is shown after the restore: its
+// opener box is gone by then, and the local match goes on from the same turn
+// to its end. (The headless box is noted as it closes.)
+TEST_F(RedEnProceso, TrasUnCorteYLaRestauracionNoQuedaLaCajaDeComienzoDeLaPartidaEnRed) {
+  struct Caso {
+    const char* que;
+    bool antesDeLaCaja;
+    // Boxes "Comienza la Partida" before the loss is told: the local
+    // match's, and the network match's when it came first.
+    long comienzos;
+  };
+  // What the client's hooks and the test share, kept for the machines' lives.
+  struct Visto {
+    std::atomic<int> jugadaGuardada{0};
+    std::atomic<std::size_t> registrosLocales{0};
+    std::atomic<bool> cajaArriba{false}, retenido{false};
+    std::optional<std::chrono::steady_clock::time_point> desdeElCorte;
+  };
+  std::list<Visto> vistos;
+  for (const Caso& caso : {Caso{"con la caja arriba", false, 2}, Caso{"antes de la caja", true, 1}}) {
+    SCOPED_TRACE(caso.que);
+    Visto& visto = vistos.emplace_back();
+    MaquinaRed& admin = Administrador({0, 3, 2, 2, 1});
+    MaquinaRed& cliente = Cliente();
+    cliente.segundosMaximos = 40;
+    cliente.responde = [](const std::string& titulo) -> int16_t { return titulo == "Juego en red" ? 0 : -1; };
+    // The local match: the computer plays seats 1 to 3, a short one.
+    cliente.prepara = [enRed = cliente.prepara](Juego& juego) {
+      enRed(juego);
+      juego.cfg.ControlJugador = {0, 2, 2, 2, 1};
+      juego.cfg.TantosPartida = 20;
+      ComienzaPartida(juego);
+    };
+    cliente.enCadaPaso = [&visto, &cliente, &admin, caso](Juego& juego) {
+      const auto& p = juego.partida;
+      // At the player's first turn from the third move on, the players
+      // window opens and keeps the match; he leaves it for network play.
+      if (visto.jugadaGuardada == 0 && !juego.cfg.JuegoEnRed && p.ManoEnCurso && p.EsperandoUsuario &&
+          p.JugadorTurno == 4 && p.NumMano == 1 && p.NumJugada >= 3) {
+        visto.jugadaGuardada = p.NumJugada;
+        visto.registrosLocales = cliente.Registro().size();
+        AbreCopiaPersonal(juego);
+        AbandonaPartida(juego);
+      }
+      // The opener has come: the client looks at nothing more until the
+      // administrator has died.
+      std::string cola = juego.red.ColaRecibidos;
+      if (caso.antesDeLaCaja && !visto.retenido && juego.cfg.JuegoEnRed && p.NumMano == 1 &&
+          TomaDeCola(cola, "01")) {
+        visto.retenido = true;
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!admin.muerta && std::chrono::steady_clock::now() < fin)
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      }
+    };
+    // The network match's opener box stays up until the administrator has
+    // died, and for a while after the client has seen its connection drop.
+    cliente.cajaAbierta = [&visto](const Juego& juego, const std::string& titulo) {
+      if (titulo != "Comienza la Partida" || !juego.cfg.JuegoEnRed) return false;
+      visto.cajaArriba = true;
+      const bool cortada = juego.red.pendientes.ClienteCerrado;
+      return !cortada || Retiene(visto.desdeElCorte, cortada, std::chrono::milliseconds(300));
+    };
+    admin.muereSi = [&visto](const Juego&) { return visto.cajaArriba || visto.retenido; };
+    admin.start();
+    ConectaEnOrden({&cliente});
+    ASSERT_TRUE(EsperaFin()) << TodasLasCajas();
+    ASSERT_TRUE(admin.muerta);
+    ASSERT_FALSE(cliente.muerta);
+    ASSERT_GE(visto.jugadaGuardada, 3);
+    ASSERT_EQ(visto.retenido, caso.antesDeLaCaja);
+
+    const auto mensajes = cliente.Mensajes();
+    const auto titulado = [&mensajes](const std::string& titulo, auto desde) {
+      return std::find_if(desde, mensajes.end(), [&titulo](const MensajeMostrado& m) { return m.titulo == titulo; });
+    };
+    const auto corte = titulado("Juego en red", mensajes.begin());
+    ASSERT_TRUE(corte != mensajes.end()) << TodasLasCajas();
+    const auto restaurada = titulado("Restaurar situación anterior", corte);
+    ASSERT_TRUE(restaurada != mensajes.end()) << TodasLasCajas();
+    EXPECT_EQ(std::count_if(mensajes.begin(), corte,
+                            [](const MensajeMostrado& m) { return m.titulo == "Comienza la Partida"; }),
+              caso.comienzos);
+    EXPECT_TRUE(titulado("Comienza la Partida", restaurada) == mensajes.end())
+        << "no box of the ended match after the restore" << TodasLasCajas();
+    // The restored match goes on from the turn it was kept at, and is
+    // played to its end.
+    const auto registro = cliente.Registro();
+    ASSERT_GT(registro.size(), visto.registrosLocales.load());
+    const std::string& siguiente = registro[visto.registrosLocales];
+    EXPECT_EQ(siguiente.rfind("mano 1 jugada " + std::to_string(visto.jugadaGuardada) + " ", 0), 0u) << siguiente;
+    EXPECT_TRUE(titulado("Final de Partida", restaurada) != mensajes.end());
+  }
 }
 
 // The administrator chooses each hand's opener by a click. While it waits

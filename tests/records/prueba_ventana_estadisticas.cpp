@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QMap>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -28,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/panel_imagen.h"
@@ -36,6 +38,7 @@
 #include "records/informe_estadisticas.h"
 #include "records/mano_de_prueba.h"
 #include "records/ventana_estadisticas.h"
+#include "state/archivos_estado.h"
 
 namespace quirvano::prueba {
 namespace {
@@ -248,9 +251,10 @@ QSet<QString> PalabrasDelDialogo(QPrintDialog& dialogo) {
 }
 
 // The texts of the type and date columns of the file chooser that the "..."
-// button beside the output file opens, once its folder has been read.
-QStringList TextosDelSelector(QPrintDialog& dialogo) {
-  QStringList textos;
+// button beside the output file opens, by file name, once its folder of
+// `entradas` entries has been read.
+QMap<QString, QStringList> TextosDelSelector(QPrintDialog& dialogo, int entradas) {
+  QMap<QString, QStringList> textos;
   QTimer vigia;
   vigia.setInterval(5);
   QObject::connect(&vigia, &QTimer::timeout, [&] {
@@ -258,10 +262,11 @@ QStringList TextosDelSelector(QPrintDialog& dialogo) {
     if (selector == nullptr) return;
     auto* modelo = selector->findChild<QFileSystemModel*>();
     const QModelIndex carpeta = modelo->index(selector->directory().absolutePath());
-    if (modelo->rowCount(carpeta) < 3) return;
+    if (modelo->rowCount(carpeta) < entradas) return;
     vigia.stop();
     for (int fila = 0; fila < modelo->rowCount(carpeta); ++fila)
-      for (const int columna : {2, 3}) textos << modelo->index(fila, columna, carpeta).data().toString();
+      for (const int columna : {2, 3})
+        textos[modelo->index(fila, 0, carpeta).data().toString()] << modelo->index(fila, columna, carpeta).data().toString();
     selector->reject();
   });
   vigia.start();
@@ -274,20 +279,23 @@ TEST_F(ImprimeEstadisticas, ElDialogoDeImprimirHablaEspanol) {
   CincoJugadas();
   VentanaEstadisticas v(juego, nullptr);
   v.show();
-  // The chooser's folder holds a text, a program and a folder, all last
-  // changed on a December day, whose month English and Spanish name apart.
+  // The chooser's folder, the data folder, holds a text, a program, a folder
+  // and a game saved as the game saves one, all last changed on a December
+  // day, whose month English and Spanish name apart.
   std::ofstream(carpeta / "notas.txt") << "Partida del sábado\n";
   std::filesystem::copy_file("/bin/true", carpeta / "programa");
   std::filesystem::create_directory(carpeta / "partidas");
+  const std::string guardado = std::string("sabado") + ExtensionJuegoGuardado;
+  ASSERT_TRUE(GuardaSituacion(juego, guardado));
   using namespace std::chrono;
   const auto diciembre = file_clock::from_sys(sys_seconds(sys_days(year(2024) / December / 14) + hours(12)));
-  for (const char* nombre : {"notas.txt", "programa", "partidas"})
+  for (const std::string nombre : {"notas.txt", "programa", "partidas", guardado.c_str()})
     std::filesystem::last_write_time(carpeta / nombre, diciembre);
   QSet<QString> espannol;
-  QStringList selector;
+  QMap<QString, QStringList> selector;
   ASSERT_TRUE(PulsaYContesta(v, 'p', false, [&](QPrintDialog& d) {
     espannol = PalabrasDelDialogo(d);
-    selector = TextosDelSelector(d);
+    selector = TextosDelSelector(d, 4);
   }));
 
   // Qt's English: the same dialog with the program's translations taken off.
@@ -321,18 +329,20 @@ TEST_F(ImprimeEstadisticas, ElDialogoDeImprimirHablaEspanol) {
         << "palabra inglesa: " << palabra.toStdString();
 
   // The chooser: each entry's type and date, with no English type and no
-  // English month.
-  ASSERT_EQ(selector.size(), 6);
-  QSet<QString> inglesSelector{"Folder", "plain", "text", "document", "executable", "Unknown"};
+  // English month; the saved game by the name its save and load windows give it.
+  ASSERT_EQ(selector.size(), 4);
+  EXPECT_EQ(selector.value(QString::fromStdString(guardado)).value(0), QStringLiteral("Juego guardado"));
+  QSet<QString> inglesSelector{"Folder", "plain", "text", "document", "executable", "Unknown", "Manual", "page"};
   const QLocale english(QLocale::English);
   for (int mes = 1; mes <= 12; ++mes)
     inglesSelector << english.monthName(mes, QLocale::LongFormat) << english.monthName(mes, QLocale::ShortFormat);
   static const QRegularExpression separador(QStringLiteral("[^\\p{L}]+"));
-  for (const QString& texto : selector) {
-    EXPECT_FALSE(texto.isEmpty());
-    for (const QString& palabra : texto.split(separador, Qt::SkipEmptyParts))
-      EXPECT_FALSE(inglesSelector.contains(palabra)) << "en el selector de archivo: " << texto.toStdString();
-  }
+  for (const QStringList& textos : selector)
+    for (const QString& texto : textos) {
+      EXPECT_FALSE(texto.isEmpty());
+      for (const QString& palabra : texto.split(separador, Qt::SkipEmptyParts))
+        EXPECT_FALSE(inglesSelector.contains(palabra)) << "en el selector de archivo: " << texto.toStdString();
+    }
 }
 
 TEST_F(ImprimeEstadisticas, CancelarOtraTeclaOSinInformeNoImprimen) {
