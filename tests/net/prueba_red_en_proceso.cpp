@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -130,6 +131,55 @@ long MemoriaResidenteKB() {
   return residentes * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// What a machine's thread goes through while a peer floods it, sampled from a
+// thread of its own until Termina(): the most memory this process held, and
+// how late the machine's thread ran a call posted to it, as it would answer a
+// click. Calls are posted only while `atiende` holds, the machine being
+// expected to run its events; one not yet run counts with the time it has
+// waited so far.
+class Observador {
+ public:
+  Observador(QThread& hilo, std::function<bool()> atiende)
+      : hilo_(hilo), atiende_(std::move(atiende)), muestreo_([this] { Muestrea(); }) {}
+  ~Observador() { Termina(); }
+  void Termina() {
+    seguir_ = false;
+    if (muestreo_.joinable()) muestreo_.join();
+  }
+  long PicoKB() const { return pico_; }
+  std::chrono::milliseconds RetrasoMaximo() const { return retraso_; }
+
+ private:
+  using Reloj = std::chrono::steady_clock;
+  void Muestrea() {
+    // Shared with the posted calls, which may run after this observer is gone.
+    auto atendida = std::make_shared<std::atomic<bool>>(true);
+    Reloj::time_point enviada;
+    while (seguir_) {
+      pico_ = std::max(pico_.load(), MemoriaResidenteKB());
+      const auto ahora = Reloj::now();
+      if (!*atendida) {
+        retraso_ = std::max(retraso_.load(), std::chrono::duration_cast<std::chrono::milliseconds>(ahora - enviada));
+      } else if (ahora - enviada > std::chrono::milliseconds(10) && atiende_()) {
+        QAbstractEventDispatcher* bucle = QAbstractEventDispatcher::instance(&hilo_);
+        if (bucle != nullptr) {
+          *atendida = false;
+          enviada = ahora;
+          QMetaObject::invokeMethod(bucle, [atendida] { *atendida = true; }, Qt::QueuedConnection);
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  QThread& hilo_;
+  std::function<bool()> atiende_;
+  std::atomic<bool> seguir_{true};
+  std::atomic<long> pico_{0};
+  std::atomic<std::chrono::milliseconds> retraso_{std::chrono::milliseconds(0)};
+  std::thread muestreo_;
+};
+
 // The administrator keeps no client's move waiting for its turn.
 bool SinJugadasRecibidas(const Juego& juego) {
   const auto& colas = juego.red.JugadasRecibidas;
@@ -234,6 +284,13 @@ class RedEnProceso : public ::testing::Test {
     MaquinaRed& admin = Administrador({0, 3, 3, 2, 1}, [](Configuracion& c) { c.CincoDobles = 1; });
     admin.segundosMaximos = segundosMaximos;
     admin.responde = SigueSinElJugador;
+    admin.enCadaPaso = [this](Juego&) {
+      if (!pausaPedida.exchange(false)) return;
+      enPausa = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      finPausa = std::chrono::steady_clock::now();
+      enPausa = false;
+    };
     MaquinaRed& honrado = Cliente();
     honrado.segundosMaximos = segundosMaximos;
     honrado.responde = JuegaEnLocal;
@@ -246,6 +303,17 @@ class RedEnProceso : public ::testing::Test {
     crudo->Envia(FormaTrama(4, "0000000000"));
     return {admin, honrado, std::move(crudo)};
   }
+
+  // The administrator of ConCrudoEnPuesto2 runs no events for half a second,
+  // as the game does in a busy pause between plays, so that what a peer
+  // sends meanwhile gathers in the system's buffers. True as the pause
+  // begins, which ends at finPausa.
+  bool PausaAlAdministrador() {
+    pausaPedida = true;
+    return Espera([this] { return enPausa.load(); }, 20);
+  }
+  std::atomic<bool> pausaPedida{false}, enPausa{false};
+  std::atomic<std::chrono::steady_clock::time_point> finPausa;
 
   // The match of ConCrudoEnPuesto2 ends with the peer, Bruno, cut off once
   // and asked about, the honest client never cut and equal to the
@@ -668,6 +736,35 @@ TEST_F(RedEnProceso, UnClienteQueEnviaMilesDeJugadasAdelantadasSeCortaEnseguidaY
             << " s; memoria residente: " << crecimiento << " kB más\n";
   EXPECT_LT(corte, std::chrono::seconds(3));
   EXPECT_LT(crecimiento, 4 * 1024);
+  ExpectSoloCortadoElCrudo(admin, honrado);
+}
+
+// Seat 2 is played by a peer that sends chat lines as fast as the
+// administrator takes them for two seconds, beginning while the
+// administrator is in a busy pause: hundreds of MB, of which the
+// administrator keeps and relays only the few lines a burst allows. It reads
+// them a slice at a time: it holds no more than a slice and answers its other
+// events all along. The peer then leaves, and the match goes on.
+TEST_F(RedEnProceso, UnaAvalanchaDeChatSeLeePocoAPocoSinMemoriaNiEsperas) {
+  auto [admin, honrado, crudo] = ConCrudoEnPuesto2(60);
+  ASSERT_TRUE(crudo);
+  ASSERT_TRUE(crudo->Espera(12, std::chrono::seconds(20)));
+  const std::string linea =
+      FormaTrama(20, Utf8ACp1252(AjustaAncho("Bruno", 9) + "12:00" + AjustaAncho("hola", 200)));
+  const long antes = MemoriaResidenteKB();
+  ASSERT_TRUE(PausaAlAdministrador()) << TodasLasCajas();
+  Observador observador(admin, [this] { return !enPausa; });
+  const std::size_t enviadas = crudo->EnviaRepetida(linea, std::size_t{1} << 40, std::chrono::seconds(2));
+  observador.Termina();
+  const long despues = MemoriaResidenteKB();
+  std::cout << "líneas de chat enviadas: " << enviadas << " (" << enviadas * linea.size() / (1024 * 1024)
+            << " MB); memoria residente antes " << antes << " kB, pico " << observador.PicoKB() << " kB, después "
+            << despues << " kB; mayor retraso del bucle de eventos tras la pausa: "
+            << observador.RetrasoMaximo().count() << " ms\n";
+  EXPECT_GT(enviadas * linea.size(), std::size_t{20} << 20);
+  EXPECT_LT(observador.PicoKB() - antes, 4 * 1024);
+  EXPECT_LT(observador.RetrasoMaximo(), std::chrono::milliseconds(250));
+  crudo.reset();
   ExpectSoloCortadoElCrudo(admin, honrado);
 }
 
