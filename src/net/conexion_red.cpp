@@ -383,6 +383,7 @@ void ConexionAceptadaRed(Juego& juego, int socket, int16_t puesto) {
   red.Buffers[socket].Vacia();
   red.ClaveRecibida[socket] = false;
   red.HorasMensajes[socket].clear();
+  red.JugadasDescartadas[static_cast<std::size_t>(puesto)] = 0;
   red.Conectado[puesto] = true;
   if (red.salida != nullptr) red.salida->EnviaACliente(socket, FormaTrama(3, std::string(1, static_cast<char>('0' + puesto))));
   CuentaConectados(juego);

@@ -211,8 +211,10 @@ bool AtiendeTramaAdministrador(Juego& juego, int k, const TramaRecibida& t) {
       const auto jugada = DecodificaJugadaRed(t.carga);
       if (!jugada || juego.cfg.ControlJugador[puesto] != 3) return false;
       // A move already made here can never be taken again: kept, it would
-      // only wait for a turn that has gone.
-      if (!p.PartidaEnCurso || JugadaYaHecha(jugada->NumJugada, p.NumJugada)) return true;
+      // only wait for a turn that has gone. It is dropped, and a client
+      // that sends more of those than a game ever does is cut off.
+      if (!p.PartidaEnCurso || JugadaYaHecha(jugada->NumJugada, p.NumJugada))
+        return ++red.JugadasDescartadas[static_cast<std::size_t>(puesto)] <= JugadasDescartadasMaximas;
       auto& cola = red.JugadasRecibidas[static_cast<std::size_t>(puesto)];
       if (cola.size() >= JugadasEnEsperaMaximas) return false;
       cola.push_back(t.carga);
@@ -298,6 +300,7 @@ void EnviaSituacion(Juego& juego) {
 void EnviaReparto(Juego& juego) {
   // No move of an earlier hand can be played any more.
   juego.red.JugadasRecibidas = {};
+  juego.red.JugadasDescartadas = {};
   CodificaSituacion(juego);
   EnviaATodos(juego, FormaTrama(12, juego.situacion.LineaSituacion));
 }

@@ -78,6 +78,11 @@ struct PendientesRed {
 // moves it sent in a match just abandoned may still be on their way; a client
 // that goes past twice that sends what no game would, and is cut off.
 inline constexpr std::size_t JugadasEnEsperaMaximas = 2 * 21;
+// Administrador: the most moves one seat may send in a hand that can never
+// be played: moves already made, or moves sent while no match runs. A client
+// never sends a move whose turn has gone by in its hand; only those it sent in
+// a match just abandoned, no more than a hand can lay, may still arrive.
+inline constexpr int JugadasDescartadasMaximas = 2 * 21;
 
 struct Red {
   // Items of two-digit code and payload, consumed from the front.
@@ -86,6 +91,9 @@ struct Red {
   // arrival order. A client may move before its turn has come here, so each
   // waits for its own seat's turn.
   std::array<std::deque<std::string>, 4> JugadasRecibidas;
+  // Administrator: the moves of each remote seat 1..3 dropped as they came
+  // in this hand, because they could never be played.
+  std::array<int, 4> JugadasDescartadas{};
   // The 800 columns of the last deal received.
   std::string RepartoRecibido;
   // Chat records, entry 0 unused; grows by 50.

@@ -113,8 +113,11 @@ std::string SocketsQt::DireccionLocal() const {
 
 void SocketsQt::Adopta(int indice, QTcpSocket* socket) {
   sockets_[static_cast<std::size_t>(indice)] = socket;
+  socket->setReadBufferSize(LecturaMaxima);
   QObject::connect(socket, &QTcpSocket::readyRead, this, [this, indice, socket] {
     if (sockets_[static_cast<std::size_t>(indice)] != socket) return;
+    // No more than the bounded read buffer holds: once it is emptied, the
+    // socket reads on at the event loop's next turn and tells so again.
     const QByteArray datos = socket->readAll();
     RecibeDatosRed(juego_, indice, std::string_view(datos.constData(), static_cast<std::size_t>(datos.size())));
     auto* temporizador = tramaIncompleta_[static_cast<std::size_t>(indice)];

@@ -41,6 +41,11 @@ class SocketsQt final : public QObject, public SalidaRed, public SocketsRed {
 
   // A frame begun and not ended within this time closes its connection.
   static constexpr int MsTramaIncompleta = 30000;
+  // The most of a connection's data read and split at one time. What a peer
+  // sends beyond it waits in the system's buffers, and then in the peer's,
+  // until the event loop comes back for it, so that no peer can make this
+  // machine hold much of its data at once or keep it busy for long.
+  static constexpr qint64 LecturaMaxima = 64 * 1024;
 
  private:
   void Adopta(int indice, QTcpSocket* socket);

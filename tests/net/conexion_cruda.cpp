@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <thread>
 #include <vector>
 
@@ -64,6 +66,30 @@ void ConexionCruda::Envia(const std::string& bytes) {
     if (n <= 0) return;
     enviados += static_cast<std::size_t>(n);
   }
+}
+
+std::size_t ConexionCruda::EnviaRepetida(const std::string& pieza, std::size_t veces, std::chrono::seconds limite) {
+  if (pieza.empty()) return 0;
+  const std::size_t porBloque = std::max<std::size_t>(1, 64 * 1024 / pieza.size());
+  std::string bloque;
+  for (std::size_t i = 0; i < porBloque; ++i) bloque += pieza;
+  const std::size_t total = pieza.size() * veces;
+  const auto fin = std::chrono::steady_clock::now() + limite;
+  std::size_t enviados = 0;
+  while (enviados < total) {
+    const auto queda = std::chrono::duration_cast<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now());
+    if (queda.count() <= 0) break;
+    pollfd espera{socket_, POLLOUT, 0};
+    if (::poll(&espera, 1, static_cast<int>(queda.count())) <= 0) continue;
+    // The stream goes on where the last write left it inside the block.
+    const std::size_t desde = enviados % bloque.size();
+    const std::size_t largo = std::min(bloque.size() - desde, total - enviados);
+    const ssize_t n = ::send(socket_, bloque.data() + desde, largo, MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
+    if (n <= 0) break;
+    enviados += static_cast<std::size_t>(n);
+  }
+  return enviados / pieza.size();
 }
 
 std::optional<TramaRecibida> ConexionCruda::Espera(int codigo, std::chrono::seconds limite) {

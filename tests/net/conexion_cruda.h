@@ -5,6 +5,7 @@
 // that misbehaves where a real machine of the game never would.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -29,6 +30,11 @@ class ConexionCruda {
 
   // The bytes go out as they are, in one write.
   void Envia(const std::string& bytes);
+  // `pieza` `veces` times over, streamed a block of copies at a time, so that
+  // a flood of any size costs this end one block: until every copy went out,
+  // the other end cut the connection or the time ran out. The whole copies
+  // that went out.
+  std::size_t EnviaRepetida(const std::string& pieza, std::size_t veces, std::chrono::seconds limite);
   // The next frame of this code that arrives; frames of other codes before
   // it are passed over. Nothing when it does not come within the time.
   std::optional<TramaRecibida> Espera(int codigo, std::chrono::seconds limite);

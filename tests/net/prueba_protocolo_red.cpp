@@ -361,23 +361,41 @@ TEST_F(ProtocoloRed, UnaJugadaYaHechaSeDescartaAlLlegarYLasQueEsperanTienenUnLim
   }
   EXPECT_TRUE(admin.sockets.cerrados.empty());
 
-  // Moves to come up to the limit, among many already made, in one arrival:
-  // only the moves to come count, and nobody is cut off.
-  p.NumJugada = 7;
-  juego.red.JugadasRecibidas = {};
-  std::string llegada;
-  for (std::size_t i = 0; i < JugadasEnEsperaMaximas; ++i) llegada += jugada(9) + jugada(6) + jugada(6);
-  RecibeDatosRed(juego, 1, llegada);
-  EXPECT_EQ(juego.red.JugadasRecibidas[1].size(), JugadasEnEsperaMaximas);
-  EXPECT_TRUE(admin.sockets.cerrados.empty());
-  EXPECT_FALSE(juego.red.pendientes.ServidorCerrado[1]);
-  // One more is what no game sends: the client is lost as any broken one is,
-  // and what followed it in the same arrival is not read.
-  RecibeDatosRed(juego, 1, jugada(9) + FormaTrama(20, std::string(214, 'a')));
-  EXPECT_EQ(admin.sockets.cerrados, std::vector<int>{1});
-  EXPECT_TRUE(juego.red.pendientes.ServidorCerrado[1]);
-  EXPECT_EQ(admin.sockets.programados, 1);
-  EXPECT_FALSE(juego.red.pendientes.MostrarMensajes);
+  // Each kind has its limit per seat and hand. In a new hand, seat 1 sends in
+  // one arrival as many moves to come as may wait and as many moves already
+  // made as may be dropped, and seat 2 as many moves already made of its own:
+  // nobody is cut off. One more of either kind from seat 1 is what no game
+  // sends: seat 1 alone is lost as any broken client is, and what followed in
+  // the same arrival is not read. Connected again, its count starts afresh.
+  juego.cfg.ControlJugador[2] = 3;
+  juego.red.PuestoSocket[2] = 2;
+  for (const int masUna : {9, 6}) {
+    const std::string quien = "una más numerada " + std::to_string(masUna);
+    EnviaReparto(juego);
+    p.NumJugada = 7;
+    admin.sockets.cerrados.clear();
+    admin.sockets.programados = 0;
+    juego.red.pendientes = PendientesRed{};
+    std::string llegada, ajenas;
+    for (std::size_t i = 0; i < JugadasEnEsperaMaximas; ++i) llegada += jugada(9);
+    for (int i = 0; i < JugadasDescartadasMaximas; ++i) {
+      llegada += jugada(6);
+      ajenas += jugada(5);
+    }
+    RecibeDatosRed(juego, 1, llegada);
+    RecibeDatosRed(juego, 2, ajenas);
+    EXPECT_EQ(juego.red.JugadasRecibidas[1].size(), JugadasEnEsperaMaximas) << quien;
+    EXPECT_TRUE(admin.sockets.cerrados.empty()) << quien;
+    EXPECT_FALSE(juego.red.pendientes.ServidorCerrado[1]) << quien;
+    RecibeDatosRed(juego, 1, jugada(masUna) + FormaTrama(20, std::string(214, 'a')));
+    EXPECT_EQ(admin.sockets.cerrados, std::vector<int>{1}) << quien;
+    EXPECT_TRUE(juego.red.pendientes.ServidorCerrado[1]) << quien;
+    EXPECT_EQ(admin.sockets.programados, 1) << quien;
+    EXPECT_FALSE(juego.red.pendientes.MostrarMensajes) << quien;
+    ConexionAceptadaRed(juego, 1, 1);
+    RecibeDatosRed(juego, 1, ajenas);
+    EXPECT_EQ(admin.sockets.cerrados, std::vector<int>{1}) << quien;
+  }
 }
 
 TEST_F(ProtocoloRed, BytesAlAzarNiRompenNiCambianNadaYAcabanCerrandoLaConexion) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
@@ -133,6 +134,55 @@ long MemoriaResidenteKB() {
   return residentes * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// What a machine's thread goes through while a peer floods it, sampled from a
+// thread of its own until Termina(): the most memory this process held, and
+// how late the machine's thread ran a call posted to it, as it would answer a
+// click. Calls are posted only while `atiende` holds, the machine being
+// expected to run its events; one not yet run counts with the time it has
+// waited so far.
+class Observador {
+ public:
+  Observador(QThread& hilo, std::function<bool()> atiende)
+      : hilo_(hilo), atiende_(std::move(atiende)), muestreo_([this] { Muestrea(); }) {}
+  ~Observador() { Termina(); }
+  void Termina() {
+    seguir_ = false;
+    if (muestreo_.joinable()) muestreo_.join();
+  }
+  long PicoKB() const { return pico_; }
+  std::chrono::milliseconds RetrasoMaximo() const { return retraso_; }
+
+ private:
+  using Reloj = std::chrono::steady_clock;
+  void Muestrea() {
+    // Shared with the posted calls, which may run after this observer is gone.
+    auto atendida = std::make_shared<std::atomic<bool>>(true);
+    Reloj::time_point enviada;
+    while (seguir_) {
+      pico_ = std::max(pico_.load(), MemoriaResidenteKB());
+      const auto ahora = Reloj::now();
+      if (!*atendida) {
+        retraso_ = std::max(retraso_.load(), std::chrono::duration_cast<std::chrono::milliseconds>(ahora - enviada));
+      } else if (ahora - enviada > std::chrono::milliseconds(10) && atiende_()) {
+        QAbstractEventDispatcher* bucle = QAbstractEventDispatcher::instance(&hilo_);
+        if (bucle != nullptr) {
+          *atendida = false;
+          enviada = ahora;
+          QMetaObject::invokeMethod(bucle, [atendida] { *atendida = true; }, Qt::QueuedConnection);
+        }
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  QThread& hilo_;
+  std::function<bool()> atiende_;
+  std::atomic<bool> seguir_{true};
+  std::atomic<long> pico_{0};
+  std::atomic<std::chrono::milliseconds> retraso_{std::chrono::milliseconds(0)};
+  std::thread muestreo_;
+};
+
 // The administrator keeps no client's move waiting for its turn.
 bool SinJugadasRecibidas(const Juego& juego) {
   const auto& colas = juego.red.JugadasRecibidas;
@@ -233,10 +283,20 @@ class RedEnProceso : public ::testing::Test {
     MaquinaRed& honrado;
     std::unique_ptr<ConexionCruda> crudo;
   };
-  MesaConCrudo ConCrudoEnPuesto2(int segundosMaximos) {
-    MaquinaRed& admin = Administrador({0, 3, 3, 2, 1}, [](Configuracion& c) { c.CincoDobles = 1; });
+  MesaConCrudo ConCrudoEnPuesto2(int segundosMaximos, std::function<void(Configuracion&)> ajustes = {}) {
+    MaquinaRed& admin = Administrador({0, 3, 3, 2, 1}, [ajustes](Configuracion& c) {
+      c.CincoDobles = 1;
+      if (ajustes) ajustes(c);
+    });
     admin.segundosMaximos = segundosMaximos;
     admin.responde = SigueSinElJugador;
+    admin.enCadaPaso = [this](Juego&) {
+      if (!pausaPedida.exchange(false)) return;
+      enPausa = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      finPausa = std::chrono::steady_clock::now();
+      enPausa = false;
+    };
     MaquinaRed& honrado = Cliente();
     honrado.segundosMaximos = segundosMaximos;
     honrado.responde = JuegaEnLocal;
@@ -249,6 +309,17 @@ class RedEnProceso : public ::testing::Test {
     crudo->Envia(FormaTrama(4, "0000000000"));
     return {admin, honrado, std::move(crudo)};
   }
+
+  // The administrator of ConCrudoEnPuesto2 runs no events for half a second,
+  // as the game does in a busy pause between plays, so that what a peer
+  // sends meanwhile gathers in the system's buffers. True as the pause
+  // begins, which ends at finPausa.
+  bool PausaAlAdministrador() {
+    pausaPedida = true;
+    return Espera([this] { return enPausa.load(); }, 20);
+  }
+  std::atomic<bool> pausaPedida{false}, enPausa{false};
+  std::atomic<std::chrono::steady_clock::time_point> finPausa;
 
   // The match of ConCrudoEnPuesto2 ends with the peer, Bruno, cut off once
   // and asked about, the honest client never cut and equal to the
@@ -674,19 +745,86 @@ TEST_F(RedEnProceso, UnClienteQueEnviaMilesDeJugadasAdelantadasSeCortaEnseguidaY
   ExpectSoloCortadoElCrudo(admin, honrado);
 }
 
-// A client sends again, at its turns, a move the administrator has already
-// made: 200,000 times (2.4 MB) the first time, then once more than a seat may
-// have waiting. Those are dropped as they come: the administrator takes the
-// client's own move that follows them at once, and nobody is cut off.
+// Seat 2 is played by a peer that, once it has seen a move of the hand made,
+// sends that move back 10,000,000 times (120 MB), as fast as the
+// administrator takes it, beginning while the administrator is in a busy
+// pause. No game sends a move whose turn has gone: the administrator cuts the
+// peer off within its first moves and the peer can write no more; meanwhile
+// it holds no more than a slice of the flood and answers its other events.
+// The match goes on with seat 2 played by the computer. The opener is chosen
+// by click, so that the peer's seat never opens.
+TEST_F(RedEnProceso, UnClienteQueEnviaDiezMillonesDeJugadasYaHechasSeCortaEnseguidaYLaPartidaSigue) {
+  auto [admin, honrado, crudo] = ConCrudoEnPuesto2(60, [](Configuracion& c) { c.TurnoSalida = 2; });
+  ASSERT_TRUE(crudo);
+  const auto hecha = crudo->Espera(6, std::chrono::seconds(20));
+  ASSERT_TRUE(hecha);
+  constexpr std::size_t Veces = 10000000;
+  const long antes = MemoriaResidenteKB();
+  ASSERT_TRUE(PausaAlAdministrador()) << TodasLasCajas();
+  Observador observador(admin, [this] { return !enPausa; });
+  const std::size_t enviadas = crudo->EnviaRepetida(FormaTrama(6, hecha->carga), Veces, std::chrono::seconds(30));
+  // What went out may still wait for the administrator to read it.
+  const bool cortado = crudo->EsperaCierre(std::chrono::seconds(5));
+  const auto corte = std::chrono::steady_clock::now() - finPausa.load();
+  observador.Termina();
+  const long despues = MemoriaResidenteKB();
+  std::cout << "jugadas ya hechas enviadas: " << enviadas << "; corte "
+            << std::chrono::duration<double, std::milli>(corte).count()
+            << " ms tras la pausa; memoria residente antes " << antes << " kB, pico " << observador.PicoKB()
+            << " kB, después " << despues << " kB; mayor retraso del bucle de eventos tras la pausa: "
+            << observador.RetrasoMaximo().count() << " ms\n";
+  EXPECT_TRUE(cortado);
+  EXPECT_LT(enviadas, Veces);
+  EXPECT_LT(corte, std::chrono::seconds(2));
+  EXPECT_LT(observador.PicoKB() - antes, 4 * 1024);
+  EXPECT_LT(observador.RetrasoMaximo(), std::chrono::milliseconds(250));
+  ExpectSoloCortadoElCrudo(admin, honrado);
+}
+
+// Seat 2 is played by a peer that sends chat lines as fast as the
+// administrator takes them for two seconds, beginning while the
+// administrator is in a busy pause: hundreds of MB, of which the
+// administrator keeps and relays only the few lines a burst allows. It reads
+// them a slice at a time: it holds no more than a slice and answers its other
+// events all along. The peer then leaves, and the match goes on.
+TEST_F(RedEnProceso, UnaAvalanchaDeChatSeLeePocoAPocoSinMemoriaNiEsperas) {
+  auto [admin, honrado, crudo] = ConCrudoEnPuesto2(60);
+  ASSERT_TRUE(crudo);
+  ASSERT_TRUE(crudo->Espera(12, std::chrono::seconds(20)));
+  const std::string linea =
+      FormaTrama(20, Utf8ACp1252(AjustaAncho("Bruno", 9) + "12:00" + AjustaAncho("hola", 200)));
+  const long antes = MemoriaResidenteKB();
+  ASSERT_TRUE(PausaAlAdministrador()) << TodasLasCajas();
+  Observador observador(admin, [this] { return !enPausa; });
+  const std::size_t enviadas = crudo->EnviaRepetida(linea, std::size_t{1} << 40, std::chrono::seconds(2));
+  observador.Termina();
+  const long despues = MemoriaResidenteKB();
+  std::cout << "líneas de chat enviadas: " << enviadas << " (" << enviadas * linea.size() / (1024 * 1024)
+            << " MB); memoria residente antes " << antes << " kB, pico " << observador.PicoKB() << " kB, después "
+            << despues << " kB; mayor retraso del bucle de eventos tras la pausa: "
+            << observador.RetrasoMaximo().count() << " ms\n";
+  EXPECT_GT(enviadas * linea.size(), std::size_t{20} << 20);
+  EXPECT_LT(observador.PicoKB() - antes, 4 * 1024);
+  EXPECT_LT(observador.RetrasoMaximo(), std::chrono::milliseconds(250));
+  crudo.reset();
+  ExpectSoloCortadoElCrudo(admin, honrado);
+}
+
+// A client sends again, at its first turn of each hand, a move the
+// administrator has already made, as many times as a hand may bring moves
+// that can no longer be played. Those are dropped as they come: the
+// administrator takes the client's own move that follows them at once, and
+// nobody is cut off, though the hands together bring many more.
 TEST_F(RedEnProceso, LasJugadasYaHechasQueRepiteUnClienteSeDescartanYSuJugadaSeTomaEnseguida) {
   MaquinaRed& admin = Administrador(1);
   MaquinaRed& cliente = Cliente();
   admin.responde = SigueSinElJugador;
   cliente.responde = JuegaEnLocal;
-  // In the client's thread: the hand, and the number of a move of another
-  // seat it has waited for since it last sent moves again; the administrator
-  // made that move before sending it.
+  // In the client's thread: the hand, the number of a move of another seat
+  // it has waited for in it, and whether it sent moves again in it; the
+  // administrator made that move before sending it.
   int mano = 0, hecha = 0;
+  bool repetidas = false;
   std::atomic<int> reenvios{0}, manoMedida{0}, jugadaMedida{0};
   std::chrono::steady_clock::time_point desde;
   cliente.enCadaPaso = [&](Juego& juego) {
@@ -694,26 +832,26 @@ TEST_F(RedEnProceso, LasJugadasYaHechasQueRepiteUnClienteSeDescartanYSuJugadaSeT
     if (p.NumMano != mano) {
       mano = p.NumMano;
       hecha = 0;
+      repetidas = false;
     }
     if (juego.red.EsperandoRed && p.JugadorTurno != 4) hecha = p.NumJugada;
-    if (!p.ManoEnCurso || !p.EsperandoUsuario || p.JugadorTurno != 4 || hecha == 0) return;
-    const bool primera = reenvios == 0;
+    if (!p.ManoEnCurso || !p.EsperandoUsuario || p.JugadorTurno != 4 || hecha == 0 || repetidas) return;
     const std::string repetida = FormaTrama(6, CodificaJugadaRed(hecha, 6, 6, 1));
     std::string envio;
-    for (std::size_t i = 0; i < (primera ? 200000 : JugadasEnEsperaMaximas + 1); ++i) envio += repetida;
-    if (primera) {
+    for (int i = 0; i < JugadasDescartadasMaximas; ++i) envio += repetida;
+    if (reenvios == 0) {
       desde = std::chrono::steady_clock::now();
       manoMedida = p.NumMano;
       jugadaMedida = p.NumJugada;
     }
     juego.red.salida->EnviaAlAdministrador(envio);
-    hecha = 0;
+    repetidas = true;
     ++reenvios;
   };
   admin.start();
   ConectaEnOrden({&cliente});
   ASSERT_TRUE(Espera([&jugadaMedida] { return jugadaMedida > 0; })) << TodasLasCajas();
-  // The administrator's record of the client's move after the first flood.
+  // The administrator's record of the client's move after its first moves sent again.
   const std::string tomada =
       "mano " + std::to_string(manoMedida) + " jugada " + std::to_string(jugadaMedida) + " turno 1 |";
   const bool llega = Espera(
@@ -725,7 +863,7 @@ TEST_F(RedEnProceso, LasJugadasYaHechasQueRepiteUnClienteSeDescartanYSuJugadaSeT
       60);
   const auto espera = std::chrono::steady_clock::now() - desde;
   ASSERT_TRUE(llega) << tomada;
-  std::cout << "jugada tomada tras la avalancha: " << std::chrono::duration<double>(espera).count() << " s\n";
+  std::cout << "jugada tomada tras las repetidas: " << std::chrono::duration<double>(espera).count() << " s\n";
   EXPECT_LT(espera, std::chrono::seconds(3));
   ASSERT_TRUE(EsperaFin());
   ExpectSinCortes({&admin, &cliente});
