@@ -85,6 +85,12 @@ struct Cajas {
     });
     vigia.start();
   }
+  // The titles of the boxes seen since `desde` of them had been.
+  std::vector<std::string> TitulosDesde(std::size_t desde) const {
+    std::vector<std::string> titulos;
+    for (std::size_t i = desde; i < vistas.size(); ++i) titulos.push_back(vistas[i].first);
+    return titulos;
+  }
 };
 
 TEST_F(MesaEscritorio, CerrarDesdeElEscritorioSiempreTieneRespuesta) {
@@ -479,16 +485,7 @@ TEST_F(MesaEscritorio, LaSalidaNegadaEntreJuegosRespondeEnElSiguienteAlMoverseDe
 
   // Every box is answered with its first button: the result is taken and
   // the postponing ends the program.
-  std::vector<std::string> titulos;
-  QTimer cajas;
-  QObject::connect(&cajas, &QTimer::timeout, [&] {
-    QWidget* caja = QApplication::activeModalWidget();
-    const auto* titulo = caja != nullptr ? caja->findChild<QLabel*>(QStringLiteral("Tex_Titulo")) : nullptr;
-    if (titulo == nullptr) return;
-    titulos.push_back(titulo->text().toStdString());
-    QTest::keyClick(caja, Qt::Key_Return);
-  });
-  cajas.start(1);
+  Cajas cajas(-1);
 
   QWindow* ventana = mesa().windowHandle();
   auto enSalida = [this](QPoint punto) { return mesa().Pic_Boton[8]->mapTo(&mesa(), punto); };
@@ -502,10 +499,10 @@ TEST_F(MesaEscritorio, LaSalidaNegadaEntreJuegosRespondeEnElSiguienteAlMoverseDe
     if (!entreJuegos) {
       if (!p.EsperandoUsuario || p.ManoEnCurso || mesa().Pic_BotContinuar->isHidden()) return;
       entreJuegos = true;
-      const std::size_t antes = titulos.size();
+      const std::size_t antes = cajas.vistas.size();
       QTest::mouseMove(ventana, enSalida({10, 10}));
       QTest::mouseClick(ventana, Qt::LeftButton, {}, enSalida({10, 10}));
-      trasNegada.assign(titulos.begin() + static_cast<std::ptrdiff_t>(antes), titulos.end());
+      trasNegada = cajas.TitulosDesde(antes);
       siguioEsperando = p.EsperandoUsuario && !ui.SalidaPedida();
       // Return is Continuar: the next hand is dealt with the pointer resting on the button.
       QTest::keyClick(ventana, Qt::Key_Return);
@@ -513,19 +510,19 @@ TEST_F(MesaEscritorio, LaSalidaNegadaEntreJuegosRespondeEnElSiguienteAlMoverseDe
     }
     if (enElSiguiente || !p.ManoEnCurso || p.NumJugada < 4) return;
     enElSiguiente = true;
-    const std::size_t antes = titulos.size();
+    const std::size_t antes = cajas.vistas.size();
     QTest::mouseMove(ventana, enSalida({14, 13}));
     QTest::mouseMove(ventana, enSalida({21, 17}));
     punteroDentro = mesa().CursorBoton[8];
     QTest::mouseClick(ventana, Qt::LeftButton, {}, enSalida({21, 17}));
-    trasMoverDentro.assign(titulos.begin() + static_cast<std::ptrdiff_t>(antes), titulos.end());
+    trasMoverDentro = cajas.TitulosDesde(antes);
     // Left on the button's old state, the match would play on to its end.
     if (!ui.SalidaPedida()) p.PartidaEnCurso = Falso;
   });
   jugador.start(1);
   ComienzaPartida(juego);
   jugador.stop();
-  cajas.stop();
+  cajas.vigia.stop();
 
   ASSERT_TRUE(entreJuegos) << "no wait for Continuar between two hands";
   EXPECT_TRUE(trasNegada.empty()) << "between hands the exit asked: " << trasNegada.front();
@@ -576,16 +573,7 @@ TEST(SalidaEntreJuegos, LaSalidaNegadaEntreJuegosRespondeEnElSiguienteSinMoverse
 
     // Every box is answered with its first button: the result is taken and
     // the postponing ends the program.
-    std::vector<std::string> titulos;
-    QTimer cajas;
-    QObject::connect(&cajas, &QTimer::timeout, [&] {
-      QWidget* caja = QApplication::activeModalWidget();
-      const auto* titulo = caja != nullptr ? caja->findChild<QLabel*>(QStringLiteral("Tex_Titulo")) : nullptr;
-      if (titulo == nullptr) return;
-      titulos.push_back(titulo->text().toStdString());
-      QTest::keyClick(caja, Qt::Key_Return);
-    });
-    cajas.start(1);
+    Cajas cajas(-1);
 
     QWindow* ventana = m.mesa().windowHandle();
     const QPoint enSalida = m.mesa().Pic_Boton[8]->mapTo(&m.mesa(), QPoint(10, 10));
@@ -610,11 +598,11 @@ TEST(SalidaEntreJuegos, LaSalidaNegadaEntreJuegosRespondeEnElSiguienteSinMoverse
         }
         if (!esperaEntreJuegos) return;
         manoNegada = p.NumMano;
-        const std::size_t antes = titulos.size();
+        const std::size_t antes = cajas.vistas.size();
         QTest::mouseMove(ventana, enSalida);
         QTest::mouseClick(ventana, Qt::LeftButton, {}, enSalida);
         punteroNegada = m.mesa().CursorBoton[8];
-        trasNegada.assign(titulos.begin() + static_cast<std::ptrdiff_t>(antes), titulos.end());
+        trasNegada = cajas.TitulosDesde(antes);
         siguioEsperando = p.EsperandoUsuario && !m.ui.SalidaPedida();
         // From here on the pointer rests: no move reaches the button.
         movimientos = std::make_unique<MovimientosEn>(m.mesa().Pic_Boton[8]);
@@ -627,9 +615,9 @@ TEST(SalidaEntreJuegos, LaSalidaNegadaEntreJuegosRespondeEnElSiguienteSinMoverse
         manoPulsada = p.NumMano;
         punteroEnElSiguiente = m.mesa().CursorBoton[8];
         movimientosAntesDePulsar = movimientos->cuenta;
-        const std::size_t antes = titulos.size();
+        const std::size_t antes = cajas.vistas.size();
         QTest::mouseClick(ventana, Qt::LeftButton, {}, enSalida);
-        trasPulsar.assign(titulos.begin() + static_cast<std::ptrdiff_t>(antes), titulos.end());
+        trasPulsar = cajas.TitulosDesde(antes);
         // Refused, the match would play on to its end.
         if (!m.ui.SalidaPedida()) p.PartidaEnCurso = Falso;
       } else if (p.ManoEnCurso && p.EsperandoUsuario) {
@@ -644,7 +632,7 @@ TEST(SalidaEntreJuegos, LaSalidaNegadaEntreJuegosRespondeEnElSiguienteSinMoverse
     jugador.start(1);
     ComienzaPartida(juego);
     jugador.stop();
-    cajas.stop();
+    cajas.vigia.stop();
 
     ASSERT_NE(manoNegada, 0) << "no wait for Continuar between two hands";
     EXPECT_TRUE(trasNegada.empty()) << "between hands the exit asked: " << trasNegada.front();
