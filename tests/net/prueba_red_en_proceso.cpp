@@ -126,12 +126,29 @@ void ExpectSinCortes(const std::vector<const MaquinaRed*>& maquinas) {
     }
 }
 
-// The resident memory of this process, in kB.
-long MemoriaResidenteKB() {
+#if defined(__SANITIZE_ADDRESS__)
+#define QUIRVANO_CON_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QUIRVANO_CON_ASAN 1
+#endif
+#endif
+#ifdef QUIRVANO_CON_ASAN
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+// The memory this process holds, in kB: its resident memory; under the
+// address sanitizer, which keeps freed memory aside for a long while to catch
+// late uses, the memory its allocations hold instead.
+long MemoriaEnUsoKB() {
+#ifdef QUIRVANO_CON_ASAN
+  return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#else
   std::ifstream estado("/proc/self/statm");
   long paginas = 0, residentes = 0;
   estado >> paginas >> residentes;
   return residentes * (::sysconf(_SC_PAGESIZE) / 1024);
+#endif
 }
 
 // What a machine's thread goes through while a peer floods it, sampled from a
@@ -159,7 +176,7 @@ class Observador {
     auto atendida = std::make_shared<std::atomic<bool>>(true);
     Reloj::time_point enviada;
     while (seguir_) {
-      pico_ = std::max(pico_.load(), MemoriaResidenteKB());
+      pico_ = std::max(pico_.load(), MemoriaEnUsoKB());
       const auto ahora = Reloj::now();
       if (!*atendida) {
         retraso_ = std::max(retraso_.load(), std::chrono::duration_cast<std::chrono::milliseconds>(ahora - enviada));
@@ -731,15 +748,15 @@ TEST_F(RedEnProceso, UnClienteQueEnviaMilesDeJugadasAdelantadasSeCortaEnseguidaY
   const std::string jugada = FormaTrama(6, CodificaJugadaRed(99, 6, 6, 1));
   std::string jugadas;
   for (int i = 0; i < 200000; ++i) jugadas += jugada;
-  const long antes = MemoriaResidenteKB();
+  const long antes = MemoriaEnUsoKB();
   const auto desde = std::chrono::steady_clock::now();
   crudo->Envia(jugadas);
   ASSERT_TRUE(crudo->EsperaCierre(std::chrono::seconds(20)));
   const auto corte = std::chrono::steady_clock::now() - desde;
-  const long crecimiento = MemoriaResidenteKB() - antes;
+  const long crecimiento = MemoriaEnUsoKB() - antes;
   ASSERT_TRUE(Espera([&admin] { return Mostrado(admin, "Jugador desconectado"); }, 20)) << TodasLasCajas();
   std::cout << "corte tras la avalancha: " << std::chrono::duration<double>(corte).count()
-            << " s; memoria residente: " << crecimiento << " kB más\n";
+            << " s; memoria en uso: " << crecimiento << " kB más\n";
   EXPECT_LT(corte, std::chrono::seconds(3));
   EXPECT_LT(crecimiento, 4 * 1024);
   ExpectSoloCortadoElCrudo(admin, honrado);
@@ -759,7 +776,7 @@ TEST_F(RedEnProceso, UnClienteQueEnviaDiezMillonesDeJugadasYaHechasSeCortaEnsegu
   const auto hecha = crudo->Espera(6, std::chrono::seconds(20));
   ASSERT_TRUE(hecha);
   constexpr std::size_t Veces = 10000000;
-  const long antes = MemoriaResidenteKB();
+  const long antes = MemoriaEnUsoKB();
   ASSERT_TRUE(PausaAlAdministrador()) << TodasLasCajas();
   Observador observador(admin, [this] { return !enPausa; });
   const std::size_t enviadas = crudo->EnviaRepetida(FormaTrama(6, hecha->carga), Veces, std::chrono::seconds(30));
@@ -767,10 +784,10 @@ TEST_F(RedEnProceso, UnClienteQueEnviaDiezMillonesDeJugadasYaHechasSeCortaEnsegu
   const bool cortado = crudo->EsperaCierre(std::chrono::seconds(5));
   const auto corte = std::chrono::steady_clock::now() - finPausa.load();
   observador.Termina();
-  const long despues = MemoriaResidenteKB();
+  const long despues = MemoriaEnUsoKB();
   std::cout << "jugadas ya hechas enviadas: " << enviadas << "; corte "
             << std::chrono::duration<double, std::milli>(corte).count()
-            << " ms tras la pausa; memoria residente antes " << antes << " kB, pico " << observador.PicoKB()
+            << " ms tras la pausa; memoria en uso antes " << antes << " kB, pico " << observador.PicoKB()
             << " kB, después " << despues << " kB; mayor retraso del bucle de eventos tras la pausa: "
             << observador.RetrasoMaximo().count() << " ms\n";
   EXPECT_TRUE(cortado);
@@ -793,14 +810,14 @@ TEST_F(RedEnProceso, UnaAvalanchaDeChatSeLeePocoAPocoSinMemoriaNiEsperas) {
   ASSERT_TRUE(crudo->Espera(12, std::chrono::seconds(20)));
   const std::string linea =
       FormaTrama(20, Utf8ACp1252(AjustaAncho("Bruno", 9) + "12:00" + AjustaAncho("hola", 200)));
-  const long antes = MemoriaResidenteKB();
+  const long antes = MemoriaEnUsoKB();
   ASSERT_TRUE(PausaAlAdministrador()) << TodasLasCajas();
   Observador observador(admin, [this] { return !enPausa; });
   const std::size_t enviadas = crudo->EnviaRepetida(linea, std::size_t{1} << 40, std::chrono::seconds(2));
   observador.Termina();
-  const long despues = MemoriaResidenteKB();
+  const long despues = MemoriaEnUsoKB();
   std::cout << "líneas de chat enviadas: " << enviadas << " (" << enviadas * linea.size() / (1024 * 1024)
-            << " MB); memoria residente antes " << antes << " kB, pico " << observador.PicoKB() << " kB, después "
+            << " MB); memoria en uso antes " << antes << " kB, pico " << observador.PicoKB() << " kB, después "
             << despues << " kB; mayor retraso del bucle de eventos tras la pausa: "
             << observador.RetrasoMaximo().count() << " ms\n";
   EXPECT_GT(enviadas * linea.size(), std::size_t{20} << 20);
