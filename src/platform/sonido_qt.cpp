@@ -10,12 +10,34 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <string>
 #include <thread>
 
 #include "catalogo_recursos.h"
 
 namespace quirvano {
+
+namespace {
+
+// Whether Qt's own thread that loads the sounds is still there. It ends a
+// moment after the last effect is ready, deleting what it read them with; a
+// program that ends under it was brought down on its way out, or left that
+// behind. The system names the thread after Qt's object.
+bool CargadorDeQtVivo() {
+  std::error_code error;
+  for (std::filesystem::directory_iterator tarea("/proc/self/task", error), fin; !error && tarea != fin;
+       tarea.increment(error)) {
+    std::ifstream nombre(tarea->path() / "comm");
+    std::string linea;
+    if (std::getline(nombre, linea) && linea.rfind("QSampleCache", 0) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 // The sound thread's side of the speaker: it builds the effects and plays
 // them. Every member runs in the sound thread.
@@ -48,15 +70,16 @@ class Reproductor : public QObject {
     sonando_ = nullptr;
   }
 
-  // Returns once no effect is still loading, or when `plazo` has passed. Qt
-  // loads the sounds in a thread of its own; ending the program while it is
-  // half way through one brought the program down on its way out.
+  // Returns once no effect is still loading and Qt's loading thread has
+  // ended, or when `plazo` has passed. Ending the program while that thread
+  // is half way through a sound, or still tidying up after the last one,
+  // brought the program down on its way out.
   void EsperaCarga(std::chrono::milliseconds plazo) {
     const QDeadlineTimer fin(plazo);
     const auto cargando = [this] {
       for (const auto& [numero, efecto] : efectos_)
         if (efecto->status() == QSoundEffect::Loading) return true;
-      return false;
+      return CargadorDeQtVivo();
     };
     while (cargando() && !fin.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }
