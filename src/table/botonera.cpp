@@ -336,6 +336,9 @@ void Pulsa(VentanaMesa& mesa, int indice, bool desdeEscritorio) {
       break;
   }
   if (sigue) AtiendePeticiones(juego);
+  // A window over the table may have closed over a resting pointer, and
+  // with no match running no wait of the turn loop judges it again.
+  JuzgaBotonBajoPuntero(mesa);
 }
 
 }  // namespace

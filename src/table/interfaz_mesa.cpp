@@ -111,6 +111,7 @@ int16_t InterfazMesa::MuestraMensaje(const std::string& titulo, const std::strin
 }
 
 void InterfazMesa::ProcesaEventos() {
+  JuzgaBotones();
   // What is pending first; then, when none of it could have ended the wait,
   // sleep until the next event arrives.
   const auto antes = contador_.cuenta;
@@ -119,7 +120,18 @@ void InterfazMesa::ProcesaEventos() {
   QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-void InterfazMesa::ProcesaEventosPendientes() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void InterfazMesa::ProcesaEventosPendientes() {
+  JuzgaBotones();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// The turn loop hands the player the table only through the pumps above, and
+// what the bar's enable rules read (the turn, the wait, the opener choice,
+// the recorder) changes only between them: judged here, a resting pointer
+// always shows what a press would do.
+void InterfazMesa::JuzgaBotones() {
+  if (mesa_ != nullptr && mesa_->isVisible()) JuzgaBotonBajoPuntero(*mesa_);
+}
 
 void InterfazMesa::ReproduceSonido(int16_t asincrono, int16_t numero) {
   quirvano::ReproduceSonido(*juego_, asincrono, numero);
@@ -156,9 +168,7 @@ void InterfazMesa::CambiaCursor(ControlCursor control, int16_t numero) {
   quirvano::CambiaCursor(*juego_, destino, numero);
 }
 
-void InterfazMesa::CambiaEstadoMano() {
-  if (mesa_ != nullptr) JuzgaBotonBajoPuntero(*mesa_);
-}
+void InterfazMesa::CambiaEstadoMano() { JuzgaBotones(); }
 
 void InterfazMesa::MuestraCareta() { careta_.Muestra(*juego_); }
 void InterfazMesa::CierraCareta() { careta_.Cierra(); }

@@ -89,6 +89,9 @@ class InterfazMesa final : public Interfaz {
   void ColocaAnalisisGuardada() override;
 
  private:
+  // The bar button under the pointer takes the pointer of the present state.
+  void JuzgaBotones();
+
   // Counts the events that can change what a wait of the turn loop waits for.
   class ContadorEventos : public QObject {
    public:

@@ -18,16 +18,20 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "dialogs/ventana_normas.h"
 #include "dialogs/ventana_personal.h"
 #include "engine/bucle_partida.h"
 #include "engine/sonidos_cursores.h"
 #include "platform/sockets_qt.h"
+#include "records/ventana_estadisticas.h"
 #include "state/valores_iniciales.h"
 #include "table/mesa_de_prueba.h"
 
@@ -651,7 +655,8 @@ TEST(SalidaEntreJuegos, LaSalidaNegadaEntreJuegosRespondeEnElSiguienteSinMoverse
 // A press answers the state of the match at the press, not the one the
 // button saw when the pointer last moved over it: the tutor's button, refused
 // while a computer seat plays, gives its hint when the person's turn comes,
-// the pointer resting on it all along.
+// the pointer resting on it all along; and the pointer it shows by then is
+// the pointing hand.
 TEST_F(MesaEscritorio, ElTutorNegadoMientrasJueganOtrosRespondeEnElTurnoSinMoverse) {
   auto& c = juego.cfg;
   auto& p = juego.partida;
@@ -677,6 +682,7 @@ TEST_F(MesaEscritorio, ElTutorNegadoMientrasJueganOtrosRespondeEnElTurnoSinMover
   std::unique_ptr<MovimientosEn> movimientos;
   int16_t manoNegada = 0, manoPulsada = 0;
   int16_t punteroNegado = -1, punteroAlPulsar = -1;
+  Qt::CursorShape formaAlPulsar = Qt::ForbiddenCursor;
   int movimientosAntesDePulsar = -1;
   bool negadaSinSugerencia = false, pulsada = false;
   QTimer jugador;
@@ -707,6 +713,7 @@ TEST_F(MesaEscritorio, ElTutorNegadoMientrasJueganOtrosRespondeEnElTurnoSinMover
     pulsada = true;
     manoPulsada = p.NumMano;
     punteroAlPulsar = mesa().CursorBoton[4];
+    formaAlPulsar = mesa().Pic_Boton[4]->cursor().shape();
     movimientosAntesDePulsar = movimientos->cuenta;
     reloj.armado = true;
     QTest::mouseClick(ventana, Qt::LeftButton, {}, enTutor);
@@ -725,8 +732,147 @@ TEST_F(MesaEscritorio, ElTutorNegadoMientrasJueganOtrosRespondeEnElTurnoSinMover
   EXPECT_TRUE(negadaSinSugerencia) << "the hint ran on a computer seat's turn";
   ASSERT_EQ(manoPulsada, manoNegada) << "the person's turn did not come in the same hand";
   EXPECT_EQ(movimientosAntesDePulsar, 0) << "a pointer move reached the button before the press";
-  EXPECT_EQ(punteroAlPulsar, CursorProhibido) << "the state changed with no move and no hand started or ended";
+  EXPECT_EQ(punteroAlPulsar, CursorMano) << "the person's turn began under the resting pointer";
+  EXPECT_NE(formaAlPulsar, Qt::ForbiddenCursor);
   EXPECT_TRUE(conSugerencia) << "the press at the person's turn gave no hint";
+}
+
+// What a bar button shows under a resting pointer and what a press there does.
+struct BotonQuieto {
+  int16_t puntero = -1;
+  Qt::CursorShape forma = Qt::BitmapCursor;
+  bool abrio = false;
+};
+
+// Through the window, as the desktop delivers a click: the pointer does not
+// move, and `abierta` tells whether the press opened the button's window.
+BotonQuieto PulsaQuieto(VentanaMesa& mesa, int indice, const QPoint& en, const bool& abierta) {
+  BotonQuieto b;
+  b.puntero = mesa.CursorBoton[static_cast<std::size_t>(indice)];
+  b.forma = mesa.Pic_Boton[static_cast<std::size_t>(indice)]->cursor().shape();
+  QTest::mouseClick(mesa.windowHandle(), Qt::LeftButton, {}, en);
+  b.abrio = abierta;
+  return b;
+}
+
+// The statistics button follows the seat on turn: it opens for the seat
+// whose tiles show and not for a hidden one. Resting on it from seat 4's
+// turn into the next seat's and round to seat 4 again, the pointer shows at
+// each turn what the press then does. The pauses between plays are Return.
+TEST_F(MesaEscritorio, LasEstadisticasBajoElPunteroQuietoSiguenElTurno) {
+  auto& c = juego.cfg;
+  auto& p = juego.partida;
+  c.ModoJuego = 1;
+  c.ControlJugador = {0, 2, 2, 2, 2};
+  c.PausaEntreJugadas = Cierto;
+  ASSERT_EQ(c.Velocidad, 50);
+  ASSERT_TRUE(c.IndicadorPensada);
+  ASSERT_EQ(c.FichasVisibles, (std::array<int16_t, 5>{0, 1, 1, 1, 2}));
+
+  // Every window is closed with Return; the statistics window says it opened.
+  bool abierta = false;
+  QTimer ventanas;
+  QObject::connect(&ventanas, &QTimer::timeout, [&] {
+    QWidget* ventana = QApplication::activeModalWidget();
+    if (ventana == nullptr) return;
+    if (qobject_cast<VentanaEstadisticas*>(ventana) != nullptr) abierta = true;
+    QTest::keyClick(ventana, Qt::Key_Return);
+  });
+  ventanas.start(1);
+
+  QWindow* ventana = mesa().windowHandle();
+  const QPoint enEstadisticas = mesa().Pic_Boton[5]->mapTo(&mesa(), QPoint(10, 10));
+  std::unique_ptr<MovimientosEn> movimientos;
+  int16_t punteroAlEntrar = -1;
+  std::vector<BotonQuieto> vistos;  // the next seat's turn, then seat 4's
+  int movimientosAlFinal = -1;
+  QTimer jugador;
+  QObject::connect(&jugador, &QTimer::timeout, [&] {
+    if (QApplication::activeModalWidget() != nullptr || !p.EsperandoUsuario) return;
+    const bool turno = p.ManoEnCurso && p.NumJugada >= 1;
+    if (!movimientos) {
+      if (turno && p.JugadorTurno == 4) {
+        QTest::mouseMove(ventana, enEstadisticas);
+        punteroAlEntrar = mesa().CursorBoton[5];
+        // From here on the pointer rests: no move reaches the button.
+        movimientos = std::make_unique<MovimientosEn>(mesa().Pic_Boton[5]);
+      }
+    } else if (turno && (vistos.empty() ? p.JugadorTurno != 4 : p.JugadorTurno == 4)) {
+      abierta = false;
+      vistos.push_back(PulsaQuieto(mesa(), 5, enEstadisticas, abierta));
+      if (vistos.size() == 2) {
+        movimientosAlFinal = movimientos->cuenta;
+        p.PartidaEnCurso = Falso;
+        p.EsperandoUsuario = Falso;
+        return;
+      }
+    }
+    QTest::keyClick(ventana, Qt::Key_Return);
+  });
+  jugador.start(1);
+  ComienzaPartida(juego);
+  jugador.stop();
+  ventanas.stop();
+
+  ASSERT_EQ(punteroAlEntrar, CursorMano) << "seat 4's turn was not seen";
+  ASSERT_EQ(vistos.size(), 2u);
+  EXPECT_EQ(movimientosAlFinal, 0) << "a pointer move reached the button";
+  EXPECT_EQ(vistos[0].puntero, CursorProhibido) << "a hidden seat's turn began under the resting pointer";
+  EXPECT_EQ(vistos[0].forma, Qt::ForbiddenCursor);
+  EXPECT_FALSE(vistos[0].abrio);
+  EXPECT_EQ(vistos[1].puntero, CursorMano) << "seat 4's turn came back under the resting pointer";
+  EXPECT_NE(vistos[1].forma, Qt::ForbiddenCursor);
+  EXPECT_TRUE(vistos[1].abrio);
+}
+
+// The players window cannot open while the opener is being chosen: a
+// pointer resting on its button since before the match shows so as soon as
+// "Elija el jugador que va a salir" is up, and the press is refused.
+TEST_F(MesaEscritorio, ElBotonDeJugadoresBajoElPunteroQuietoSeNiegaAlElegirQuienSale) {
+  auto& c = juego.cfg;
+  auto& p = juego.partida;
+  c.TurnoSalida = 2;
+  ASSERT_EQ(c.Velocidad, 50);
+
+  bool abierta = false;
+  QTimer ventanas;
+  QObject::connect(&ventanas, &QTimer::timeout, [&] {
+    QWidget* ventana = QApplication::activeModalWidget();
+    if (ventana == nullptr) return;
+    if (qobject_cast<VentanaPersonal*>(ventana) != nullptr) {
+      abierta = true;
+      ventana->close();
+    } else {
+      QTest::keyClick(ventana, Qt::Key_Return);
+    }
+  });
+  ventanas.start(1);
+
+  QWindow* ventana = mesa().windowHandle();
+  const QPoint enJugadores = mesa().Pic_Boton[2]->mapTo(&mesa(), QPoint(10, 10));
+  QTest::mouseMove(ventana, enJugadores);
+  const int16_t punteroAntes = mesa().CursorBoton[2];
+  MovimientosEn movimientos(mesa().Pic_Boton[2]);
+  std::optional<BotonQuieto> visto;
+  int movimientosAlPulsar = -1;
+  QTimer jugador;
+  QObject::connect(&jugador, &QTimer::timeout, [&] {
+    if (QApplication::activeModalWidget() != nullptr || !p.EligiendoSalida || visto) return;
+    movimientosAlPulsar = movimientos.cuenta;
+    visto = PulsaQuieto(mesa(), 2, enJugadores, abierta);
+    p.PartidaEnCurso = Falso;
+  });
+  jugador.start(1);
+  ComienzaPartida(juego);
+  jugador.stop();
+  ventanas.stop();
+
+  EXPECT_EQ(punteroAntes, CursorMano);
+  ASSERT_TRUE(visto) << "the opener was not chosen by click";
+  EXPECT_EQ(movimientosAlPulsar, 0) << "a pointer move reached the button";
+  EXPECT_EQ(visto->puntero, CursorProhibido) << "the choice opened under the resting pointer";
+  EXPECT_EQ(visto->forma, Qt::ForbiddenCursor);
+  EXPECT_FALSE(visto->abrio);
 }
 
 }  // namespace
