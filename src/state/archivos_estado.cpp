@@ -72,6 +72,15 @@ Lectura LeeArchivo(const std::string& ruta, const std::string& carpeta, std::str
 // The data folder must have been chosen before any state file is touched.
 bool HayCarpetaDatos(const Juego& juego) { return !juego.RutaDatos.empty(); }
 
+// A user may keep the settings file in a folder of their own behind a link
+// in the data folder: its writes go through that link, which stays. Every
+// other state file is the game's own and is replaced where it stands.
+bool EscribeEstado(const Juego& juego, const std::string& nombre, std::string_view bytes) {
+  const std::string ruta = juego.RutaDatos + nombre;
+  return nombre == ArchivoConfiguracion ? EscribeArchivoAtomicoTrasEnlace(ruta, bytes)
+                                        : EscribeArchivoAtomico(ruta, bytes);
+}
+
 std::string TextoErrorCarga(const Juego& juego, int numero) {
   switch (numero) {
     case ErrorMemoria: return "CID ERROR 7 : Insuficiente memoria";
@@ -136,7 +145,9 @@ bool EscribeConfiguracion(Juego& juego) {
 int EscribeConfiguracionInicial(Juego& juego) {
   if (EscribeConfiguracion(juego)) return 0;
   juego.EscrituraConfiguracionAvisada = true;
-  return NumeroError(errno, CarpetaExiste(juego.RutaDatos));
+  // A write creates a missing file, so one that finds no path lacks more
+  // than the file: its folder, or the file that the user's link leads to.
+  return NumeroError(errno, false);
 }
 
 bool EsLetraONumero(char32_t c) {
@@ -172,9 +183,11 @@ std::string GuardaAparte(const Juego& juego, Guarda guarda) {
 }
 
 // A copy of the bytes read, while the file itself stays in place until the
-// good settings replace it.
-int CopiaAparte(const std::string& ruta, const std::string& bytes) {
-  const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+// good settings replace it. The copy is as private as the file, which may
+// hold names and network addresses: it takes the file's permissions, and is
+// made readable by its owner alone until it has them.
+int CopiaAparte(const std::string& ruta, const std::string& bytes, mode_t modo) {
+  const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (fd < 0) return errno;
   std::size_t escritos = 0;
   while (escritos < bytes.size()) {
@@ -183,7 +196,7 @@ int CopiaAparte(const std::string& ruta, const std::string& bytes) {
     if (r <= 0) break;
     escritos += static_cast<std::size_t>(r);
   }
-  const bool completo = escritos == bytes.size() && ::fsync(fd) == 0;
+  const bool completo = escritos == bytes.size() && ::fchmod(fd, modo) == 0 && ::fsync(fd) == 0;
   if (::close(fd) == 0 && completo) return 0;
   ::unlink(ruta.c_str());
   return EIO;
@@ -239,8 +252,12 @@ void LeeConfiguracionDannada(Juego& juego, const std::string& bytes, bool comple
   std::string linea1;
   const bool ajustes = PrimeraLinea(bytes, linea1) && LeeAjustesSituacion(juego, linea1);
   juego.ErrorFichero = ErrorAcceso;
+  struct stat datos {};
+  const mode_t modo = ::stat((juego.RutaDatos + ArchivoConfiguracion).c_str(), &datos) == 0
+                          ? (datos.st_mode & 0777) | S_IRUSR | S_IWUSR
+                          : S_IRUSR | S_IWUSR;
   const std::string aparte =
-      completo ? GuardaAparte(juego, [&bytes](const std::string& ruta) { return CopiaAparte(ruta, bytes); })
+      completo ? GuardaAparte(juego, [&](const std::string& ruta) { return CopiaAparte(ruta, bytes, modo); })
                : GuardaAparte(juego, [&juego](const std::string& ruta) { return MueveAparte(juego, ruta); });
   const int errorEscritura = EscribeTrasApartar(juego, aparte);
 
@@ -305,7 +322,7 @@ void PonDireccionesIP(const Juego& juego, const std::string& nombre, const std::
   for (const int j : jugadores)
     if (!PonDireccionIPLinea1(lineas.LineaSituacion, j, juego.cfg.DireccionIP[static_cast<std::size_t>(j)]))
       return;
-  EscribeArchivoAtomico(juego.RutaDatos + nombre, FormaLineas(lineas));
+  EscribeEstado(juego, nombre, FormaLineas(lineas));
 }
 
 }  // namespace
@@ -336,7 +353,7 @@ bool GuardaSituacion(Juego& juego, const std::string& nombre) {
     return false;
   }
   CodificaSituacion(juego);
-  return EscribeArchivoAtomico(juego.RutaDatos + nombre, FormaArchivoEstado(juego));
+  return EscribeEstado(juego, nombre, FormaArchivoEstado(juego));
 }
 
 void CargaSituacion(Juego& juego, const std::string& nombre) {
