@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "juego.h"
 #include "platform/archivo_atomico.h"
@@ -306,6 +307,23 @@ void AvisaNoEsConfiguracion(Juego& juego, bool carpeta) {
                            carpeta ? 4 : 5, 1, 0);
 }
 
+// Every saved game of the data folder, by name and file: the regular files
+// "*.man", in any case of the extension, whatever their name, since a game
+// may come from elsewhere under a name the game would not give it.
+std::vector<std::pair<std::string, std::string>> ArchivosJuegosGuardados(const Juego& juego) {
+  std::vector<std::pair<std::string, std::string>> juegos;
+  if (!HayCarpetaDatos(juego)) return juegos;
+  std::error_code error;
+  for (fs::directory_iterator it(juego.RutaDatos, error), fin; !error && it != fin; it.increment(error)) {
+    std::error_code tipo;
+    if (!it->is_regular_file(tipo)) continue;
+    std::string archivo = it->path().filename().string();
+    std::string nombre = NombreJuegoGuardado(archivo);
+    if (!nombre.empty()) juegos.emplace_back(std::move(nombre), std::move(archivo));
+  }
+  return juegos;
+}
+
 std::string FormaLineas(const LineasSituacion& s) {
   std::string texto;
   for (const std::string* linea : {&s.LineaSituacion, &s.LineaAnotaciones, &s.LineaJugadas}) {
@@ -468,23 +486,24 @@ std::string NombreJuegoGuardado(const std::string& archivo) {
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (extension != ExtensionJuegoGuardado) return {};
-  const std::string nombre = archivo.substr(0, archivo.size() - 4);
-  std::string motivo;
-  return NombreJuegoValido(nombre, motivo) ? nombre : std::string();
+  return archivo.substr(0, archivo.size() - 4);
 }
 
 std::vector<std::string> JuegosGuardados(const Juego& juego) {
   std::vector<std::string> nombres;
-  if (!HayCarpetaDatos(juego)) return nombres;
-  std::error_code error;
-  for (fs::directory_iterator it(juego.RutaDatos, error), fin; !error && it != fin; it.increment(error)) {
-    std::error_code tipo;
-    if (!it->is_regular_file(tipo)) continue;
-    const std::string nombre = NombreJuegoGuardado(it->path().filename().string());
-    if (!nombre.empty()) nombres.push_back(nombre);
-  }
+  for (const auto& [nombre, archivo] : ArchivosJuegosGuardados(juego)) nombres.push_back(nombre);
   std::sort(nombres.begin(), nombres.end());
   return nombres;
+}
+
+std::string ArchivoJuegoGuardado(const Juego& juego, const std::string& nombre) {
+  std::string hallado;
+  for (const auto& [suyo, archivo] : ArchivosJuegosGuardados(juego)) {
+    if (suyo != nombre) continue;
+    if (archivo == nombre + ExtensionJuegoGuardado) return archivo;
+    if (hallado.empty()) hallado = archivo;
+  }
+  return hallado;
 }
 
 void GuardaTurno(Juego& juego) {
