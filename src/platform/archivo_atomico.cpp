@@ -155,6 +155,12 @@ LecturaArchivo LeeArchivoRegular(const std::string& ruta, std::string& contenido
   contenido.clear();
   const int fd = AbreArchivoRegular(ruta);
   if (fd < 0) return {errno};
+  // Room for all that will be read, when the file tells its size: a text
+  // grown as it comes would hold its old and new copies at once, twice the
+  // memory at the limit.
+  struct stat datos {};
+  if (::fstat(fd, &datos) == 0 && datos.st_size > 0)
+    contenido.reserve(std::min(static_cast<std::size_t>(datos.st_size), maximo) + 1);
   std::vector<char> bloque(65536);
   for (;;) {
     const std::size_t cabe = std::min(bloque.size(), maximo + 1 - contenido.size());
