@@ -23,7 +23,11 @@ bool EsArchivoDelJuego(const std::string& archivo) {
   for (const char* nombre :
        {ArchivoConfiguracion, ArchivoReanudacionRed, ArchivoPrevioRed, ArchivoPrevioCarga, ArchivoHistorico})
     if (archivo == nombre) return true;
-  return !NombreJuegoGuardado(archivo).empty();
+  // Only games saved under a name the game gives: a temporary file of any
+  // other name is the user's.
+  const std::string nombre = NombreJuegoGuardado(archivo);
+  std::string motivo;
+  return !nombre.empty() && NombreJuegoValido(nombre, motivo);
 }
 
 // A write killed between its temporary file and the rename leaves that file

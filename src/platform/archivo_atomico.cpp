@@ -4,8 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <vector>
 
@@ -69,6 +70,60 @@ mode_t ModoNuevo() {
   return (0666 & ~mascara) | S_IRUSR | S_IWUSR;
 }
 
+// Links followed one after another before the chain is taken for a loop,
+// as the system counts them.
+constexpr int MaximoEnlaces = 40;
+
+// What a symbolic link names, as written in it, or empty with errno set.
+std::string LeeEnlace(const std::string& ruta) {
+  std::vector<char> texto(256);
+  for (;;) {
+    const ssize_t n = ::readlink(ruta.c_str(), texto.data(), texto.size());
+    if (n < 0) return {};
+    const auto largo = static_cast<std::size_t>(n);
+    if (largo < texto.size()) return std::string(texto.data(), largo);
+    if (texto.size() >= PATH_MAX) {
+      errno = ENAMETOOLONG;
+      return {};
+    }
+    texto.resize(texto.size() * 2);
+  }
+}
+
+// The file that the chain of symbolic links starting at `ruta` leads to, or
+// `ruta` itself when it is no link (or does not exist yet). Empty, with errno
+// set, when the chain cannot be taken: a link that someone other than the
+// user made (EACCES), since anyone able to put a link there could otherwise
+// make the program overwrite any file of the user's; a chain that goes round
+// (ELOOP); a link that leads nowhere (ENOENT), which is no file to create
+// somewhere unforeseen; and one that leads to something other than a regular
+// file (EISDIR, ENXIO), which is never replaced.
+std::string DestinoDeEnlaces(std::string ruta) {
+  for (int saltos = 0;; ++saltos) {
+    struct stat datos {};
+    if (::lstat(ruta.c_str(), &datos) != 0) return saltos == 0 ? ruta : std::string();
+    if (S_ISLNK(datos.st_mode)) {
+      if (saltos == MaximoEnlaces) {
+        errno = ELOOP;
+        return {};
+      }
+      if (datos.st_uid != ::geteuid()) {
+        errno = EACCES;
+        return {};
+      }
+      const std::string texto = LeeEnlace(ruta);
+      if (texto.empty()) return {};
+      ruta = texto.front() == '/' ? texto : CarpetaDe(ruta) + "/" + texto;
+      continue;
+    }
+    if (saltos > 0 && !S_ISREG(datos.st_mode)) {
+      errno = S_ISDIR(datos.st_mode) ? EISDIR : ENXIO;
+      return {};
+    }
+    return ruta;
+  }
+}
+
 }  // namespace
 
 int AbreArchivoRegular(const std::string& ruta) {
@@ -100,6 +155,12 @@ LecturaArchivo LeeArchivoRegular(const std::string& ruta, std::string& contenido
   contenido.clear();
   const int fd = AbreArchivoRegular(ruta);
   if (fd < 0) return {errno};
+  // Room for all that will be read, when the file tells its size: a text
+  // grown as it comes would hold its old and new copies at once, twice the
+  // memory at the limit.
+  struct stat datos {};
+  if (::fstat(fd, &datos) == 0 && datos.st_size > 0)
+    contenido.reserve(std::min(static_cast<std::size_t>(datos.st_size), maximo) + 1);
   std::vector<char> bloque(65536);
   for (;;) {
     const std::size_t cabe = std::min(bloque.size(), maximo + 1 - contenido.size());
@@ -132,9 +193,9 @@ bool EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
   // The new file keeps the permissions of the one it replaces, or takes what
   // the user's mask allows when there was none; the program must always be
   // able to read back and rewrite what it wrote.
-  mode_t modo = ModoNuevo();
   struct stat datos {};
-  if (::stat(ruta.c_str(), &datos) == 0) modo = (datos.st_mode & 07777) | S_IRUSR | S_IWUSR;
+  const mode_t modo =
+      ::stat(ruta.c_str(), &datos) == 0 ? (datos.st_mode & 07777) | S_IRUSR | S_IWUSR : ModoNuevo();
 
   bool correcto = ::fchmod(fd, modo) == 0 && EscribeTodo(fd, bytes) && ::fsync(fd) == 0;
   correcto = (::close(fd) == 0) && correcto;
@@ -147,6 +208,11 @@ bool EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
   }
   SincronizaCarpeta(carpeta);
   return true;
+}
+
+bool EscribeArchivoAtomicoTrasEnlace(const std::string& ruta, std::string_view bytes) {
+  const std::string destino = DestinoDeEnlaces(ruta);
+  return !destino.empty() && EscribeArchivoAtomico(destino, bytes);
 }
 
 std::string ArchivoDelTemporal(std::string_view nombre) {

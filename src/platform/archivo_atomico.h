@@ -33,6 +33,12 @@ LecturaArchivo LeeArchivoRegular(const std::string& ruta, std::string& contenido
 // Replaces (or creates) the file with exactly these bytes. On failure the
 // temporary file is removed, the old file is untouched, and false is returned.
 bool EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes);
+// As EscribeArchivoAtomico, for a file that the user may keep elsewhere
+// behind a symbolic link of their own: the link stays, and the file it leads
+// to is replaced, in that file's own folder. False, writing nothing, when a
+// link is not the user's, the links go round or lead nowhere, or lead to
+// something other than a regular file.
+bool EscribeArchivoAtomicoTrasEnlace(const std::string& ruta, std::string_view bytes);
 // The temporary file is the file's name followed by ".tmp" and six letters
 // or digits. A program killed between writing and renaming leaves it
 // behind: given a file name, this is the name of the file it was meant to

@@ -27,12 +27,13 @@ std::string Tanteo3(int valor) {
   return texto;
 }
 
-// The whole file; false when it exists but cannot be read, or is no regular
-// file. A missing file is an empty history and sets `falta`.
+// The whole file; false when it exists but cannot be read, is no regular
+// file or is too large to be a history. A missing file is an empty history
+// and sets `falta`.
 bool LeeArchivo(const std::string& ruta, std::string& contenido, bool& falta) {
-  const LecturaArchivo lectura = LeeArchivoRegular(ruta, contenido);
+  const LecturaArchivo lectura = LeeArchivoRegular(ruta, contenido, LargoMaximoHistorico);
   falta = lectura.error == ENOENT;
-  return lectura.error == 0 || falta;
+  return (lectura.error == 0 && !lectura.excesivo) || falta;
 }
 
 // Lower case of a single-byte Windows-1252 letter.

@@ -4,6 +4,7 @@
 // Records stay in the file's single-byte text; the readers below turn their
 // fields into UTF-8 for the windows.
 
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -15,6 +16,9 @@ namespace quirvano {
 
 constexpr const char* ArchivoHistorico = "QUIRV34.HIS";
 constexpr int LargoResultadoPartida = 63;
+// Some 66,000 matches, more than anyone keeps: a larger file is no history
+// (a damaged or misnamed file), never read into memory nor replaced.
+constexpr std::size_t LargoMaximoHistorico = 4u << 20;
 // The score of a seat that had no player.
 constexpr int SinJugador = -99;
 
@@ -27,14 +31,15 @@ std::string ComponeResultadoPartida(const Juego& juego, const std::tm& momento);
 
 // Appends the record of the finished match, stamped with the local time.
 // A torn record left at the end by an earlier failed write is cut off first,
-// so every record keeps its place. A failed write leaves the history as it
-// was and tells the user.
+// so every record keeps its place. A history that cannot be read (or is too
+// large to be one) or a failed write leaves the file as it was and tells the
+// user.
 bool AnadeResultadoPartida(Juego& juego);
 
 // Every whole record of the file, in file order; a trailing fragment shorter
 // than a record is left out. ErrorFichero is 0 after a good read and the
-// error number (53 missing, 75 unreadable) when the file cannot be read,
-// which reads as an empty history.
+// error number (53 missing, 75 unreadable or too large) when the file cannot
+// be read, which reads as an empty history.
 std::vector<std::string> LeeHistorico(Juego& juego);
 
 // The records newest first: ascending order of the whole record text without

@@ -32,23 +32,15 @@ constexpr uint32_t Blanco = 0xFFFFFF, Gris = 0x808080, GrisClaro = 0xEAEAEA;
 
 // The type column of a file chooser. The system's file types take the
 // game's saved games (*.man) for manual pages, a type they have no Spanish
-// name for; in the data folder those files are the saved games.
+// name for; to the player every such file is a saved game, wherever it is
+// and whatever its name.
 class TiposDeArchivo : public QFileIconProvider {
  public:
-  explicit TiposDeArchivo(const std::string& carpetaDatos)
-      : carpetaDatos_(carpetaDatos.empty() ? QString()
-                                           : QFileInfo(QString::fromStdString(carpetaDatos)).canonicalFilePath()) {}
-
   QString type(const QFileInfo& info) const override {
-    if (info.isFile() && !carpetaDatos_.isEmpty() &&
-        QFileInfo(info.absolutePath()).canonicalFilePath() == carpetaDatos_ &&
-        !NombreJuegoGuardado(info.fileName().toStdString()).empty())
+    if (info.isFile() && !NombreJuegoGuardado(info.fileName().toStdString()).empty())
       return QStringLiteral("Juego guardado");
     return QFileIconProvider::type(info);
   }
-
- private:
-  QString carpetaDatos_;
 };
 
 // While it lives, the file chooser that the print dialog opens from its
@@ -57,9 +49,7 @@ class TiposDeArchivo : public QFileIconProvider {
 // polished for showing, before it has read its folder.
 class TiposEnElSelector : public QObject {
  public:
-  explicit TiposEnElSelector(const std::string& carpetaDatos) : tipos_(carpetaDatos) {
-    QCoreApplication::instance()->installEventFilter(this);
-  }
+  TiposEnElSelector() { QCoreApplication::instance()->installEventFilter(this); }
   ~TiposEnElSelector() override { QCoreApplication::instance()->removeEventFilter(this); }
 
  protected:
@@ -151,7 +141,7 @@ void VentanaEstadisticas::Imprime() {
   // the game's data folder.
   if (QPrinterInfo::availablePrinterNames().isEmpty() && !juego_.RutaDatos.empty())
     impresora.setOutputFileName(QString::fromStdString(juego_.RutaDatos + ArchivoEstadisticasPdf));
-  const TiposEnElSelector tipos(juego_.RutaDatos);
+  const TiposEnElSelector tipos;
   QPrintDialog dialogo(&impresora, this);
   dialogo.setWindowTitle(QStringLiteral("Imprimir las estadísticas"));
   if (dialogo.exec() != QDialog::Accepted) return;

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "juego.h"
 #include "platform/archivo_atomico.h"
@@ -71,6 +72,15 @@ Lectura LeeArchivo(const std::string& ruta, const std::string& carpeta, std::str
 
 // The data folder must have been chosen before any state file is touched.
 bool HayCarpetaDatos(const Juego& juego) { return !juego.RutaDatos.empty(); }
+
+// A user may keep the settings file in a folder of their own behind a link
+// in the data folder: its writes go through that link, which stays. Every
+// other state file is the game's own and is replaced where it stands.
+bool EscribeEstado(const Juego& juego, const std::string& nombre, std::string_view bytes) {
+  const std::string ruta = juego.RutaDatos + nombre;
+  return nombre == ArchivoConfiguracion ? EscribeArchivoAtomicoTrasEnlace(ruta, bytes)
+                                        : EscribeArchivoAtomico(ruta, bytes);
+}
 
 std::string TextoErrorCarga(const Juego& juego, int numero) {
   switch (numero) {
@@ -136,7 +146,9 @@ bool EscribeConfiguracion(Juego& juego) {
 int EscribeConfiguracionInicial(Juego& juego) {
   if (EscribeConfiguracion(juego)) return 0;
   juego.EscrituraConfiguracionAvisada = true;
-  return NumeroError(errno, CarpetaExiste(juego.RutaDatos));
+  // A write creates a missing file, so one that finds no path lacks more
+  // than the file: its folder, or the file that the user's link leads to.
+  return NumeroError(errno, false);
 }
 
 bool EsLetraONumero(char32_t c) {
@@ -172,9 +184,11 @@ std::string GuardaAparte(const Juego& juego, Guarda guarda) {
 }
 
 // A copy of the bytes read, while the file itself stays in place until the
-// good settings replace it.
-int CopiaAparte(const std::string& ruta, const std::string& bytes) {
-  const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+// good settings replace it. The copy is as private as the file, which may
+// hold names and network addresses: it takes the file's permissions, and is
+// made readable by its owner alone until it has them.
+int CopiaAparte(const std::string& ruta, const std::string& bytes, mode_t modo) {
+  const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (fd < 0) return errno;
   std::size_t escritos = 0;
   while (escritos < bytes.size()) {
@@ -183,7 +197,7 @@ int CopiaAparte(const std::string& ruta, const std::string& bytes) {
     if (r <= 0) break;
     escritos += static_cast<std::size_t>(r);
   }
-  const bool completo = escritos == bytes.size() && ::fsync(fd) == 0;
+  const bool completo = escritos == bytes.size() && ::fchmod(fd, modo) == 0 && ::fsync(fd) == 0;
   if (::close(fd) == 0 && completo) return 0;
   ::unlink(ruta.c_str());
   return EIO;
@@ -239,8 +253,12 @@ void LeeConfiguracionDannada(Juego& juego, const std::string& bytes, bool comple
   std::string linea1;
   const bool ajustes = PrimeraLinea(bytes, linea1) && LeeAjustesSituacion(juego, linea1);
   juego.ErrorFichero = ErrorAcceso;
+  struct stat datos {};
+  const mode_t modo = ::stat((juego.RutaDatos + ArchivoConfiguracion).c_str(), &datos) == 0
+                          ? (datos.st_mode & 0777) | S_IRUSR | S_IWUSR
+                          : S_IRUSR | S_IWUSR;
   const std::string aparte =
-      completo ? GuardaAparte(juego, [&bytes](const std::string& ruta) { return CopiaAparte(ruta, bytes); })
+      completo ? GuardaAparte(juego, [&](const std::string& ruta) { return CopiaAparte(ruta, bytes, modo); })
                : GuardaAparte(juego, [&juego](const std::string& ruta) { return MueveAparte(juego, ruta); });
   const int errorEscritura = EscribeTrasApartar(juego, aparte);
 
@@ -289,6 +307,23 @@ void AvisaNoEsConfiguracion(Juego& juego, bool carpeta) {
                            carpeta ? 4 : 5, 1, 0);
 }
 
+// Every saved game of the data folder, by name and file: the regular files
+// "*.man", in any case of the extension, whatever their name, since a game
+// may come from elsewhere under a name the game would not give it.
+std::vector<std::pair<std::string, std::string>> ArchivosJuegosGuardados(const Juego& juego) {
+  std::vector<std::pair<std::string, std::string>> juegos;
+  if (!HayCarpetaDatos(juego)) return juegos;
+  std::error_code error;
+  for (fs::directory_iterator it(juego.RutaDatos, error), fin; !error && it != fin; it.increment(error)) {
+    std::error_code tipo;
+    if (!it->is_regular_file(tipo)) continue;
+    std::string archivo = it->path().filename().string();
+    std::string nombre = NombreJuegoGuardado(archivo);
+    if (!nombre.empty()) juegos.emplace_back(std::move(nombre), std::move(archivo));
+  }
+  return juegos;
+}
+
 std::string FormaLineas(const LineasSituacion& s) {
   std::string texto;
   for (const std::string* linea : {&s.LineaSituacion, &s.LineaAnotaciones, &s.LineaJugadas}) {
@@ -305,7 +340,7 @@ void PonDireccionesIP(const Juego& juego, const std::string& nombre, const std::
   for (const int j : jugadores)
     if (!PonDireccionIPLinea1(lineas.LineaSituacion, j, juego.cfg.DireccionIP[static_cast<std::size_t>(j)]))
       return;
-  EscribeArchivoAtomico(juego.RutaDatos + nombre, FormaLineas(lineas));
+  EscribeEstado(juego, nombre, FormaLineas(lineas));
 }
 
 }  // namespace
@@ -336,7 +371,7 @@ bool GuardaSituacion(Juego& juego, const std::string& nombre) {
     return false;
   }
   CodificaSituacion(juego);
-  return EscribeArchivoAtomico(juego.RutaDatos + nombre, FormaArchivoEstado(juego));
+  return EscribeEstado(juego, nombre, FormaArchivoEstado(juego));
 }
 
 void CargaSituacion(Juego& juego, const std::string& nombre) {
@@ -451,23 +486,24 @@ std::string NombreJuegoGuardado(const std::string& archivo) {
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (extension != ExtensionJuegoGuardado) return {};
-  const std::string nombre = archivo.substr(0, archivo.size() - 4);
-  std::string motivo;
-  return NombreJuegoValido(nombre, motivo) ? nombre : std::string();
+  return archivo.substr(0, archivo.size() - 4);
 }
 
 std::vector<std::string> JuegosGuardados(const Juego& juego) {
   std::vector<std::string> nombres;
-  if (!HayCarpetaDatos(juego)) return nombres;
-  std::error_code error;
-  for (fs::directory_iterator it(juego.RutaDatos, error), fin; !error && it != fin; it.increment(error)) {
-    std::error_code tipo;
-    if (!it->is_regular_file(tipo)) continue;
-    const std::string nombre = NombreJuegoGuardado(it->path().filename().string());
-    if (!nombre.empty()) nombres.push_back(nombre);
-  }
+  for (const auto& [nombre, archivo] : ArchivosJuegosGuardados(juego)) nombres.push_back(nombre);
   std::sort(nombres.begin(), nombres.end());
   return nombres;
+}
+
+std::string ArchivoJuegoGuardado(const Juego& juego, const std::string& nombre) {
+  std::string hallado;
+  for (const auto& [suyo, archivo] : ArchivosJuegosGuardados(juego)) {
+    if (suyo != nombre) continue;
+    if (archivo == nombre + ExtensionJuegoGuardado) return archivo;
+    if (hallado.empty()) hallado = archivo;
+  }
+  return hallado;
 }
 
 void GuardaTurno(Juego& juego) {

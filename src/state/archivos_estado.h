@@ -67,12 +67,16 @@ bool BorraArchivoEstado(const Juego& juego, const std::string& nombre);
 // A saved game's name never leaves the data folder: letters, digits, blanks,
 // "-", "_" and "." only, no "..". False with a Spanish reason otherwise.
 bool NombreJuegoValido(const std::string& nombre, std::string& error);
-// The saved game a file of the data folder holds ("x.man" in any case of its
-// extension, "x" a valid name), or empty when the file is not one.
+// The name of the saved game a file holds ("x" for "x.man" in any case of
+// its extension, whatever "x" is), or empty when the file is not one.
 std::string NombreJuegoGuardado(const std::string& archivo);
-// The saved games of the data folder (files "*.man" in any case), without
-// their extension, sorted.
+// The saved games of the data folder (regular files "*.man" in any case),
+// without their extension, sorted.
 std::vector<std::string> JuegosGuardados(const Juego& juego);
+// The file of the data folder that holds the saved game `nombre` ("x.man"
+// before "x.MAN"), or empty when the folder holds none. The name is only
+// ever matched against the folder's own files, so no name reaches beyond it.
+std::string ArchivoJuegoGuardado(const Juego& juego, const std::string& nombre);
 
 // The pending match is written at every turn of a local match, so that a
 // hand survives a crash or a killed program; in network play the network

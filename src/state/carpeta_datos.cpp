@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "platform/archivo_atomico.h"
+#include "records/historial.h"
 
 namespace quirvano {
 
@@ -44,11 +45,15 @@ void CompruebaEscritura(Juego& juego) {
   const int configuracion = AbreArchivoRegular(juego.RutaDatos + "QUIRV34.INI");
   if (configuracion >= 0) ::close(configuracion);
   if (configuracion >= 0 || errno != ENOENT) return;
-  for (const char* nombre : {"QUIRV34.INI", "QUIRV34.HIS"}) {
-    std::string bytes;
-    if (LeeArchivoRegular(anterior + nombre, bytes).error == 0)
-      EscribeArchivoAtomico(juego.RutaDatos + nombre, bytes);
-  }
+  std::string ajustes;
+  if (LeeArchivoRegular(anterior + "QUIRV34.INI", ajustes).error == 0)
+    EscribeArchivoAtomico(juego.RutaDatos + "QUIRV34.INI", ajustes);
+  // A history too large to be one is no history to take along.
+  std::string historico;
+  const LecturaArchivo lectura =
+      LeeArchivoRegular(anterior + ArchivoHistorico, historico, LargoMaximoHistorico);
+  if (lectura.error == 0 && !lectura.excesivo)
+    EscribeArchivoAtomico(juego.RutaDatos + ArchivoHistorico, historico);
 }
 
 }  // namespace quirvano

@@ -5,8 +5,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
 
 #include "engine/sonidos_cursores.h"
 #include "platform/panel_imagen.h"
@@ -22,8 +20,6 @@
 namespace quirvano {
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int Ancho = 400, Alto = 340;
 constexpr int LadoBoton = 48, FilaCaras = 49;
@@ -53,24 +49,6 @@ void PreparaEtiqueta(QLabel* etiqueta, const QFont& fuente, uint32_t color) {
   QPalette paleta = etiqueta->palette();
   paleta.setColor(QPalette::WindowText, QColor(ColorBgr(color)));
   etiqueta->setPalette(paleta);
-}
-
-// The list shows the saved games whatever the case of their extension, so a
-// name stands for the file the folder holds: "x.MAN" is loaded, overwritten
-// and deleted as itself, never doubled by a new "x.man".
-std::string Archivo(const Juego& juego, const std::string& nombre) {
-  const std::string exacto = nombre + ExtensionJuegoGuardado;
-  if (ArchivoLegible(juego, exacto)) return exacto;
-  const auto igualSinCaso = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
-  std::error_code error;
-  for (fs::directory_iterator it(juego.RutaDatos, error), fin; !error && it != fin; it.increment(error)) {
-    const std::string archivo = it->path().filename().string();
-    if (archivo.size() == exacto.size() && archivo.compare(0, nombre.size(), nombre) == 0 &&
-        std::equal(exacto.begin() + static_cast<std::ptrdiff_t>(nombre.size()), exacto.end(),
-                   archivo.begin() + static_cast<std::ptrdiff_t>(nombre.size()), igualSinCaso))
-      return archivo;
-  }
-  return exacto;
 }
 
 }  // namespace
@@ -179,10 +157,10 @@ void VentanaCargua::CambiaNombre() {
     Habilita(Guardar, !nombre_.empty());
     return;
   }
-  std::string motivo;
-  const bool existe = !nombre_.empty() && NombreJuegoValido(nombre_, motivo) &&
-                      ArchivoLegible(juego_, Archivo(juego_, nombre_));
-  Habilita(modo_ == CarguaCargar ? Cargar : Borrar, existe);
+  // Any saved game of the folder can be loaded or deleted by its name, the
+  // names the game would not give included.
+  const std::string archivo = ArchivoJuegoGuardado(juego_, nombre_);
+  Habilita(modo_ == CarguaCargar ? Cargar : Borrar, !archivo.empty() && ArchivoLegible(juego_, archivo));
 }
 
 void VentanaCargua::Pulsa(Boton boton) {
@@ -203,12 +181,12 @@ void VentanaCargua::Avisa(const std::string& titulo, const std::string& texto) {
 }
 
 void VentanaCargua::Carga() {
-  std::string motivo;
-  if (nombre_.empty() || !NombreJuegoValido(nombre_, motivo)) return;
+  const std::string archivo = ArchivoJuegoGuardado(juego_, nombre_);
+  if (archivo.empty()) return;
   // The game being replaced is kept, so that it can be restored; a copy that
   // could not be written must not leave an older one to be restored instead.
   if (!GuardaSituacion(juego_, ArchivoPrevioCarga)) BorraArchivoEstado(juego_, ArchivoPrevioCarga);
-  CargaSituacion(juego_, Archivo(juego_, nombre_));
+  CargaSituacion(juego_, archivo);
   if (juego_.ResultadoArchivo) accept();
 }
 
@@ -218,13 +196,17 @@ void VentanaCargua::GuardaMano() {
     Avisa("Nombre no válido", motivo);
     return;
   }
-  if (ArchivoLegible(juego_, Archivo(juego_, nombre_)) && !aviso_) {
+  // A game already saved under the name is overwritten as the file it is,
+  // whatever the case of its extension, never doubled by a new "x.man".
+  std::string archivo = ArchivoJuegoGuardado(juego_, nombre_);
+  if (!archivo.empty() && ArchivoLegible(juego_, archivo) && !aviso_) {
     mensaje_->setText(QString::fromUtf8(AvisoExiste));
     aviso_ = true;
     juego_.ResultadoArchivo = Cierto;
     return;
   }
-  if (!GuardaSituacion(juego_, Archivo(juego_, nombre_))) {
+  if (archivo.empty()) archivo = nombre_ + ExtensionJuegoGuardado;
+  if (!GuardaSituacion(juego_, archivo)) {
     Avisa("Guardar el juego actual",
           "No se ha podido guardar el juego " + nombre_ + ". El juego no está guardado.");
     return;
@@ -234,9 +216,8 @@ void VentanaCargua::GuardaMano() {
 }
 
 void VentanaCargua::Borra() {
-  std::string motivo;
-  if (nombre_.empty() || !NombreJuegoValido(nombre_, motivo)) return;
-  if (!BorraArchivoEstado(juego_, Archivo(juego_, nombre_))) return;
+  const std::string archivo = ArchivoJuegoGuardado(juego_, nombre_);
+  if (archivo.empty() || !BorraArchivoEstado(juego_, archivo)) return;
   RellenaLista();
   texto_->clear();
 }

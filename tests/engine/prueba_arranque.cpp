@@ -201,6 +201,20 @@ TEST_F(Arranque, CarpetaSinPermisoPasaALaDelUsuarioYCopiaLosArchivos) {
   EXPECT_FALSE(fs::exists(juego.RutaDatos + "QUIRV34.HIS"));
 }
 
+// A file far larger than any history is no history to take along: the new
+// folder starts without one, and the file stays as it was.
+TEST_F(Arranque, UnHistoricoEnormeNoSeLlevaALaCarpetaDelUsuario) {
+  std::ofstream(carpeta / "programa" / "QUIRV34.INI") << "ini";
+  std::ofstream(carpeta / "programa" / "QUIRV34.HIS") << "his";
+  fs::resize_file(carpeta / "programa" / "QUIRV34.HIS", 64u << 20);
+  fs::create_directory(carpeta / "programa" / "ZKTW.WRK");
+  ASSERT_TRUE(Main(juego));
+  EXPECT_EQ(juego.RutaDatos, juego.CarpetaWindows + "Temp/Qvb/");
+  EXPECT_TRUE(fs::exists(juego.RutaDatos + "QUIRV34.INI"));
+  EXPECT_FALSE(fs::exists(juego.RutaDatos + "QUIRV34.HIS"));
+  EXPECT_EQ(fs::file_size(carpeta / "programa" / "QUIRV34.HIS"), 64u << 20);
+}
+
 }  // namespace
 }  // namespace quirvano
 

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -133,6 +136,37 @@ TEST_F(ArchivoAtomico, UnArchivoNuevoSigueLaMascaraDelUsuario) {
   ::umask(anterior);
   EXPECT_EQ(fs::status(ruta).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+}
+
+// The read calls this thread has made so far, as the kernel counts them;
+// each count takes the same one read.
+long LecturasDelHilo() {
+  char texto[1024];
+  const int fd = ::open("/proc/thread-self/io", O_RDONLY | O_CLOEXEC);
+  const ssize_t n = fd < 0 ? -1 : ::read(fd, texto, sizeof texto - 1);
+  if (fd >= 0) ::close(fd);
+  if (n <= 0) return -1;
+  texto[n] = '\0';
+  const char* campo = std::strstr(texto, "syscr:");
+  return campo == nullptr ? -1 : std::strtol(campo + 6, nullptr, 10);
+}
+
+// The settings file is replaced at every turn: its own mode is kept, and the
+// user's mask, which only a new file takes, is not read for it. Nothing else
+// in a write reads a file.
+TEST_F(ArchivoAtomico, LaMascaraSoloSeLeeParaUnArchivoNuevo) {
+  const long cuenta = LecturasDelHilo();
+  ASSERT_GE(cuenta, 0) << "sin cuenta de lecturas del hilo";
+  const long propias = LecturasDelHilo() - cuenta;
+  const fs::path ruta = carpeta / "QUIRV34.INI";
+  const auto lecturasAlEscribir = [&](const char* texto) {
+    const long antes = LecturasDelHilo();
+    EXPECT_TRUE(EscribeArchivoAtomico(ruta.string(), texto));
+    return LecturasDelHilo() - antes - propias;
+  };
+  EXPECT_GT(lecturasAlEscribir("nuevo"), 0) << "a new file reads the mask";
+  for (const char* texto : {"turno 1", "turno 2", "turno 3"}) EXPECT_EQ(lecturasAlEscribir(texto), 0);
+  EXPECT_EQ(Lee(ruta), "turno 3");
 }
 
 // A FIFO nobody writes into, where the history is read: the reading does not

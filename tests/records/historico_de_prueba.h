@@ -46,6 +46,25 @@ inline void EscribeArchivo(const std::filesystem::path& ruta, const std::string&
   archivo << bytes;
 }
 
+// A history far larger than any real one: the records above, then zero bytes
+// up to 64 MB, as a damaged file holds them; sparse, so it costs no disk.
+inline void HistoricoEnorme(const std::filesystem::path& ruta) {
+  EscribeArchivo(ruta, HistoricoDePrueba());
+  std::filesystem::resize_file(ruta, 64u << 20);
+}
+
+// The resident memory of this process in MB ("VmRSS:"), or its peak since
+// EmpiezaPico() ("VmHWM:").
+inline double MegasDelProceso(const std::string& campo) {
+  std::ifstream estado("/proc/self/status");
+  std::string linea;
+  double kb = 0;
+  while (std::getline(estado, linea))
+    if (linea.rfind(campo, 0) == 0) kb = std::stod(linea.substr(campo.size()));
+  return kb / 1024;
+}
+inline void EmpiezaPico() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
 inline std::string LeeArchivo(const std::filesystem::path& ruta) {
   std::ifstream archivo(ruta, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(archivo), {});

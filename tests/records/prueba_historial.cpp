@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -126,6 +128,47 @@ TEST_F(Historial, UnHistoricoIlegibleNoSeSustituye) {
     EXPECT_EQ(std::filesystem::symlink_status(ruta).type(), std::filesystem::file_type::fifo);
     ASSERT_EQ(ui.mensajes.size(), 2u);
     EXPECT_EQ(ui.mensajes[1].texto, "No se ha podido actualizar el Histórico de partidas.");
+  }
+  std::filesystem::remove_all(carpeta);
+}
+
+// A file far larger than any history, such as a damaged or misnamed one, is
+// a history that cannot be read: the match's end says so and leaves it as it
+// is, without taking it into memory. A file of the largest size a history may
+// have is still read.
+TEST_F(Historial, UnHistoricoEnormeNoSeLeeNiSeSustituye) {
+  const auto carpeta = CarpetaNueva("historial_enorme");
+  juego.RutaDatos = carpeta.string() + "/";
+  const auto ruta = carpeta / ArchivoHistorico;
+  HistoricoEnorme(ruta);
+  struct stat antes {};
+  ASSERT_EQ(::stat(ruta.c_str(), &antes), 0);
+
+  const double memoria = MegasDelProceso("VmRSS:");
+  EmpiezaPico();
+  EXPECT_TRUE(LeeHistorico(juego).empty());
+  EXPECT_EQ(juego.ErrorFichero, 75);
+  EXPECT_FALSE(AnadeResultadoPartida(juego));
+  const double pico = MegasDelProceso("VmHWM:") - memoria;
+  EXPECT_LT(pico, 16.0) << "MB";
+  ASSERT_EQ(ui.mensajes.size(), 1u);
+  EXPECT_EQ(ui.mensajes[0].titulo, "Histórico de partidas jugadas");
+  EXPECT_EQ(ui.mensajes[0].texto, "No se ha podido actualizar el Histórico de partidas.");
+  struct stat despues {};
+  ASSERT_EQ(::stat(ruta.c_str(), &despues), 0);
+  EXPECT_EQ(despues.st_ino, antes.st_ino) << "the file was replaced";
+  EXPECT_EQ(despues.st_size, antes.st_size);
+  std::string principio(4 * LargoResultadoPartida, '\0');
+  std::ifstream(ruta, std::ios::binary).read(principio.data(), static_cast<std::streamsize>(principio.size()));
+  EXPECT_EQ(principio, HistoricoDePrueba());
+
+  // At the bound the file is a history (of records of zero bytes past the
+  // real ones); one byte more, it is not.
+  for (const std::size_t largo : {LargoMaximoHistorico, LargoMaximoHistorico + 1}) {
+    std::filesystem::resize_file(ruta, largo);
+    const bool legible = largo == LargoMaximoHistorico;
+    EXPECT_EQ(LeeHistorico(juego).size(), legible ? largo / LargoResultadoPartida : 0u) << largo;
+    EXPECT_EQ(juego.ErrorFichero, legible ? 0 : 75) << largo;
   }
   std::filesystem::remove_all(carpeta);
 }

@@ -11,6 +11,7 @@
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMap>
 #include <QPrintDialog>
@@ -252,14 +253,23 @@ QSet<QString> PalabrasDelDialogo(QPrintDialog& dialogo) {
 
 // The texts of the type and date columns of the file chooser that the "..."
 // button beside the output file opens, by file name, once its folder of
-// `entradas` entries has been read.
-QMap<QString, QStringList> TextosDelSelector(QPrintDialog& dialogo, int entradas) {
+// `entradas` entries has been read; first the player goes into the folder
+// `entra` of it, when given, typing its name.
+QMap<QString, QStringList> TextosDelSelector(QPrintDialog& dialogo, int entradas, const QString& entra = {}) {
   QMap<QString, QStringList> textos;
   QTimer vigia;
   vigia.setInterval(5);
+  bool dentro = entra.isEmpty();
   QObject::connect(&vigia, &QTimer::timeout, [&] {
     auto* selector = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
     if (selector == nullptr) return;
+    if (!dentro) {
+      auto* nombre = selector->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      QTest::keyClicks(nombre, entra);
+      QTest::keyClick(nombre, Qt::Key_Return);
+      dentro = true;
+      return;
+    }
     auto* modelo = selector->findChild<QFileSystemModel*>();
     const QModelIndex carpeta = modelo->index(selector->directory().absolutePath());
     if (modelo->rowCount(carpeta) < entradas) return;
@@ -343,6 +353,25 @@ TEST_F(ImprimeEstadisticas, ElDialogoDeImprimirHablaEspanol) {
       for (const QString& palabra : texto.split(separador, Qt::SkipEmptyParts))
         EXPECT_FALSE(inglesSelector.contains(palabra)) << "en el selector de archivo: " << texto.toStdString();
     }
+}
+
+// Every "*.man" file the chooser shows is a saved game, whatever its name
+// and wherever it is: in the data folder a game downloaded a second time, in
+// a folder of it a game kept there.
+TEST_F(ImprimeEstadisticas, ElSelectorLlamaJuegoGuardadoATodoArchivoMan) {
+  CincoJugadas();
+  VentanaEstadisticas v(juego, nullptr);
+  v.show();
+  std::filesystem::create_directory(carpeta / "partidas");
+  ASSERT_TRUE(GuardaSituacion(juego, "copia(1).man"));
+  ASSERT_TRUE(GuardaSituacion(juego, "partidas/vieja.man"));
+  QMap<QString, QStringList> datos, partidas;
+  ASSERT_TRUE(PulsaYContesta(v, 'p', false, [&](QPrintDialog& d) {
+    datos = TextosDelSelector(d, 2);
+    partidas = TextosDelSelector(d, 1, QStringLiteral("partidas"));
+  }));
+  EXPECT_EQ(datos.value(QStringLiteral("copia(1).man")).value(0), QStringLiteral("Juego guardado"));
+  EXPECT_EQ(partidas.value(QStringLiteral("vieja.man")).value(0), QStringLiteral("Juego guardado"));
 }
 
 TEST_F(ImprimeEstadisticas, CancelarOtraTeclaOSinInformeNoImprimen) {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QTest>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -196,6 +197,36 @@ TEST_F(VentanaHistorico_, SinFicheroLaPaginaVaciaYSinResumenes) {
   EXPECT_FALSE(v.Pic_BotHisTt->isHidden());
   // Heading and ruling only: the first record's place holds no blue ink.
   EXPECT_EQ(Pixel(v, 15, 100), 0xFF0000u);
+  for (int y = 21; y < 50; ++y)
+    for (int x = 20; x < 290; ++x) ASSERT_NE(Pixel(v, x, y), 0x0000FFu) << x << "," << y;
+}
+
+// A file far larger than any history opens the window as promptly as no
+// file, on the same empty page, and is never taken into memory.
+TEST_F(VentanaHistorico_, UnHistoricoEnormeDaLaPaginaVaciaEnseguida) {
+  {
+    // What the window costs once, its fonts and pictures, is not the history's.
+    VentanaHistorico sinFichero(juego, nullptr);
+    sinFichero.show();
+  }
+  HistoricoEnorme(carpeta / ArchivoHistorico);
+  const double memoria = MegasDelProceso("VmRSS:");
+  EmpiezaPico();
+  const auto inicio = std::chrono::steady_clock::now();
+  VentanaHistorico v(juego, nullptr);
+  v.show();
+  const std::chrono::duration<double> tiempo = std::chrono::steady_clock::now() - inicio;
+  const double pico = MegasDelProceso("VmHWM:") - memoria;
+  std::printf("Histórico de 64 MB: ventana abierta en %.3f s, pico de memoria %.1f MB más\n",
+              tiempo.count(), pico);
+  EXPECT_LT(tiempo.count(), 2.0);
+  // The window reads the file five times; under the address sanitizer, whose
+  // allocator keeps freed memory aside for a while, each reading holds memory
+  // of its own, yet far less than one whole reading of the file.
+  EXPECT_LT(pico, 32.0) << "MB";
+  EXPECT_TRUE(v.Datos().empty());
+  EXPECT_EQ(juego.ErrorFichero, 75);
+  EXPECT_EQ(v.Pic_BotHisTt->cursor().shape(), Qt::ForbiddenCursor) << "no summaries";
   for (int y = 21; y < 50; ++y)
     for (int x = 20; x < 290; ++x) ASSERT_NE(Pixel(v, x, y), 0x0000FFu) << x << "," << y;
 }

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -619,6 +624,129 @@ TEST_F(ArchivosDeEstado, UnaPartidaDannadaSoloPierdeLaPartida) {
 
 namespace quirvano::prueba {
 namespace {
+
+namespace fs = std::filesystem;
+
+mode_t Permisos(const fs::path& ruta) {
+  struct stat datos {};
+  EXPECT_EQ(::lstat(ruta.c_str(), &datos), 0) << ruta;
+  return datos.st_mode & 07777;
+}
+
+// The copy kept aside of a damaged settings file, which may hold names and
+// network addresses, is as private as the file, whatever the user's mask;
+// its owner can always read and rewrite it.
+TEST_F(ArchivosDeEstado, LaCopiaApartadaTieneLosPermisosDelArchivo) {
+  const struct {
+    mode_t archivo, mascara, copia;
+  } casos[] = {
+      {0600, 022, 0600}, {0600, 002, 0600}, {0640, 002, 0640}, {0644, 077, 0644}, {0400, 022, 0600},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(std::to_string(caso.archivo) + " " + std::to_string(caso.mascara));
+    fs::remove(carpeta / "QUIRV34.INI.ilegible");
+    Escribe("QUIRV34.INI", bueno.substr(0, 500));
+    fs::permissions(carpeta / "QUIRV34.INI", static_cast<fs::perms>(caso.archivo));
+    InterfazGrabadora otraUi;
+    Juego otro{otraUi, reloj};
+    otro.RutaDatos = juego.RutaDatos;
+    const mode_t anterior = ::umask(caso.mascara);
+    CargaConfiguracion(otro);
+    ::umask(anterior);
+    ASSERT_EQ(LeeBytes("QUIRV34.INI.ilegible"), bueno.substr(0, 500));
+    EXPECT_EQ(Permisos(carpeta / "QUIRV34.INI.ilegible"), caso.copia);
+  }
+}
+
+// A settings file kept in another folder behind links in the data folder,
+// one relative and one absolute: every write goes to that file, in its own
+// folder, with its own permissions, and the links stay.
+TEST_F(ArchivosDeEstado, UnaConfiguracionEnlazadaSeEscribeEnSuDestino) {
+  const fs::path lejos = carpeta / "lejos";
+  fs::create_directory(lejos);
+  Escribe("lejos/ajustes.ini", bueno);
+  fs::permissions(lejos / "ajustes.ini", fs::perms::owner_read | fs::perms::owner_write);
+  fs::remove(carpeta / "QUIRV34.INI");
+  fs::create_symlink("lejos/enlace", carpeta / "QUIRV34.INI");
+  fs::create_symlink(lejos / "ajustes.ini", lejos / "enlace");
+
+  InterfazGrabadora otraUi;
+  Juego otro{otraUi, reloj};
+  otro.RutaDatos = juego.RutaDatos;
+  CargaConfiguracion(otro);
+  EXPECT_TRUE(otraUi.mensajes.empty());
+  ASSERT_TRUE(otro.partida.ManoEnCurso) << "the settings are read through the links";
+  otro.cfg.Velocidad = 71;
+  GuardaTurno(otro);
+  otro.cfg.DireccionIP[2] = "10.0.0.7";
+  GuardaDireccionesIP(otro, {2});
+
+  EXPECT_TRUE(otraUi.mensajes.empty());
+  EXPECT_EQ(fs::read_symlink(carpeta / "QUIRV34.INI"), "lejos/enlace");
+  EXPECT_EQ(fs::read_symlink(lejos / "enlace"), lejos / "ajustes.ini");
+  EXPECT_EQ(Permisos(lejos / "ajustes.ini"), 0600u);
+  InterfazGrabadora leidaUi;
+  Juego leida{leidaUi, reloj};
+  leida.RutaDatos = juego.RutaDatos;
+  CargaConfiguracion(leida);
+  EXPECT_EQ(leida.cfg.Velocidad, 71);
+  EXPECT_EQ(leida.cfg.DireccionIP[2], "10.0.0.7");
+  EXPECT_EQ(LeeBytes("lejos/ajustes.ini"), LeeBytes("QUIRV34.INI"));
+  // No temporary file is left behind, here or there.
+  for (const fs::path& donde : {carpeta, lejos})
+    for (const auto& entrada : fs::directory_iterator(donde))
+      EXPECT_EQ(entrada.path().filename().string().find(".tmp"), std::string::npos) << entrada.path();
+  std::set<std::string> alli;
+  for (const auto& entrada : fs::directory_iterator(lejos)) alli.insert(entrada.path().filename());
+  EXPECT_EQ(alli, (std::set<std::string>{"ajustes.ini", "enlace"}));
+}
+
+// Links that cannot be written through: one that leads nowhere, links that
+// go round, and, when the tests can give it to another user, a link that
+// someone else put there, which would otherwise let them have any file of
+// the user's overwritten. The write fails as any write of the settings does,
+// telling the player; nothing is created or replaced, and the links stay.
+TEST_F(ArchivosDeEstado, UnEnlaceQueNoLlevaASuyoNoSeSigue) {
+  const fs::path lejos = carpeta / "lejos";
+  fs::create_directory(lejos);
+  Escribe("lejos/ajustes.ini", bueno);
+  const struct {
+    const char* que;
+    std::vector<std::pair<fs::path, fs::path>> enlaces;  // link, where it leads
+    bool ajeno;
+    const char* aviso;
+  } casos[] = {
+      {"roto", {{"QUIRV34.INI", "lejos/no_existe.ini"}}, false,
+       "CID ERROR 76: No existe el fichero de inicialización QUIRV34.INI"},
+      {"en bucle", {{"QUIRV34.INI", "lejos/a"}, {"lejos/a", "b"}, {"lejos/b", "a"}}, false,
+       "el sistema ha dado el error 40"},
+      {"ajeno", {{"QUIRV34.INI", "lejos/ajustes.ini"}}, true, "no hay permiso para reemplazarlo"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    if (caso.ajeno && ::geteuid() != 0) continue;  // only root can give a link away
+    for (const auto& [enlace, destino] : caso.enlaces) {
+      fs::remove(carpeta / enlace);
+      fs::create_symlink(destino, carpeta / enlace);
+      if (caso.ajeno) {
+        ASSERT_EQ(::lchown((carpeta / enlace).c_str(), 65534, 65534), 0);
+      }
+    }
+    InterfazGrabadora otraUi;
+    Juego otro{otraUi, reloj};
+    otro.RutaDatos = juego.RutaDatos;
+    CargaConfiguracion(otro);
+    otro.cfg.Velocidad = 71;
+    EXPECT_FALSE(GuardaConfiguracion(otro));
+    ASSERT_FALSE(otraUi.mensajes.empty());
+    bool dicho = false;
+    for (const auto& mensaje : otraUi.mensajes) dicho |= mensaje.texto.find(caso.aviso) != std::string::npos;
+    EXPECT_TRUE(dicho) << otraUi.mensajes.back().texto;
+    for (const auto& [enlace, destino] : caso.enlaces) EXPECT_EQ(fs::read_symlink(carpeta / enlace), destino);
+    EXPECT_FALSE(fs::exists(lejos / "no_existe.ini"));
+    EXPECT_EQ(LeeBytes("lejos/ajustes.ini"), bueno);
+  }
+}
 
 // The exit between two hands keeps the result of the hand just ended.
 TEST_F(SituacionDePartidas, EntreDosManosSeConservaElResultado) {

@@ -363,6 +363,66 @@ TEST_F(VentanaCargua_, BorrarQuitaElJuegoYLaVentanaSigueAbierta) {
   EXPECT_FALSE(r.cargado);
 }
 
+// Games that came into the data folder under names the game would not give,
+// such as a browser's second download: listed, loaded and deleted as any
+// other, by a click or by their typed name. Only the folder's own regular
+// files are: a folder named as a game and a game in a folder of it are not.
+// A new game is still saved only under a name the game gives.
+TEST_F(VentanaCargua_, TodoJuegoDeLaCarpetaSeListaCargaYBorra) {
+  juego.cfg.NombreJugador[1] = "Bajada";
+  const std::string bajada = Linea1();
+  Guarda("Propia");
+  for (const char* copia : {"partida (1).man", "copia(1).MAN", "año #2.man"})
+    fs::copy_file(carpeta / "Propia.man", carpeta / copia);
+  fs::remove(carpeta / "Propia.man");
+  fs::create_directories(carpeta / "carpeta.man");
+  fs::create_directories(carpeta / "sub");
+  fs::copy_file(carpeta / "año #2.man", carpeta / "sub" / "dentro.man");
+  juego.cfg.NombreJugador[1] = "Actual";
+
+  const auto cargar = Abre(CarguaCargar, [&](VentanaCargua& v) {
+    QStringList nombres = Nombres(v);
+    nombres.sort();
+    EXPECT_EQ(nombres, QStringList({"año #2", "copia(1)", "partida (1)"}));
+    Clic(v, "partida (1)");
+    Pulsa(v, "Pic_Cargar");
+  });
+  EXPECT_TRUE(cargar.cargado);
+  EXPECT_FALSE(cargar.sigueAbierta);
+  EXPECT_EQ(Linea1(), bajada);
+
+  juego.cfg.NombreJugador[1] = "Actual";
+  const auto tecleada = Abre(CarguaCargar, [&](VentanaCargua& v) {
+    Escribe(v, QStringLiteral("copia(1)"));
+    QTest::keyClick(Nombre(v), Qt::Key_Return);
+  });
+  EXPECT_TRUE(tecleada.cargado);
+  EXPECT_EQ(Linea1(), bajada);
+
+  const auto borrar = Abre(CarguaBorrar, [&](VentanaCargua& v) {
+    Clic(v, "copia(1)");
+    Pulsa(v, "Pic_Borrar");
+    Escribe(v, QStringLiteral("partida (1)"));
+    Pulsa(v, "Pic_Borrar");
+    EXPECT_EQ(Nombres(v), QStringList({"año #2"}));
+  });
+  EXPECT_TRUE(borrar.sigueAbierta);
+  EXPECT_FALSE(fs::exists(carpeta / "copia(1).MAN"));
+  EXPECT_FALSE(fs::exists(carpeta / "partida (1).man"));
+  EXPECT_TRUE(fs::is_directory(carpeta / "carpeta.man"));
+  EXPECT_TRUE(fs::exists(carpeta / "sub" / "dentro.man"));
+
+  Cuadro cuadro;
+  const auto guardar = Abre(CarguaGuardar, [&](VentanaCargua& v) {
+    Clic(v, "año #2");
+    ContestaCuadro(cuadro);
+    Pulsa(v, "Pic_Guardar");
+  });
+  EXPECT_TRUE(guardar.sigueAbierta);
+  EXPECT_EQ(cuadro.titulo, "Nombre no válido");
+  EXPECT_EQ(Lee(carpeta / "año #2.man"), Lee(carpeta / "sub" / "dentro.man")) << "not overwritten";
+}
+
 TEST_F(VentanaCargua_, NombresQueSalenDeLaCarpetaSeRechazan) {
   // A saved game beside the data folder, which a name could reach.
   fs::create_directories(carpeta / "dentro");
