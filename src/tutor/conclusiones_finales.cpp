@@ -2,6 +2,7 @@
 // it (693), why the endgame search changed the choice (696), that no option
 // stands out (697, 698), and the sentence naming the tile to play (699).
 
+#include "engine/final_mano.h"
 #include "player/poseedor.h"
 #include "tutor/conclusiones_comunes.h"
 #include "tutor/escritores_conclusiones.h"
@@ -33,6 +34,10 @@ enum : int16_t {
   AhorcaTapado = 17,    // the double of the covered suit, by its holder
   DobleCara = 18,       // the double of the face-up suit, by its holder
   Resto = 19,       // 696: how the opening of the sentence ends
+  // Under "La pareja perdedora", where a hand's points go on its losers:
+  GanadosAnotanRivales = 20,  // 693, 215 = 2: the rivals take the closing's points
+  PerdidosSinPareja = 21,     // 693, 215 = 3: the points conceded, without naming who takes them
+  MotivoAnotanRivales = 22,   // 696, MotivoCalculo 9: the rivals take the hand's points
 };
 
 // Holders of a double, as the remarks on it tell them apart.
@@ -72,6 +77,12 @@ constexpr Redaccion Redacciones[] = {
     {693, AmbosGanados, 1, " Como parece que vas a ganar el cierre, optando por cerrar a {nombreCara} podrías conseguir más puntos que si lo haces a {nombreTapado}."},
     {693, AmbosPerdidos, 0, " Como parece que vas a perder este cierre y las posibilidades de perderlo son las mismas en ambos casos, optando por cerrar a {nombreCara} en vez de hacerlo a {nombreTapado} podrías rebajar la puntuación que se van a anotar los contrarios."},
     {693, AmbosPerdidos, 1, " Las posibilidades de perder este cierre parece que son las mismas en ambos casos, por tanto, si cierras a {nombreCara} en vez de hacerlo a {nombreTapado} podrías disminuir la suma de puntos que se anotarían los oponentes."},
+    // The same two arbitrations when the losers take the points: a won
+    // closing scores for the rivals, a lost one for one's own pair.
+    {693, GanadosAnotanRivales, 0, " Para que los contrarios sumen más puntos en este cierre que parece que vas a ganar, deberías cerrar a {nombreCara} en vez de hacerlo a {nombreTapado}."},
+    {693, GanadosAnotanRivales, 1, " Como parece que vas a ganar el cierre, optando por cerrar a {nombreCara} los contrarios podrían sumar más puntos que si lo haces a {nombreTapado}."},
+    {693, PerdidosSinPareja, 0, " Como parece que vas a perder este cierre y las posibilidades de perderlo son las mismas en ambos casos, optando por cerrar a {nombreCara} en vez de hacerlo a {nombreTapado} podrías rebajar la puntuación."},
+    {693, PerdidosSinPareja, 1, " Las posibilidades de perder este cierre parece que son las mismas en ambos casos, por tanto, si cierras a {nombreCara} en vez de hacerlo a {nombreTapado} podrías disminuir la suma de puntos."},
     {693, Postura, 0, " La opción más favorable sería jugar la postura que cierra a {nombreCara}."},
     {693, OtraPerdida, 0, " Mientras que la otra opción de cierre parece ser que la perderías, esta postura, a priori, te da más posibilidades de ganarlo."},
     {693, OtraPerdida, 1, " Parece que la otra posibilidad de cierre tiene perspectivas negativas, por contra, esta opción te da esperanzas de ganarlo."},
@@ -120,6 +131,10 @@ constexpr Redaccion Redacciones[] = {
     {696, Texto, 9, "La mejor opción podría ser jugar el {ficha}"},
     {696, 109, 0, " ya que, como parece que hay más de una opción con las mismas posibilidades de ganar, esta ficha podría hacerte sumar más puntos a favor al final de la mano."},
     {696, 109, 1, " porque con esa ficha podrías sumar más puntos en el cómputo final, ya que hay más de una opción con las mismas posibilidades de darte la victoria."},
+    // MotivoCalculo 9 when the losers take the points: a won hand scores for
+    // the rivals.
+    {696, MotivoAnotanRivales, 0, " ya que, como parece que hay más de una opción con las mismas posibilidades de ganar, esta ficha podría hacer que los contrarios sumaran más puntos al final de la mano."},
+    {696, MotivoAnotanRivales, 1, " porque con esa ficha los contrarios podrían sumar más puntos en el cómputo final, ya que hay más de una opción con las mismas posibilidades de darte la victoria."},
 
     // By Azar 0-32 / 33-65 / 66-99.
     {697, Texto, 0, "No hay ninguna opción que parezca netamente favorable."},
@@ -214,9 +229,9 @@ void EscribeLlaveDoble(const FraseConclusion& f) {
   } else if (arbitraje == 1) {
     Escribe(f, MejorPuntuacion, Tercios(f));
   } else if (arbitraje == 2) {
-    Escribe(f, AmbosGanados, Mitades(f));
+    Escribe(f, AnotaParejaPerdedora(juego) ? GanadosAnotanRivales : AmbosGanados, Mitades(f));
   } else if (arbitraje == 3) {
-    Escribe(f, AmbosPerdidos, Mitades(f));
+    Escribe(f, AnotaParejaPerdedora(juego) ? PerdidosSinPareja : AmbosPerdidos, Mitades(f));
   } else {
     ComparaPosturas(f);
   }
@@ -236,6 +251,10 @@ void EscribeLlaveDoble(const FraseConclusion& f) {
 
 void EscribeMotivoCalculo(const FraseConclusion& f) {
   const int motivo = f.juego.con.MotivoCalculo;
+  // The search weighs the hand's points whoever takes them; under "La pareja
+  // perdedora" a won hand gives them to the rivals, so no sentence may say
+  // that the person's pair adds them.
+  const bool perdedora = AnotaParejaPerdedora(f.juego);
   if (motivo <= 3) Escribe(f, Apertura, Tercios(f));
   switch (motivo) {
     case 1:
@@ -247,9 +266,12 @@ void EscribeMotivoCalculo(const FraseConclusion& f) {
       if (Escribe(f, Texto, 4)) Escribe(f, PiezaMotivo + 4, Tercios(f));
       break;
     case 9:
-      if (Escribe(f, Texto, 9)) Escribe(f, PiezaMotivo + 9, Mitades(f));
+      if (Escribe(f, Texto, 9)) Escribe(f, perdedora ? MotivoAnotanRivales : PiezaMotivo + 9, Mitades(f));
       break;
     case 2:
+      // Of its two wordings only the first names nobody.
+      Escribe(f, PiezaMotivo + 2, perdedora ? 0 : Mitades(f));
+      break;
     case 3:
     case 5:
     case 6:

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/fichas.h"
+#include "engine/final_mano.h"
 #include "player/poseedor.h"
 #include "tutor/escritores_opciones.h"
 
@@ -29,6 +30,7 @@ enum : int16_t {
   TeDoblas,        // 490 piece 5, by the face-up pip 0-2 / 3-4 / 5-6
   FaltaDoble,      // 490 piece 5, by the pip covered 0-2 / 3-4 / 5-6
   FaltaDobleDe,    // the same with the holder after it
+  SinSumar,        // 487 where the winners do not score, by the pip covered
 };
 
 constexpr Redaccion Redacciones[] = {
@@ -111,6 +113,13 @@ constexpr Redaccion Redacciones[] = {
     {487, Texto, 4, "Es mejor que juegues esta mixta para cerrar antes de doblarte, y así sumar más puntos."},
     {487, Texto, 5, "Cierra antes de doblarte para sumar más puntos, ya que ganas seguro esta mano."},
     {487, Texto, 6, "Vas a ganar la mano y debes cerrar antes de doblarte para sumar más puntos."},
+    // Under "La pareja perdedora" the winners score nothing: the same advice
+    // without the points it would add (the pips 1 and 3 never spoke of them).
+    {487, SinSumar, 0, "Cierra antes de doblarte."},
+    {487, SinSumar, 2, "Como vas a ganar esta mano, cierra con esta ficha antes de doblarte."},
+    {487, SinSumar, 4, "Es mejor que juegues esta mixta para cerrar antes de doblarte."},
+    {487, SinSumar, 5, "Cierra antes de doblarte."},
+    {487, SinSumar, 6, "Vas a ganar la mano y debes cerrar antes de doblarte."},
 
     // By Azar 0-14 / 15-29 / 30-44 / 45-59 / 60-74 / 75-89 / 90-99.
     {490, UltimaDelPalo, 0, "Tienes {elUltimo}{numeroCara}"},
@@ -249,6 +258,23 @@ void DobleDeCara(const FraseOpcion& f) {
   }
 }
 
+// The pips 0 to 4 say that doubling loses the points one's own pair would
+// add; under "La pareja perdedora" a won hand adds them to the rivals, so
+// these take the wordings of the pips 5 and 6, which only say that the
+// others get to shed points.
+void Escribe471(const FraseOpcion& f) {
+  int banda = f.PaloDeCara();
+  if (banda >= 0 && banda <= 4 && AnotaParejaPerdedora(f.juego)) banda = f.Azar() < 50 ? 5 : 6;
+  f.Escribe(Busca(471, Texto, banda));
+}
+
+void Escribe487(const FraseOpcion& f) {
+  const int16_t tapado = f.PaloTapado();
+  std::optional<std::string_view> texto;
+  if (AnotaParejaPerdedora(f.juego)) texto = Busca(487, SinSumar, tapado);
+  f.Escribe(texto ? texto : Busca(487, Texto, tapado));
+}
+
 void Escribe490(const FraseOpcion& f) {
   Juego& juego = f.juego;
   const int16_t cara = f.PaloDeCara();
@@ -283,8 +309,10 @@ bool EscribeDoblesYCierres(const FraseOpcion& f) {
     case 456:
     case 457:
     case 470:
-    case 471:
       f.Escribe(Busca(f.codigo, Texto, f.PaloDeCara()));
+      return true;
+    case 471:
+      Escribe471(f);
       return true;
     case 463:
       f.Escribe(Busca(463, Texto, Banda(f.Azar(), {25, 50, 75})), {{"jugador", f.Jugador(f.a1)}});
@@ -297,7 +325,7 @@ bool EscribeDoblesYCierres(const FraseOpcion& f) {
       EscribeCierre(f);
       return true;
     case 487:
-      f.Escribe(Busca(487, Texto, f.PaloTapado()));
+      Escribe487(f);
       return true;
     case 490:
       Escribe490(f);

@@ -1,8 +1,9 @@
-// When the endgame search has settled who wins the hand and the choice
-// changes only its points, the tutor says which pair the advised tile gives
-// more or fewer points ("... mayor número de tantos para vuestra pareja").
-// That pair is the one that then takes the hand's points, under either
-// "Pareja que se anota los puntos". Checked on real matches: the person
+// Every sentence of the tutor that says which pair adds the hand's points
+// names the pair that then takes them, under either "Pareja que se anota los
+// puntos": the settled results of the endgame search ("... mayor número de
+// tantos para vuestra pareja"), the won closing ("... y sumar 3 tantos"), the
+// double key's and the search's choices for more or fewer points, and the
+// remarks on closing before doubling. Checked on real matches: the person
 // plays the tile the tutor advises, the loop plays the hand to its end, and
 // the totals before and after are compared.
 
@@ -20,48 +21,88 @@
 namespace quirvano::prueba {
 namespace {
 
-// The sentences of 678 to 680 that may name a pair: the final sentences of
-// 678 and 680 when one's own pair wins and when the rivals do, of 679, and
-// 679's sentence on the final score when the person himself wins.
-const char* const Frases[] = {
-    "Tendrías que elegir el \\d/\\d, opción que supone mayor número de tantos para (vuestra pareja|la pareja contraria)\\.",
-    "Debes optar por el \\d/\\d, que podría suponer un menor número de tantos para (vuestra pareja|la pareja contraria)\\.",
-    "Debes elegir el \\d/\\d, que es la opción que puede suponer un mayor número de tantos para (vuestra pareja|la pareja contraria)\\.",
-    "Debes elegir el \\d/\\d, que es la opción que supone mayor número de tantos para (vuestra pareja|la pareja contraria)\\.",
-    "Deberías optar por el \\d/\\d, que puede suponer un menor número de tantos para (vuestra pareja|la pareja contraria)\\.",
-    "Vas a ganar esta mano, por tanto, según elijas una u otra de las \\w* posibles opciones podrás variar el tanteo final (que os anotaréis|de la mano)\\.",
+// What the hand's end must be for the sentence to speak of it: the settled
+// results hold whatever happens; the others foresee a hand won, or lost, by
+// the person's side, and say nothing of a hand that went the other way.
+enum class Premisa { Ninguna, Ganada, Perdida };
+
+// Each sentence with, in its first group, the words that name the pair that
+// adds the points; where they are missing, it names nobody.
+struct Frase {
+  const char* patron;
+  Premisa premisa;
+};
+
+const Frase Frases[] = {
+    // The settled results: the final sentences of 678 and 680 when one's own
+    // pair wins and when the rivals do, of 679, and 679's sentence on the
+    // final score when the person himself wins.
+    {"Tendrías que elegir el \\d/\\d, opción que supone mayor número de tantos para (vuestra pareja|la pareja contraria)\\.", Premisa::Ninguna},
+    {"Debes optar por el \\d/\\d, que podría suponer un menor número de tantos para (vuestra pareja|la pareja contraria)\\.", Premisa::Ninguna},
+    {"Debes elegir el \\d/\\d, que es la opción que puede suponer un mayor número de tantos para (vuestra pareja|la pareja contraria)\\.", Premisa::Ninguna},
+    {"Debes elegir el \\d/\\d, que es la opción que supone mayor número de tantos para (vuestra pareja|la pareja contraria)\\.", Premisa::Ninguna},
+    {"Deberías optar por el \\d/\\d, que puede suponer un menor número de tantos para (vuestra pareja|la pareja contraria)\\.", Premisa::Ninguna},
+    {"Vas a ganar esta mano, por tanto, según elijas una u otra de las \\w* posibles opciones podrás variar el tanteo final (?:de la mano|(que os anotaréis))\\.", Premisa::Ninguna},
+    // The closing the person's side can win, in all its wordings.
+    {"(sumar|sumando|los contrarios sumen) \\d+ tantos?", Premisa::Ganada},
+    // The search's choice for more points at equal chances, in its two bands.
+    {"esta ficha podría (hacerte sumar más puntos a favor|hacer que los contrarios sumaran más puntos) al final de la mano\\.", Premisa::Ganada},
+    {"con esa ficha (podrías sumar|los contrarios podrían sumar) más puntos en el cómputo final", Premisa::Ganada},
+    {"podría (?:(hacerte sumar más puntos), ya que|beneficiarte más en el cómputo de puntos)", Premisa::Ganada},
+    // The double key's closing that scores more when both are won, in its
+    // two bands, and the one that concedes less when both are lost.
+    {"(Para conseguir mejor puntuación|Para que los contrarios sumen más puntos) en este cierre que parece que vas a ganar", Premisa::Ganada},
+    {"(podrías conseguir|los contrarios podrían sumar) más puntos que si lo haces a", Premisa::Ganada},
+    {"podrías (?:rebajar la puntuación|disminuir la suma de puntos)( que se van a anotar los contrarios| que se anotarían los oponentes)?[.,]", Premisa::Perdida},
+    // Closing before doubling, and doubling instead of closing.
+    {"antes de doblarte(,? (?:para|y así) sumar más puntos)?[.,]", Premisa::Ganada},
+    {"((?:pierdes|perderás|perderías) los puntos)|los demás jugadores (?:suelten|puedan soltar) puntos", Premisa::Ganada},
 };
 constexpr int NumFrases = static_cast<int>(std::size(Frases));
 
 enum class Pareja { Ninguna, Propia, Contraria };
 
-Pareja Nombrada(const std::string& texto) {
-  if (texto == "vuestra pareja" || texto == "que os anotaréis") return Pareja::Propia;
-  if (texto == "la pareja contraria") return Pareja::Contraria;
-  return Pareja::Ninguna;
+// The rivals are named as such; any other words that name a pair ("vuestra
+// pareja", "sumar", "pierdes los puntos") make one's own pair the one that
+// adds the points.
+Pareja Nombrada(const std::ssub_match& palabras) {
+  if (!palabras.matched) return Pareja::Ninguna;
+  const std::string texto = palabras.str();
+  if (texto.find("contrari") != std::string::npos || texto.find("oponentes") != std::string::npos)
+    return Pareja::Contraria;
+  return Pareja::Propia;
 }
 
-// Matches whose first hands hold every one of those sentences at the
-// person's turns: hand 39 of the first brings 678 for one's own pair, the
-// first 20 of the second bring the rest.
+// Matches whose first hands bring every one of those sentences at the
+// person's turns with its premise met, under both rules alike (the deals and
+// the play do not depend on which pair takes the points).
 struct Tramo {
   int64_t hora;
   int16_t manos;
 };
-constexpr Tramo Tramos[] = {{14 * 7919, 39}, {21 * 7919, 20}};
+constexpr Tramo Tramos[] = {
+    {1 * 7919, 3},     // closing before doubling, and doubling instead of closing, at hand 3
+    {14 * 7919, 39},   // the search's choice for more points at hands 8 and 14; 678 for one's own pair at hand 39
+    {19 * 7919, 22},   // the search's choice for more expected points at hand 22
+    {21 * 7919, 20},   // the rest of the settled results
+    {69 * 7919, 4},    // both closings of the double key lost at hand 4
+    {100 * 7919, 6},   // both won, first band, at hand 6
+    {103 * 7919, 14},  // both won, second band, at hand 14
+};
 
 class TanteoDecidido : public ::testing::TestWithParam<int16_t> {};
 
 TEST_P(TanteoDecidido, LaParejaNombradaEsLaQueSeAnotaLaMano) {
   std::vector<std::regex> frases;
-  for (const char* f : Frases) frases.emplace_back(f);
+  for (const Frase& f : Frases) frases.emplace_back(f.patron);
   struct Dicho {
     int16_t mano;
     int frase;
     Pareja pareja;
     int propios, ajenos;  // the person's side and the rivals' before the hand ends
   };
-  int vistas[NumFrases] = {};
+  // Said with the premise met, and of those, naming a pair.
+  int vistas[NumFrases] = {}, comparadas[NumFrases] = {};
   for (const Tramo& tramo : Tramos) {
     PartidaConPersona partida(tramo.hora);
     auto& juego = partida.juego;
@@ -77,14 +118,19 @@ TEST_P(TanteoDecidido, LaParejaNombradaEsLaQueSeAnotaLaMano) {
         for (int i = 0; i < NumFrases; ++i) {
           std::smatch m;
           if (std::regex_search(partida.ui.textoAnalisis, m, frases[i]))
-            dichos.push_back({p.NumMano, i, Nombrada(m[1].str()), p.TotalNosotros, p.TotalEllos});
+            dichos.push_back({p.NumMano, i, Nombrada(m[1]), p.TotalNosotros, p.TotalEllos});
         }
         return true;
       }
       for (const Dicho& d : dichos) {
         if (d.mano != p.NumMano) continue;
+        const Premisa premisa = Frases[d.frase].premisa;
+        // GanadorMano 1 is the side of seats 2 and 4.
+        if ((premisa == Premisa::Ganada && p.GanadorMano != 1) || (premisa == Premisa::Perdida && p.GanadorMano != 2))
+          continue;
         ++vistas[d.frase];
         if (d.pareja == Pareja::Ninguna) continue;
+        ++comparadas[d.frase];
         const bool propia = d.pareja == Pareja::Propia;
         const int nombrada = propia ? p.TotalNosotros - d.propios : p.TotalEllos - d.ajenos;
         const int otra = propia ? p.TotalEllos - d.ajenos : p.TotalNosotros - d.propios;
@@ -100,8 +146,14 @@ TEST_P(TanteoDecidido, LaParejaNombradaEsLaQueSeAnotaLaMano) {
       return p.NumMano < tramo.manos;
     });
   }
-  for (int i = 0; i < NumFrases; ++i)
-    EXPECT_GT(vistas[i], 0) << "las partidas elegidas ya no traen la frase " << i << ": " << Frases[i];
+  // Under "La pareja ganadora" every sentence names a pair; under "La pareja
+  // perdedora" some name nobody, but the same hands still bring them.
+  for (int i = 0; i < NumFrases; ++i) {
+    EXPECT_GT(vistas[i], 0) << "las partidas elegidas ya no traen la frase " << i << ": " << Frases[i].patron;
+    if (GetParam() == 1) {
+      EXPECT_GT(comparadas[i], 0) << "la frase " << i << " ya no nombra a ninguna pareja: " << Frases[i].patron;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(CadaPareja, TanteoDecidido, ::testing::Values(int16_t{1}, int16_t{2}),

@@ -119,7 +119,7 @@ struct HechoDelCierre {
 };
 
 struct FinalDelMarcador {
-  const char* texto;  // what follows "sumar N tantos", without the full stop
+  const char* texto;  // what follows "N tantos", without the full stop
   bool (*cumple)(const HechoDelCierre&);
 };
 
@@ -176,7 +176,7 @@ constexpr int64_t HorasFinales[] = {1 * 7919, 5 * 7919, 6 * 7919, 8 * 7919, 27 *
 
 TEST_P(FinalDelCierre, LoQueDiceDelMarcadorEsLoQueHaceLaMano) {
   const int16_t parejaQueAnota = GetParam();
-  const std::regex consejo("sumar (\\d+) tantos?(.*?)\\. Por tanto, deberías cerrar con la");
+  const std::regex consejo("sum(?:ar|en) (\\d+) tantos?(.*?)\\. Por tanto, deberías cerrar con la");
   struct Promesa {
     int16_t mano, jugada;
     int tantos;
