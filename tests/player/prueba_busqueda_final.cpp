@@ -17,6 +17,7 @@
 #include "engine/mesa_partida.h"
 #include "player/mano_jugada.h"
 #include "player/mesa_prueba.h"
+#include "support/memoria_proceso.h"
 
 namespace quirvano {
 void PrintTo(const CuentaFinales& c, std::ostream* os) {
@@ -501,20 +502,6 @@ TEST_F(BusquedaFinalJugada, NoCalculaConUnaFichaNiConMontonRobable) {
   EXPECT_GE(con.NumSimulaciones, 1);
 }
 
-namespace {
-
-// A figure of the process's memory as the kernel counts it, in MB.
-double MegasDeEstado(const std::string& campo) {
-  std::ifstream estado("/proc/self/status");
-  std::string linea;
-  double kb = 0;
-  while (std::getline(estado, linea))
-    if (linea.rfind(campo, 0) == 0) kb = std::stod(linea.substr(campo.size()));
-  return kb / 1024;
-}
-
-}  // namespace
-
 // Two players: seat 1 opens 6/6 holding every other 6 and seat 3, finding
 // none in the whole boneyard, draws it all and passes. Seat 1's six tiles
 // against twenty-one make a search whose tables pass 60 MB; once it is
@@ -531,10 +518,10 @@ TEST_F(BusquedaFinalJugada, DevuelveLaMemoriaDeUnaBusquedaGrande) {
   ASSERT_EQ(p.FichasEnMano[3], 21);
   ASSERT_EQ(p.FichasMonton, 0);
 
-  const double antes = MegasDeEstado("VmRSS:");
-  std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+  const double antes = MegasDelProceso("VmRSS:");
+  EmpiezaPico();
   AnalizaFinalMano(juego);
-  const double pico = MegasDeEstado("VmHWM:"), despues = MegasDeEstado("VmRSS:");
+  const double pico = MegasDelProceso("VmHWM:"), despues = MegasDelProceso("VmRSS:");
   EXPECT_GT(juego.con.NumSimulaciones, 1'000'000'000);
   EXPECT_GT(pico - antes, 60.0);
   EXPECT_LT(despues - antes, 30.0) << "antes " << antes << " MB, pico " << pico << " MB";

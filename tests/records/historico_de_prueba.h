@@ -53,18 +53,6 @@ inline void HistoricoEnorme(const std::filesystem::path& ruta) {
   std::filesystem::resize_file(ruta, 64u << 20);
 }
 
-// The resident memory of this process in MB ("VmRSS:"), or its peak since
-// EmpiezaPico() ("VmHWM:").
-inline double MegasDelProceso(const std::string& campo) {
-  std::ifstream estado("/proc/self/status");
-  std::string linea;
-  double kb = 0;
-  while (std::getline(estado, linea))
-    if (linea.rfind(campo, 0) == 0) kb = std::stod(linea.substr(campo.size()));
-  return kb / 1024;
-}
-inline void EmpiezaPico() { std::ofstream("/proc/self/clear_refs") << "5"; }
-
 inline std::string LeeArchivo(const std::filesystem::path& ruta) {
   std::ifstream archivo(ruta, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(archivo), {});

@@ -12,6 +12,7 @@
 
 #include "records/historial.h"
 #include "records/historico_de_prueba.h"
+#include "support/memoria_proceso.h"
 #include "support/interfaz_grabadora.h"
 #include "support/reloj_falso.h"
 #include "support/vigia_fifo.h"
