@@ -31,6 +31,10 @@ enum : int16_t {
   Ahorcado = 11,      // 691: nor hang one's own double
   Conector = 12,      // 691: joins the run's second and third sentences
   Texto = 13,         // 692
+  // 690 under "La pareja perdedora": the openings above, by the same margins.
+  CierraYaRivales = 14,
+  DaEntradaRivales = 15,
+  LlaveDobleRivales = 16,
 };
 
 // The scoreboard endings of 690, first match wins.
@@ -63,29 +67,46 @@ constexpr Redaccion Redacciones[] = {
     {690, Coletilla, Detras, " con los que os acercaríais en el marcador a la pareja contraria."},
 
     // By margen: 4 or less / 5-14 / 15-24 / 25-34 / 35 or more.
-    // {sumar}, {conseguirSumar}, {sumando}: the pair that adds the tantos.
-    {690, CierraYa, 0, "Aunque por un escaso margen de puntos, parece que podéis ganar el cierre a {nombreCara} y {conseguirSumar} {tantos}{coletilla}"},
-    {690, CierraYa, 1, "Tenéis un margen de puntos suficiente como para pensar que podéis ganar el cierre a {nombreCara} y {sumar} {tantos}{coletilla}"},
-    {690, CierraYa, 2, "El margen de puntos estimado parece que sería suficiente como para ganar el cierre a {nombreCara} y {sumar} {tantos}{coletilla}"},
-    {690, CierraYa, 3, "La diferencia de puntos estimada parece lo suficientemente amplia como para ganar holgadamente el cierre a {nombreCara} y {conseguirSumar} {tantos}{coletilla}"},
-    {690, CierraYa, 4, "La abultada diferencia de puntos os permite cerrar la mano a {nombreCara} con garantía de ganarlo sin problemas y {sumar} {tantos}{coletilla}"},
+    {690, CierraYa, 0, "Aunque por un escaso margen de puntos, parece que podéis ganar el cierre a {nombreCara} y conseguir sumar {tantos}{coletilla}"},
+    {690, CierraYa, 1, "Tenéis un margen de puntos suficiente como para pensar que podéis ganar el cierre a {nombreCara} y sumar {tantos}{coletilla}"},
+    {690, CierraYa, 2, "El margen de puntos estimado parece que sería suficiente como para ganar el cierre a {nombreCara} y sumar {tantos}{coletilla}"},
+    {690, CierraYa, 3, "La diferencia de puntos estimada parece lo suficientemente amplia como para ganar holgadamente el cierre a {nombreCara} y conseguir sumar {tantos}{coletilla}"},
+    {690, CierraYa, 4, "La abultada diferencia de puntos os permite cerrar la mano a {nombreCara} con garantía de ganarlo sin problemas y sumar {tantos}{coletilla}"},
     {690, Cierre, CierraYa, " Por tanto, deberías cerrar con la {ficha}."},
 
     // By margen: 4 or less / 5-14 / 15-24 / 25-34 / 35 or more.
-    {690, DaEntrada, 0, "Aunque el margen de puntos es escaso, parece que podríais ganar el cierre a {palo} y {sumar} {tantos}{coletilla}"},
-    {690, DaEntrada, 1, "El margen estimado de puntos indica que podríais ganar un cierre a {palo} y así {sumar} {tantos}{coletilla}"},
-    {690, DaEntrada, 2, "La estimación de puntos indica que sería factible ganar fácilmente un cierre a {palo} y {conseguirSumar} {tantos}{coletilla}"},
-    {690, DaEntrada, 3, "La diferencia estimada de puntos es lo bastante holgada como para pensar que podeis ganar un posible cierre a {palo}, {sumando} {tantos}{coletilla}"},
-    {690, DaEntrada, 4, "La abultada diferencia en la estimación de puntos de un posible cierre a {palo}, os permite facilitar el cierre de la mano con garantía de ganarlo sin problemas, y {sumar} {tantos}{coletilla}"},
+    {690, DaEntrada, 0, "Aunque el margen de puntos es escaso, parece que podríais ganar el cierre a {palo} y sumar {tantos}{coletilla}"},
+    {690, DaEntrada, 1, "El margen estimado de puntos indica que podríais ganar un cierre a {palo} y así sumar {tantos}{coletilla}"},
+    {690, DaEntrada, 2, "La estimación de puntos indica que sería factible ganar fácilmente un cierre a {palo} y conseguir sumar {tantos}{coletilla}"},
+    {690, DaEntrada, 3, "La diferencia estimada de puntos es lo bastante holgada como para pensar que podeis ganar un posible cierre a {palo}, sumando {tantos}{coletilla}"},
+    {690, DaEntrada, 4, "La abultada diferencia en la estimación de puntos de un posible cierre a {palo}, os permite facilitar el cierre de la mano con garantía de ganarlo sin problemas, y sumar {tantos}{coletilla}"},
     {690, Cierre, DaEntrada, " Deberías jugar la {ficha} para dar entrada al cierre."},
 
     // By margen: 4 or less / 5-14 / 15-24 / 25-34 / 35 or more.
-    {690, LlaveDoble, 0, "Parece que el margen de puntos, aunque escaso, os podría hacer ganar un cierre con la llave doble y {sumar} {tantos}{coletilla}"},
-    {690, LlaveDoble, 1, "El margen estimado de puntos indica que podríais ganar el cierre y, de esa manera, {sumar} {tantos}{coletilla}"},
-    {690, LlaveDoble, 2, "La estimación de puntos indica que sería factible ganar fácilmente un cierre y {conseguirSumar} {tantos}{coletilla}"},
-    {690, LlaveDoble, 3, "La diferencia estimada de puntos es lo bastante holgada como para pensar que podéis ganar un posible cierre, {sumando} {tantos}{coletilla}"},
-    {690, LlaveDoble, 4, "La abultada diferencia en la estimación de puntos os permite facilitar el cierre de la mano con garantía de ganarlo sin problemas, y {sumar} {tantos}{coletilla}"},
+    {690, LlaveDoble, 0, "Parece que el margen de puntos, aunque escaso, os podría hacer ganar un cierre con la llave doble y sumar {tantos}{coletilla}"},
+    {690, LlaveDoble, 1, "El margen estimado de puntos indica que podríais ganar el cierre y, de esa manera, sumar {tantos}{coletilla}"},
+    {690, LlaveDoble, 2, "La estimación de puntos indica que sería factible ganar fácilmente un cierre y conseguir sumar {tantos}{coletilla}"},
+    {690, LlaveDoble, 3, "La diferencia estimada de puntos es lo bastante holgada como para pensar que podéis ganar un posible cierre, sumando {tantos}{coletilla}"},
+    {690, LlaveDoble, 4, "La abultada diferencia en la estimación de puntos os permite facilitar el cierre de la mano con garantía de ganarlo sin problemas, y sumar {tantos}{coletilla}"},
     {690, Cierre, LlaveDoble, " Juega la {ficha} para dar entrada a la llave doble y cerrar la mano."},
+
+    // The same three openings when the losers take the points: a won
+    // closing's tantos go on the rivals.
+    {690, CierraYaRivales, 0, "Aunque por un escaso margen de puntos, parece que podéis ganar el cierre a {nombreCara} y conseguir que los contrarios sumen {tantos}{coletilla}"},
+    {690, CierraYaRivales, 1, "Tenéis un margen de puntos suficiente como para pensar que podéis ganar el cierre a {nombreCara} y hacer que los contrarios sumen {tantos}{coletilla}"},
+    {690, CierraYaRivales, 2, "El margen de puntos estimado parece que sería suficiente como para ganar el cierre a {nombreCara} y hacer que los contrarios sumen {tantos}{coletilla}"},
+    {690, CierraYaRivales, 3, "La diferencia de puntos estimada parece lo suficientemente amplia como para ganar holgadamente el cierre a {nombreCara} y conseguir que los contrarios sumen {tantos}{coletilla}"},
+    {690, CierraYaRivales, 4, "La abultada diferencia de puntos os permite cerrar la mano a {nombreCara} con garantía de ganarlo sin problemas y hacer que los contrarios sumen {tantos}{coletilla}"},
+    {690, DaEntradaRivales, 0, "Aunque el margen de puntos es escaso, parece que podríais ganar el cierre a {palo} y hacer que los contrarios sumen {tantos}{coletilla}"},
+    {690, DaEntradaRivales, 1, "El margen estimado de puntos indica que podríais ganar un cierre a {palo} y así hacer que los contrarios sumen {tantos}{coletilla}"},
+    {690, DaEntradaRivales, 2, "La estimación de puntos indica que sería factible ganar fácilmente un cierre a {palo} y conseguir que los contrarios sumen {tantos}{coletilla}"},
+    {690, DaEntradaRivales, 3, "La diferencia estimada de puntos es lo bastante holgada como para pensar que podeis ganar un posible cierre a {palo}, haciendo que los contrarios sumen {tantos}{coletilla}"},
+    {690, DaEntradaRivales, 4, "La abultada diferencia en la estimación de puntos de un posible cierre a {palo}, os permite facilitar el cierre de la mano con garantía de ganarlo sin problemas, y hacer que los contrarios sumen {tantos}{coletilla}"},
+    {690, LlaveDobleRivales, 0, "Parece que el margen de puntos, aunque escaso, os podría hacer ganar un cierre con la llave doble y hacer que los contrarios sumen {tantos}{coletilla}"},
+    {690, LlaveDobleRivales, 1, "El margen estimado de puntos indica que podríais ganar el cierre y, de esa manera, hacer que los contrarios sumen {tantos}{coletilla}"},
+    {690, LlaveDobleRivales, 2, "La estimación de puntos indica que sería factible ganar fácilmente un cierre y conseguir que los contrarios sumen {tantos}{coletilla}"},
+    {690, LlaveDobleRivales, 3, "La diferencia estimada de puntos es lo bastante holgada como para pensar que podéis ganar un posible cierre, haciendo que los contrarios sumen {tantos}{coletilla}"},
+    {690, LlaveDobleRivales, 4, "La abultada diferencia en la estimación de puntos os permite facilitar el cierre de la mano con garantía de ganarlo sin problemas, y hacer que los contrarios sumen {tantos}{coletilla}"},
 
     {690, Apertura, 0, "La opción más favorable sería jugar la {ficha}"},
     // By Azar 0-32 / 33-65 / 66-99.
@@ -223,14 +244,11 @@ void EscribeCierreElegido(const FraseConclusion& f) {
   if (caso >= 0) {
     // A won closing scores for one's own pair, or for the rivals when the
     // losers take the points.
-    const bool rivales = AnotaParejaPerdedora(juego);
+    const int apertura = AnotaParejaPerdedora(juego) ? caso + (CierraYaRivales - CierraYa) : caso;
     const Relleno valores = {{"tantos", tantos},
-                             {"sumar", rivales ? "hacer que los contrarios sumen" : "sumar"},
-                             {"conseguirSumar", rivales ? "conseguir que los contrarios sumen" : "conseguir sumar"},
-                             {"sumando", rivales ? "haciendo que los contrarios sumen" : "sumando"},
                              {"coletilla", std::string(coletilla ? *coletilla : ".")},
                              {"palo", palo}};
-    if (Escribe(f, caso, banda, valores)) Escribe(f, Cierre, caso);
+    if (Escribe(f, apertura, banda, valores)) Escribe(f, Cierre, caso);
     return;
   }
   if (f.Columna(110) == 0) return;
