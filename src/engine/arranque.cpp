@@ -43,6 +43,11 @@ void BorraTemporalesAbandonados(const Juego& juego) {
     if (!archivo.empty() && EsArchivoDelJuego(archivo)) abandonados.push_back(it->path());
   }
   for (const auto& ruta : abandonados) fs::remove(ruta, error);
+  // The files the user keeps elsewhere behind links leave theirs there.
+  for (const char* nombre : {ArchivoConfiguracion, ArchivoHistorico}) {
+    const CadenaEnlaces cadena = SigueEnlaces(juego.RutaDatos + nombre);
+    if (cadena.enlace && cadena.fallo == FalloEnlace::Ninguno) BorraTemporalesDe(cadena.destino);
+  }
 }
 
 std::string TresCifras(int n) {

@@ -1,5 +1,6 @@
 #include "platform/archivo_atomico.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -90,38 +91,9 @@ std::string LeeEnlace(const std::string& ruta) {
   }
 }
 
-// The file that the chain of symbolic links starting at `ruta` leads to, or
-// `ruta` itself when it is no link (or does not exist yet). Empty, with errno
-// set, when the chain cannot be taken: a link that someone other than the
-// user made (EACCES), since anyone able to put a link there could otherwise
-// make the program overwrite any file of the user's; a chain that goes round
-// (ELOOP); a link that leads nowhere (ENOENT), which is no file to create
-// somewhere unforeseen; and one that leads to something other than a regular
-// file (EISDIR, ENXIO), which is never replaced.
-std::string DestinoDeEnlaces(std::string ruta) {
-  for (int saltos = 0;; ++saltos) {
-    struct stat datos {};
-    if (::lstat(ruta.c_str(), &datos) != 0) return saltos == 0 ? ruta : std::string();
-    if (S_ISLNK(datos.st_mode)) {
-      if (saltos == MaximoEnlaces) {
-        errno = ELOOP;
-        return {};
-      }
-      if (datos.st_uid != ::geteuid()) {
-        errno = EACCES;
-        return {};
-      }
-      const std::string texto = LeeEnlace(ruta);
-      if (texto.empty()) return {};
-      ruta = texto.front() == '/' ? texto : CarpetaDe(ruta) + "/" + texto;
-      continue;
-    }
-    if (saltos > 0 && !S_ISREG(datos.st_mode)) {
-      errno = S_ISDIR(datos.st_mode) ? EISDIR : ENXIO;
-      return {};
-    }
-    return ruta;
-  }
+bool EsCarpeta(const std::string& ruta) {
+  struct stat datos {};
+  return ::stat(ruta.c_str(), &datos) == 0 && S_ISDIR(datos.st_mode);
 }
 
 }  // namespace
@@ -210,9 +182,89 @@ bool EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes) {
   return true;
 }
 
+// A link someone other than the user made is not followed, since anyone
+// able to put a link in the data folder could otherwise make the program
+// overwrite any file of the user's. A link to a file not made yet, in a
+// folder that exists, says where the user wants the file: the write creates
+// it there.
+CadenaEnlaces SigueEnlaces(const std::string& ruta) {
+  CadenaEnlaces cadena;
+  cadena.destino = ruta;
+  std::string primero;
+  for (int saltos = 0;; ++saltos) {
+    struct stat datos {};
+    if (::lstat(cadena.destino.c_str(), &datos) != 0) {
+      if (saltos == 0) return cadena;
+      if (errno == ENOENT && EsCarpeta(CarpetaDe(cadena.destino))) return cadena;
+      if (errno == ENOENT || errno == ENOTDIR) {
+        cadena.fallo = FalloEnlace::SinCarpeta;
+      } else {
+        cadena.fallo = FalloEnlace::Inalcanzable;
+        cadena.error = errno;
+      }
+      return cadena;
+    }
+    if (!S_ISLNK(datos.st_mode)) {
+      if (saltos > 0 && !S_ISREG(datos.st_mode))
+        cadena.fallo = S_ISDIR(datos.st_mode) ? FalloEnlace::Carpeta : FalloEnlace::Especial;
+      return cadena;
+    }
+    cadena.enlace = true;
+    if (saltos == MaximoEnlaces) {
+      cadena.fallo = FalloEnlace::Circular;
+      cadena.destino = primero;
+      return cadena;
+    }
+    const bool ajeno = datos.st_uid != ::geteuid();
+    const std::string texto = LeeEnlace(cadena.destino);
+    if (texto.empty()) {
+      cadena.fallo = FalloEnlace::Inalcanzable;
+      cadena.error = errno;
+      return cadena;
+    }
+    cadena.destino = texto.front() == '/' ? texto : CarpetaDe(cadena.destino) + "/" + texto;
+    if (saltos == 0) primero = cadena.destino;
+    if (ajeno) {
+      cadena.fallo = FalloEnlace::Ajeno;
+      return cadena;
+    }
+  }
+}
+
 bool EscribeArchivoAtomicoTrasEnlace(const std::string& ruta, std::string_view bytes) {
-  const std::string destino = DestinoDeEnlaces(ruta);
-  return !destino.empty() && EscribeArchivoAtomico(destino, bytes);
+  const CadenaEnlaces cadena = SigueEnlaces(ruta);
+  switch (cadena.fallo) {
+    case FalloEnlace::Ninguno: return EscribeArchivoAtomico(cadena.destino, bytes);
+    case FalloEnlace::Ajeno: errno = EACCES; break;
+    case FalloEnlace::Circular: errno = ELOOP; break;
+    case FalloEnlace::SinCarpeta: errno = ENOENT; break;
+    case FalloEnlace::Carpeta: errno = EISDIR; break;
+    case FalloEnlace::Especial: errno = ENXIO; break;
+    case FalloEnlace::Inalcanzable: errno = cadena.error; break;
+  }
+  return false;
+}
+
+void BorraTemporalesDe(const std::string& destino) {
+  const auto barra = destino.find_last_of('/');
+  const std::string nombre = barra == std::string::npos ? destino : destino.substr(barra + 1);
+  if (nombre.empty()) return;
+  const std::string carpeta = CarpetaDe(destino);
+  DIR* lista = ::opendir(carpeta.c_str());
+  if (lista == nullptr) return;
+  std::vector<std::string> abandonados;
+  while (const dirent* entrada = ::readdir(lista)) {
+    const std::string archivo = entrada->d_name;
+    if (ArchivoDelTemporal(archivo) != nombre) continue;
+    // Only the user's own regular files: a link or someone else's file with
+    // such a name is no leftover of the game's.
+    struct stat datos {};
+    const std::string ruta = carpeta + "/" + archivo;
+    if (::lstat(ruta.c_str(), &datos) == 0 && S_ISREG(datos.st_mode) && datos.st_uid == ::geteuid())
+      abandonados.push_back(ruta);
+  }
+  ::closedir(lista);
+  for (const std::string& ruta : abandonados) ::unlink(ruta.c_str());
 }
 
 std::string ArchivoDelTemporal(std::string_view nombre) {

@@ -33,12 +33,38 @@ LecturaArchivo LeeArchivoRegular(const std::string& ruta, std::string& contenido
 // Replaces (or creates) the file with exactly these bytes. On failure the
 // temporary file is removed, the old file is untouched, and false is returned.
 bool EscribeArchivoAtomico(const std::string& ruta, std::string_view bytes);
+// Why a chain of symbolic links is not followed to write a file.
+enum class FalloEnlace {
+  Ninguno,
+  Ajeno,         // one of its links is someone else's
+  Circular,      // the links go round
+  SinCarpeta,    // it leads into a folder that does not exist
+  Carpeta,       // it leads to a folder
+  Especial,      // it leads to a FIFO, a device or a socket
+  Inalcanzable,  // the system would not tell where it leads (`error`)
+};
+
+// Where a file that the user may keep elsewhere, behind symbolic links of
+// their own, really is.
+struct CadenaEnlaces {
+  bool enlace = false;  // the path is a symbolic link
+  // The file the links lead to, which may not exist yet, or the path itself
+  // when it is no link; when the links cannot be followed, where they were
+  // last seen to lead.
+  std::string destino;
+  FalloEnlace fallo = FalloEnlace::Ninguno;
+  int error = 0;  // errno, for Inalcanzable
+};
+CadenaEnlaces SigueEnlaces(const std::string& ruta);
+
 // As EscribeArchivoAtomico, for a file that the user may keep elsewhere
-// behind a symbolic link of their own: the link stays, and the file it leads
-// to is replaced, in that file's own folder. False, writing nothing, when a
-// link is not the user's, the links go round or lead nowhere, or lead to
-// something other than a regular file.
+// behind symbolic links of their own: the links stay, and the file they lead
+// to is replaced, or created, in that file's own folder. False, writing
+// nothing, when SigueEnlaces finds a fault in the chain.
 bool EscribeArchivoAtomicoTrasEnlace(const std::string& ruta, std::string_view bytes);
+// Removes the temporary files that writes of `destino` killed before their
+// rename left in its folder.
+void BorraTemporalesDe(const std::string& destino);
 // The temporary file is the file's name followed by ".tmp" and six letters
 // or digits. A program killed between writing and renaming leaves it
 // behind: given a file name, this is the name of the file it was meant to

@@ -97,8 +97,19 @@ bool AnadeResultadoPartida(Juego& juego) {
   if (correcto) {
     // A torn last record would shift every record appended after it.
     contenido.resize(contenido.size() - contenido.size() % LargoResultadoPartida);
-    contenido += ComponeResultadoPartida(juego, momento);
-    correcto = EscribeArchivoAtomico(ruta, contenido);
+    const std::string registro = ComponeResultadoPartida(juego, momento);
+    // A history past the size the game reads would no longer show at all.
+    if (contenido.size() + registro.size() > LargoMaximoHistorico) {
+      juego.ui->MuestraMensaje("Histórico de partidas jugadas",
+                               "El Histórico de partidas está lleno y esta partida no se puede añadir. Para "
+                               "seguir anotando partidas, cambie el nombre del fichero QUIRV34.HIS y se "
+                               "empezará uno nuevo.",
+                               3, 1, 0);
+      return false;
+    }
+    contenido += registro;
+    // The user may keep the history of years elsewhere, behind a link.
+    correcto = EscribeArchivoAtomicoTrasEnlace(ruta, contenido);
   }
   if (correcto) return true;
   juego.ui->MuestraMensaje("Histórico de partidas jugadas",

@@ -32,8 +32,9 @@ std::string ComponeResultadoPartida(const Juego& juego, const std::tm& momento);
 // Appends the record of the finished match, stamped with the local time.
 // A torn record left at the end by an earlier failed write is cut off first,
 // so every record keeps its place. A history that cannot be read (or is too
-// large to be one) or a failed write leaves the file as it was and tells the
-// user.
+// large to be one), one that the record would make too large, or a failed
+// write leaves the file as it was and tells the user. A history behind the
+// user's links is written where they lead.
 bool AnadeResultadoPartida(Juego& juego);
 
 // Every whole record of the file, in file order; a trailing fragment shorter

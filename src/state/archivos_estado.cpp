@@ -26,10 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Lines 2 and 3 of the longest possible match stay far below this; anything
-// larger is not a state file and is not read into memory.
-constexpr std::size_t LargoMaximoArchivo = 4u << 20;
-
 // The error numbers the settings load reports, as the game always numbered them.
 constexpr int ErrorMemoria = 7, ErrorNoExiste = 53, ErrorDiscoLleno = 61, ErrorPermiso = 70,
               ErrorAcceso = 75, ErrorRuta = 76, ErrorDispositivo = 57;
@@ -63,7 +59,7 @@ struct Lectura {
 };
 
 Lectura LeeArchivo(const std::string& ruta, const std::string& carpeta, std::string& contenido) {
-  const LecturaArchivo lectura = LeeArchivoRegular(ruta, contenido, LargoMaximoArchivo);
+  const LecturaArchivo lectura = LeeArchivoRegular(ruta, contenido, LargoMaximoArchivoEstado);
   if (lectura.excesivo) return {ErrorAcceso, false, false, true};
   if (lectura.error == 0) return {};
   if (NoEsArchivoRegular(lectura.error)) return {ErrorAcceso, true, lectura.error == EISDIR};
@@ -98,10 +94,12 @@ void AvisaErrorCarga(Juego& juego, int numero) {
 }
 
 // Why a write of the settings file failed, said to the player, with the
-// lines the whole message takes in its box.
+// lines the whole message takes in its box, and those that its sentence
+// takes after the path of a file kept behind links.
 struct MotivoEscritura {
   std::string texto;
   int16_t lineas;
+  int16_t lineasTrasEnlace;
 };
 
 MotivoEscritura MotivoDeEscritura(int codigo) {
@@ -110,26 +108,116 @@ MotivoEscritura MotivoDeEscritura(int codigo) {
     case EPERM:
       return {"no hay permiso para reemplazarlo (es de otro usuario, está protegido contra cambios o su "
               "carpeta no los admite)",
-              4};
-    case EROFS: return {"está en un disco de sólo lectura", 3};
+              4, 4};
+    case EROFS: return {"está en un disco de sólo lectura", 3, 2};
     case ENOSPC:
-    case EDQUOT: return {"el disco está lleno", 3};
+    case EDQUOT: return {"el disco está lleno", 3, 2};
     case ENOENT:
-    case ENOTDIR: return {"su carpeta ya no existe", 3};
-    default: return {"el sistema ha dado el error " + std::to_string(codigo), 3};
+    case ENOTDIR: return {"su carpeta ya no existe", 3, 2};
+    default: return {"el sistema ha dado el error " + std::to_string(codigo), 3, 2};
   }
 }
 
+// Why the settings file's links cannot be written through, at the start
+// (`alEmpezar`) or later in the run, with the lines its sentence takes after
+// the path in the box of either.
+MotivoEscritura MotivoDelEnlace(const CadenaEnlaces& cadena, bool alEmpezar) {
+  const auto motivo = [alEmpezar](std::string texto, int16_t alEmpezarLineas, int16_t despuesLineas) {
+    return MotivoEscritura{std::move(texto), 0, alEmpezar ? alEmpezarLineas : despuesLineas};
+  };
+  switch (cadena.fallo) {
+    case FalloEnlace::Ajeno: return motivo("pasa por un enlace de otro usuario", 4, 3);
+    case FalloEnlace::Circular: return motivo("sus enlaces dan vueltas sin llegar a ningún fichero", 4, 3);
+    case FalloEnlace::SinCarpeta:
+      return alEmpezar ? motivo("la carpeta de ese destino no existe", 4, 3)
+                       : motivo("la carpeta de ese destino ya no existe", 4, 3);
+    case FalloEnlace::Carpeta: return motivo("ese destino es una carpeta", 4, 2);
+    case FalloEnlace::Especial: return motivo("ese destino es un archivo especial y no un fichero", 4, 3);
+    case FalloEnlace::Inalcanzable:
+      if (cadena.error == EACCES) return motivo("no hay permiso para llegar a ese destino", 4, 3);
+      return motivo("el sistema ha dado el error " + std::to_string(cadena.error) + " al buscar ese destino",
+                    4, 3);
+    case FalloEnlace::Ninguno: break;
+  }
+  return {};
+}
+
+// The widest characters of the box's font fit this many times in one of its
+// lines, so a path cut into pieces this long never wraps where the box does
+// not expect it.
+constexpr std::size_t LetrasPorLineaRuta = 26;
+
+// A path on lines of its own, cut after a separator where it can be: the
+// text and the lines it takes.
+std::pair<std::string, int16_t> RutaEnLineas(const std::string& ruta) {
+  const std::u32string letras = Utf8AUtf32(ruta);
+  std::vector<std::u32string> lineas(1);
+  std::size_t inicio = 0;
+  while (inicio < letras.size()) {
+    std::size_t fin = letras.find(U'/', inicio);
+    fin = fin == std::u32string::npos ? letras.size() : fin + 1;
+    std::u32string trozo = letras.substr(inicio, fin - inicio);
+    inicio = fin;
+    if (lineas.back().size() + trozo.size() > LetrasPorLineaRuta && !lineas.back().empty())
+      lineas.emplace_back();
+    while (trozo.size() > LetrasPorLineaRuta) {
+      lineas.back() = trozo.substr(0, LetrasPorLineaRuta);
+      trozo.erase(0, LetrasPorLineaRuta);
+      lineas.emplace_back();
+    }
+    lineas.back() += trozo;
+  }
+  std::string texto;
+  for (const std::u32string& linea : lineas) {
+    if (!texto.empty()) texto += SaltoLinea;
+    texto += Utf32AUtf8(linea);
+  }
+  return {texto, static_cast<int16_t>(lineas.size())};
+}
+
+// The box about a settings file kept behind links: it names the link and
+// where it leads, then says why it cannot be written and what follows.
+void AvisaEnlace(Juego& juego, const std::string& titulo, const CadenaEnlaces& cadena,
+                 const std::string& frase, const MotivoEscritura& motivo, const std::string& cierre) {
+  const auto [ruta, lineasRuta] = RutaEnLineas(cadena.destino);
+  juego.ui->MuestraMensaje(titulo,
+                           std::string("El fichero de inicialización QUIRV34.INI es un enlace a:") +
+                               SaltoLinea + ruta + SaltoLinea + frase + " porque " + motivo.texto +
+                               ", por lo que no se pueden guardar los ajustes ni la partida." + cierre,
+                           static_cast<int16_t>(1 + lineasRuta + motivo.lineasTrasEnlace), 1, 0);
+}
+
 // The first failed write of the settings in a run is told; the later ones
-// would only repeat it, every turn.
+// would only repeat it, every turn. A file kept behind the user's links is
+// named by where they lead, since that is the file the write was of.
 void AvisaEscrituraFallida(Juego& juego, int codigo) {
   if (juego.EscrituraConfiguracionAvisada) return;
   juego.EscrituraConfiguracionAvisada = true;
+  const CadenaEnlaces cadena = SigueEnlaces(juego.RutaDatos + ArchivoConfiguracion);
+  if (cadena.enlace) {
+    const MotivoEscritura motivo =
+        cadena.fallo != FalloEnlace::Ninguno ? MotivoDelEnlace(cadena, false) : MotivoDeEscritura(codigo);
+    AvisaEnlace(juego, "Error al guardar los datos", cadena, "No se puede escribir", motivo, "");
+    return;
+  }
   const MotivoEscritura motivo = MotivoDeEscritura(codigo);
   juego.ui->MuestraMensaje("Error al guardar los datos",
                            "No se puede guardar el fichero de inicialización QUIRV34.INI porque " +
                                motivo.texto + ", por lo que no se pueden guardar los ajustes ni la partida.",
                            motivo.lineas, 1, 0);
+}
+
+// A settings file kept behind links that cannot be written through is not
+// read either: the game starts with the defaults, nothing of the run is
+// written, and the player is told once, here. The advice touches only the
+// link, never what it leads to.
+void AvisaEnlaceRoto(Juego& juego, const CadenaEnlaces& cadena) {
+  AsignaValoresIniciales(juego);
+  juego.ErrorFichero = ErrorAcceso;
+  juego.ConfiguracionIntocable = true;
+  AvisaEnlace(juego, "Error en la carga de datos iniciales", cadena, "No se puede usar",
+              MotivoDelEnlace(cadena, true),
+              " El juego empieza con los valores iniciales. Para que se guarden, corrija ese enlace o bórrelo.");
 }
 
 // The write itself, telling nothing.
@@ -251,7 +339,8 @@ int EscribeTrasApartar(Juego& juego, const std::string& aparte) {
 void LeeConfiguracionDannada(Juego& juego, const std::string& bytes, bool completo) {
   AsignaValoresIniciales(juego);
   std::string linea1;
-  const bool ajustes = PrimeraLinea(bytes, linea1) && LeeAjustesSituacion(juego, linea1);
+  bool partidaPendiente = false;
+  const bool ajustes = PrimeraLinea(bytes, linea1) && LeeAjustesSituacion(juego, linea1, partidaPendiente);
   juego.ErrorFichero = ErrorAcceso;
   struct stat datos {};
   const mode_t modo = ::stat((juego.RutaDatos + ArchivoConfiguracion).c_str(), &datos) == 0
@@ -262,13 +351,17 @@ void LeeConfiguracionDannada(Juego& juego, const std::string& bytes, bool comple
                : GuardaAparte(juego, [&juego](const std::string& ruta) { return MueveAparte(juego, ruta); });
   const int errorEscritura = EscribeTrasApartar(juego, aparte);
 
+  // The lost match is spoken of only when there was one to lose.
   const std::string texto =
-      ajustes ? std::string("La partida que no finalizó en la sesión anterior no se puede continuar porque "
-                            "sus datos en QUIRV34.INI están dañados. Se conservan los jugadores, las reglas y "
-                            "las preferencias.")
-              : std::string("El fichero de inicialización QUIRV34.INI está dañado y no se puede leer. El "
-                            "juego empieza con los valores iniciales.");
-  AvisaApartado(juego, texto, ajustes ? 3 : 2, "dañado", aparte);
+      !ajustes ? std::string("El fichero de inicialización QUIRV34.INI está dañado y no se puede leer. El "
+                             "juego empieza con los valores iniciales.")
+      : partidaPendiente
+          ? std::string("La partida que no finalizó en la sesión anterior no se puede continuar porque "
+                        "sus datos en QUIRV34.INI están dañados. Se conservan los jugadores, las reglas y "
+                        "las preferencias.")
+          : std::string("El fichero de inicialización QUIRV34.INI está dañado. Se conservan los jugadores, "
+                        "las reglas y las preferencias.");
+  AvisaApartado(juego, texto, ajustes && partidaPendiente ? 3 : 2, "dañado", aparte);
   if (errorEscritura != 0) AvisaErrorCarga(juego, errorEscritura);
 }
 
@@ -402,6 +495,8 @@ void CargaConfiguracion(Juego& juego) {
   juego.ConfiguracionIntocable = false;
   juego.EscrituraConfiguracionAvisada = false;
   const std::string ruta = juego.RutaDatos + ArchivoConfiguracion;
+  const CadenaEnlaces cadena = SigueEnlaces(ruta);
+  if (cadena.fallo != FalloEnlace::Ninguno) return AvisaEnlaceRoto(juego, cadena);
   std::string bytes;
   const Lectura lectura = LeeArchivo(ruta, juego.RutaDatos, bytes);
   const int numero = lectura.error;

@@ -4,6 +4,7 @@
 // copies and the saved games. Every file is three quoted lines in
 // Windows-1252, written whole to a temporary file and renamed into place.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@ inline constexpr const char* ArchivoReanudacionRed = "QUIRV34.DRE";
 inline constexpr const char* ArchivoPrevioRed = "QUIRV34.ARE";
 inline constexpr const char* ArchivoPrevioCarga = "QUIRV34.ACA";
 inline constexpr const char* ExtensionJuegoGuardado = ".man";
+// Lines 2 and 3 of the longest possible match stay far below this; anything
+// larger is not a state file and is not read into memory.
+inline constexpr std::size_t LargoMaximoArchivoEstado = 4u << 20;
 // Where an unreadable settings file is kept aside instead of overwritten.
 inline constexpr const char* SufijoIlegible = ".ilegible";
 

@@ -10,6 +10,7 @@
 
 #include "platform/archivo_atomico.h"
 #include "records/historial.h"
+#include "state/archivos_estado.h"
 
 namespace quirvano {
 
@@ -42,12 +43,20 @@ void CompruebaEscritura(Juego& juego) {
   // The first run from this folder takes the program folder's files along. A
   // settings file there that cannot be read is the start-up's to keep aside,
   // not to be overwritten here.
-  const int configuracion = AbreArchivoRegular(juego.RutaDatos + "QUIRV34.INI");
+  const int configuracion = AbreArchivoRegular(juego.RutaDatos + ArchivoConfiguracion);
   if (configuracion >= 0) ::close(configuracion);
   if (configuracion >= 0 || errno != ENOENT) return;
   std::string ajustes;
-  if (LeeArchivoRegular(anterior + "QUIRV34.INI", ajustes).error == 0)
-    EscribeArchivoAtomico(juego.RutaDatos + "QUIRV34.INI", ajustes);
+  const LecturaArchivo leidos =
+      LeeArchivoRegular(anterior + ArchivoConfiguracion, ajustes, LargoMaximoArchivoEstado);
+  if (leidos.excesivo)
+    juego.ui->MuestraMensaje("Error en la carga de datos iniciales",
+                             "El fichero de inicialización QUIRV34.INI de la carpeta del programa está "
+                             "dañado y no se puede leer, por lo que no se lleva a la carpeta de datos. El "
+                             "juego empieza con los valores iniciales.",
+                             4, 1, 0);
+  else if (leidos.error == 0)
+    EscribeArchivoAtomico(juego.RutaDatos + ArchivoConfiguracion, ajustes);
   // A history too large to be one is no history to take along.
   std::string historico;
   const LecturaArchivo lectura =

@@ -7,7 +7,8 @@
 namespace quirvano {
 
 // The write probe: leaves RutaDatos as it is when a file can be created there,
-// else moves it to "Temp/Qvb/" under the user's folder. Never reports.
+// else moves it to "Temp/Qvb/" under the user's folder. Reports only a
+// settings file there too large to be one, which is left behind.
 void CompruebaEscritura(Juego& juego);
 
 // A folder path with exactly one trailing separator.

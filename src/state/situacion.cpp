@@ -141,7 +141,7 @@ bool LeeSituacion(Juego& juego, const LineasSituacion& lineas, std::string& erro
   return true;
 }
 
-bool LeeAjustesSituacion(Juego& juego, const std::string& lineaSituacion) {
+bool LeeAjustesSituacion(Juego& juego, const std::string& lineaSituacion, bool& partidaPendiente) {
   const std::u32string linea1 = Utf8AUtf32(lineaSituacion);
   if (!TieneFormaLinea1(linea1)) return false;
   // Settings fields fall back one by one, so a damaged match section costs
@@ -150,6 +150,7 @@ bool LeeAjustesSituacion(Juego& juego, const std::string& lineaSituacion) {
   LectorColumnas lector(linea1);
   LeeLinea1(leido, lector);
   AplicaLimitesCarga(leido);
+  partidaPendiente = leido.partida.PartidaEnCurso || leido.partida.ManoEnCurso;
   juego.cfg = leido.cfg;
   juego.tablas.SignoSentido = juego.cfg.SentidoJuego == 1 ? 1 : -1;
   return true;

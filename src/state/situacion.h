@@ -34,8 +34,9 @@ bool LeeSituacion(Juego& juego, const LineasSituacion& lineas, std::string& erro
 
 // Takes only the settings of line 1 (names, levels, rules, preferences), each
 // falling back into its range, and leaves the match as it is: for a state
-// whose match cannot be restored. False, changing nothing, when the line has
-// not the form of a state.
-bool LeeAjustesSituacion(Juego& juego, const std::string& lineaSituacion);
+// whose match cannot be restored; `partidaPendiente` tells whether the line
+// says that a match was left unfinished. False, changing nothing, when the
+// line has not the form of a state.
+bool LeeAjustesSituacion(Juego& juego, const std::string& lineaSituacion, bool& partidaPendiente);
 
 }  // namespace quirvano

@@ -15,6 +15,7 @@
 #include "state/archivos_estado.h"
 #include "state/valores_iniciales.h"
 #include "support/como_usuario.h"
+#include "support/memoria_proceso.h"
 #include "support/interfaz_grabadora.h"
 #include "support/reloj_falso.h"
 
@@ -215,6 +216,36 @@ TEST_F(Arranque, UnHistoricoEnormeNoSeLlevaALaCarpetaDelUsuario) {
   EXPECT_EQ(fs::file_size(carpeta / "programa" / "QUIRV34.HIS"), 64u << 20);
 }
 
+// Settings in the program's folder far larger than any settings file, met
+// as the game moves to the user's folder: they are read no further than any
+// settings file, the start says they cannot be read, and nothing of them is
+// copied; the new folder starts with the defaults, at once.
+TEST_F(Arranque, UnosAjustesEnormesNoSeLlevanALaCarpetaDelUsuario) {
+  std::ofstream(carpeta / "programa" / "QUIRV34.INI") << "\"";
+  fs::resize_file(carpeta / "programa" / "QUIRV34.INI", 1ull << 30);
+  fs::create_directory(carpeta / "programa" / "ZKTW.WRK");
+  const double memoria = prueba::MegasDelProceso("VmRSS:");
+  prueba::EmpiezaPico();
+  const auto inicio = std::chrono::steady_clock::now();
+  ASSERT_TRUE(Main(juego));
+  const double segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+  EXPECT_LT(segundos, 2.0);
+  EXPECT_LT(prueba::MegasDelProceso("VmHWM:") - memoria, 32.0) << "MB";
+  EXPECT_EQ(juego.RutaDatos, juego.CarpetaWindows + "Temp/Qvb/");
+  ASSERT_EQ(ui.mensajes.size(), 2u);
+  EXPECT_EQ(ui.mensajes[0].titulo, "Error en la carga de datos iniciales");
+  EXPECT_EQ(ui.mensajes[0].texto,
+            "El fichero de inicialización QUIRV34.INI de la carpeta del programa está dañado y no se puede "
+            "leer, por lo que no se lleva a la carpeta de datos. El juego empieza con los valores iniciales.");
+  EXPECT_EQ(ui.mensajes[1].titulo, "QUIRVANO 3.4");
+  EXPECT_EQ(juego.cfg.Velocidad, 50);
+  std::set<std::string> nuevos;
+  for (const auto& entrada : fs::directory_iterator(juego.RutaDatos)) nuevos.insert(entrada.path().filename());
+  EXPECT_EQ(nuevos, std::set<std::string>{ArchivoConfiguracion});
+  EXPECT_LT(fs::file_size(juego.RutaDatos + ArchivoConfiguracion), 4096u) << "the defaults";
+  EXPECT_EQ(fs::file_size(carpeta / "programa" / "QUIRV34.INI"), 1ull << 30) << "left as it was";
+}
+
 }  // namespace
 }  // namespace quirvano
 
@@ -392,13 +423,23 @@ TEST_F(ArranqueComoUsuario, AjustesDemasiadoGrandesSeApartanComoDannados) {
   const std::string bueno = AjustesPropios();
   const std::string enorme(6u << 20, 'x');
   const std::size_t linea3 = bueno.find('\n', bueno.find('\n') + 1) + 1;
+  std::string conPartida = bueno;
+  conPartida.replace(193, 2, "-1");  // the settings say a match was left unfinished
   const struct {
     const char* que;
     std::string bytes;
     bool conservaAjustes;
+    const char* dice;
   } casos[] = {
-      {"third line 6 MB long", bueno.substr(0, linea3) + "\"" + enorme + "\"\r\n", true},
-      {"first line 6 MB long", "\"" + enorme + "\"\r\n" + bueno, false},
+      {"third line 6 MB long", bueno.substr(0, linea3) + "\"" + enorme + "\"\r\n", true,
+       "El fichero de inicialización QUIRV34.INI está dañado. Se conservan los jugadores, las reglas y las "
+       "preferencias."},
+      {"third line 6 MB long, a match left", conPartida.substr(0, linea3) + "\"" + enorme + "\"\r\n", true,
+       "La partida que no finalizó en la sesión anterior no se puede continuar porque sus datos en QUIRV34.INI "
+       "están dañados. Se conservan los jugadores, las reglas y las preferencias."},
+      {"first line 6 MB long", "\"" + enorme + "\"\r\n" + bueno, false,
+       "El fichero de inicialización QUIRV34.INI está dañado y no se puede leer. El juego empieza con los "
+       "valores iniciales."},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.que);
@@ -409,8 +450,7 @@ TEST_F(ArranqueComoUsuario, AjustesDemasiadoGrandesSeApartanComoDannados) {
     const Inicio inicio = Arranca();
     ASSERT_NO_FATAL_FAILURE(UnAvisoDeCarga(inicio));
     const auto& aviso = inicio.avisos[0];
-    EXPECT_EQ(aviso.texto.find("no se puede continuar") != std::string::npos, caso.conservaAjustes)
-        << aviso.texto;
+    EXPECT_EQ(aviso.texto.rfind(std::string(caso.dice) + "\r\n", 0), 0u) << aviso.texto;
     EXPECT_NE(aviso.texto.find("El fichero dañado se guarda aparte con el nombre:\r\nQUIRV34.INI.ilegible"),
               std::string::npos)
         << aviso.texto;
@@ -461,6 +501,135 @@ TEST_F(ArranqueComoUsuario, LoQueNoEsUnFicheroEnLugarDeLosAjustesSeAvisaUnaVez) 
     EXPECT_EQ(fs::symlink_status(Programa() / ArchivoConfiguracion).type(), caso.tipo);
     EXPECT_EQ(Archivos(), std::set<std::string>{ArchivoConfiguracion}) << "no temporary file is left behind";
   }
+}
+
+// The user's own link to a settings file not made yet, in a folder that
+// exists, says where the settings are to be kept: the run creates the file
+// there, the link stays, and the next start reads it without a word.
+TEST_F(ArranqueComoUsuario, UnEnlaceAUnosAjustesQueAunNoExistenLosCreaAlli) {
+  fs::create_directories(Programa() / "conf");
+  fs::create_symlink("conf/missing.ini", Programa() / ArchivoConfiguracion);
+  const Inicio inicio = Arranca();
+  ASSERT_TRUE(inicio.ejecutado) << inicio.motivo;
+  EXPECT_TRUE(inicio.avisos.empty()) << inicio.avisos[0].texto;
+  EXPECT_EQ(inicio.avisosTrasEscribir, 0);
+  EXPECT_EQ(fs::read_symlink(Programa() / ArchivoConfiguracion), "conf/missing.ini");
+  ASSERT_EQ(fs::symlink_status(Programa() / "conf" / "missing.ini").type(), fs::file_type::regular);
+  const std::string escrito = Lee(Programa() / "conf" / "missing.ini");
+  EXPECT_EQ(escrito.rfind('"', 0), 0u) << "a settings file of three quoted lines";
+
+  const Inicio despues = ArrancaSinEntregar();
+  ASSERT_TRUE(despues.ejecutado) << despues.motivo;
+  EXPECT_TRUE(despues.avisos.empty()) << despues.avisos[0].texto;
+  EXPECT_EQ(std::distance(fs::directory_iterator(Programa() / "conf"), {}), 1);
+}
+
+// Links that cannot be written through: they go round, lead into a folder
+// that does not exist, to a folder or to a FIFO, or, when the tests can give
+// one away, one of them is another user's. The start tells it once, in one
+// box that names the link and where it leads and whose advice touches only
+// the link; the game starts with the defaults and the run writes nothing,
+// anywhere, nor says anything more.
+TEST_F(ArranqueComoUsuario, UnEnlaceQueNoSePuedeSeguirSeAvisaUnaVezAlEmpezar) {
+  const std::string cierre =
+      ", por lo que no se pueden guardar los ajustes ni la partida. El juego empieza con los valores "
+      "iniciales. Para que se guarden, corrija ese enlace o bórrelo.";
+  const struct {
+    const char* que;
+    std::vector<std::pair<std::string, std::string>> enlaces;  // link, where it leads
+    std::function<void()> prepara;
+    std::string destino, motivo;
+    bool ajeno;
+  } casos[] = {
+      {"a loop", {{ArchivoConfiguracion, "a"}, {"a", "b"}, {"b", "a"}}, [] {}, "programa/a",
+       "sus enlaces dan vueltas sin llegar a ningún fichero", false},
+      {"no folder", {{ArchivoConfiguracion, "conf/missing.ini"}}, [] {}, "programa/conf/missing.ini",
+       "la carpeta de ese destino no existe", false},
+      {"a folder", {{ArchivoConfiguracion, "real"}},
+       [this] { std::ofstream(Programa() / "real" / "dentro.txt") << "del usuario"; }, "programa/real",
+       "ese destino es una carpeta", false},
+      {"a FIFO", {{ArchivoConfiguracion, "tuberia"}},
+       [this] { ASSERT_EQ(::mkfifo((Programa() / "tuberia").c_str(), 0666), 0); }, "programa/tuberia",
+       "ese destino es un archivo especial y no un fichero", false},
+      {"another user's", {{ArchivoConfiguracion, "ajustes.ini"}},
+       [this] { std::ofstream(Programa() / "ajustes.ini") << "del usuario"; }, "programa/ajustes.ini",
+       "pasa por un enlace de otro usuario", true},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    if (caso.ajeno && !prueba::SomosRoot()) continue;  // only root can give a link away
+    fs::remove_all(Programa());
+    fs::create_directories(Programa() / "real");
+    caso.prepara();
+    for (const auto& [enlace, destino] : caso.enlaces) fs::create_symlink(destino, Programa() / enlace);
+    const auto antes = Archivos();
+    prueba::EntregaAlUsuario(carpeta);
+    if (caso.ajeno) {
+      ASSERT_EQ(::lchown((Programa() / ArchivoConfiguracion).c_str(), 0, 0), 0);
+    }
+
+    const Inicio inicio = ArrancaSinEntregar();
+    ASSERT_NO_FATAL_FAILURE(UnAvisoDeCarga(inicio));
+    EXPECT_EQ(inicio.avisos[0].texto, "El fichero de inicialización QUIRV34.INI es un enlace a:\r\n" +
+                                          caso.destino + "\r\nNo se puede usar porque " + caso.motivo + cierre);
+    EXPECT_EQ(inicio.avisosTrasEscribir, 0) << "the run's writes say nothing more";
+    EXPECT_EQ(inicio.velocidad, 50) << "the defaults";
+    for (const auto& [enlace, destino] : caso.enlaces) EXPECT_EQ(fs::read_symlink(Programa() / enlace), destino);
+    EXPECT_EQ(Archivos(), antes) << "nothing is written";
+    EXPECT_FALSE(fs::exists(Programa() / "conf"));
+    EXPECT_EQ(Lee(Programa() / "real" / "dentro.txt"), caso.que == std::string("a folder") ? "del usuario" : "");
+    if (caso.ajeno) {
+      EXPECT_EQ(Lee(Programa() / "ajustes.ini"), "del usuario");
+    }
+  }
+}
+
+// A write of the settings killed part-way leaves its temporary file beside
+// the file it was to replace: for a settings file or a history kept behind
+// the user's links, in that file's folder, where the next start clears it
+// too. Anything else there is the user's.
+TEST_F(ArranqueComoUsuario, TemporalesAbandonadosTrasUnEnlaceSeBorranAlArrancar) {
+  const std::string bytes = AjustesPropios();
+  const fs::path lejos = carpeta / "lejos";
+  fs::create_directories(lejos);
+  fs::rename(Programa() / ArchivoConfiguracion, lejos / "ajustes.ini");
+  fs::create_symlink("../lejos/ajustes.ini", Programa() / ArchivoConfiguracion);
+  std::ofstream(lejos / "partidas.his") << "";
+  fs::create_symlink("../lejos/partidas.his", Programa() / "QUIRV34.HIS");
+  prueba::EntregaAlUsuario(carpeta);
+  prueba::EjecutaComoUsuario(carpeta, [] {
+    const rlimit sinVolcado{0, 0}, limite{64, 64};
+    ::setrlimit(RLIMIT_CORE, &sinVolcado);
+    ::setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, SIG_DFL);
+    prueba::InterfazGrabadora pantalla;
+    prueba::RelojFalso relojHijo;
+    Juego sesion{pantalla, relojHijo};
+    AsignaValoresIniciales(sesion);
+    sesion.RutaDatos = "programa/";
+    GuardaConfiguracion(sesion);
+    return std::string("the write was not killed");
+  });
+  std::set<std::string> muertos;
+  for (const auto& entrada : fs::directory_iterator(lejos))
+    if (entrada.path().filename().string().rfind("ajustes.ini.tmp", 0) == 0)
+      muertos.insert(entrada.path().filename());
+  ASSERT_EQ(muertos.size(), 1u) << "the killed write leaves its temporary file there";
+
+  const std::vector<std::string> ajenos = {"ajustes.ini.tmp645uG", "ajustes.ini.TMP645uGY",
+                                           "otro.ini.tmpabcdef", "QUIRV34.INI.tmpabcdef"};
+  for (const auto& nombre : ajenos) std::ofstream(lejos / nombre) << "del usuario";
+  std::ofstream(lejos / "partidas.his.tmpabc123") << "a medio escribir";
+  const Inicio inicio = Arranca();
+  ASSERT_TRUE(inicio.ejecutado) << inicio.motivo;
+  EXPECT_TRUE(inicio.avisos.empty()) << inicio.avisos[0].texto;
+  EXPECT_EQ(inicio.velocidad, 33) << "the settings are read through the link as before";
+  std::set<std::string> quedan(ajenos.begin(), ajenos.end());
+  quedan.insert({"ajustes.ini", "partidas.his"});
+  std::set<std::string> hay;
+  for (const auto& entrada : fs::directory_iterator(lejos)) hay.insert(entrada.path().filename());
+  EXPECT_EQ(hay, quedan);
+  EXPECT_EQ(fs::read_symlink(Programa() / ArchivoConfiguracion), "../lejos/ajustes.ini");
 }
 
 // The write probe's file is a FIFO that nobody reads: the probe cannot hold

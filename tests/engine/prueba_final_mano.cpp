@@ -7,9 +7,12 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/final_mano.h"
 #include "engine/mesa_partida.h"
+#include "records/historial.h"
+#include "records/historico_de_prueba.h"
 
 namespace quirvano::prueba {
 namespace {
@@ -309,6 +312,86 @@ TEST_F(FinalDeMano, ElFinalDePartidaGuardaElHistoricoSoloSiElUsuarioQuiere) {
     }
     EXPECT_FALSE(p.PartidaEnCurso);
     EXPECT_EQ(p.NumJugada, 0);
+    TearDown();
+  }
+}
+
+// The history the game writes is always one it reads back. A history one
+// match short of the largest it reads takes that match; a full one refuses
+// the next with a box that says so, and stays as it was, still shown.
+TEST_F(FinalDeMano, UnHistoricoLlenoRechazaLaPartidaYSigueLeyendose) {
+  std::string lleno;
+  for (std::size_t n = 0; n < LargoMaximoHistorico / HistoricoDePrueba().size(); ++n) lleno += HistoricoDePrueba();
+  ASSERT_EQ(lleno.size(), 66576u * LargoResultadoPartida);  // 4,194,288 bytes
+  const struct {
+    const char* que;
+    std::string antes;
+    bool anade;
+  } casos[] = {
+      {"one match short", lleno.substr(LargoResultadoPartida), true},
+      {"full", lleno, false},
+      // A record cut short by an earlier failed write, still within the bound.
+      {"full, and a torn record at its end", lleno + FragmentoRoto.substr(0, 10), false},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    SetUp();
+    const auto archivo = carpeta / ArchivoHistorico;
+    EscribeArchivo(archivo, caso.antes);
+    c.TantosPartida = 5;
+    p.Anotaciones[1] = Anotacion{};
+    DaMano(1, {{6, 6}, {5, 5}, {4, 4}, {3, 3}, {6, 4}});
+    p.JugadorTurno = 2;
+    ui.respuestas = {-1, -1};  // the result box, then Si to the history question
+    ASSERT_EQ(Termina(), FinMano::Termina);
+    std::vector<const MensajeMostrado*> historico;
+    for (const auto& m : ui.mensajes)
+      if (m.titulo == "Histórico de partidas jugadas") historico.push_back(&m);
+    ASSERT_EQ(historico.size(), caso.anade ? 1u : 2u) << "the question, and the box when the match is refused";
+    const std::string ahora = LeeArchivo(archivo);
+    const std::vector<std::string> registros = LeeHistorico(juego);
+    EXPECT_EQ(juego.ErrorFichero, 0) << "what the game wrote it reads";
+    if (caso.anade) {
+      EXPECT_EQ(ahora.size(), LargoMaximoHistorico - LargoMaximoHistorico % LargoResultadoPartida);
+      EXPECT_EQ(ahora.substr(0, caso.antes.size()), caso.antes);
+      EXPECT_EQ(registros.size(), 66576u);
+    } else {
+      EXPECT_EQ(historico[1]->texto,
+                "El Histórico de partidas está lleno y esta partida no se puede añadir. Para seguir anotando "
+                "partidas, cambie el nombre del fichero QUIRV34.HIS y se empezará uno nuevo.");
+      EXPECT_EQ(historico[1]->lineas, 3);
+      EXPECT_EQ(ahora, caso.antes) << "the file stays as it was";
+      EXPECT_EQ(registros.size(), 66576u);
+    }
+    TearDown();
+  }
+}
+
+// The user may keep the history of years elsewhere, behind a link of their
+// own: the match is added to that file, in its folder, even when it is not
+// made yet, and the link stays.
+TEST_F(FinalDeMano, UnHistoricoTrasUnEnlaceDelUsuarioSeAnadeAlli) {
+  for (const bool existe : {true, false}) {
+    SCOPED_TRACE(existe ? "the linked file exists" : "the linked file is not made yet");
+    SetUp();
+    const auto lejos = carpeta / "lejos";
+    std::filesystem::create_directories(lejos);
+    if (existe) EscribeArchivo(lejos / "partidas.his", HistoricoDePrueba());
+    std::filesystem::create_symlink("lejos/partidas.his", carpeta / ArchivoHistorico);
+    c.TantosPartida = 5;
+    p.Anotaciones[1] = Anotacion{};
+    DaMano(1, {{6, 6}, {5, 5}, {4, 4}, {3, 3}, {6, 4}});
+    p.JugadorTurno = 2;
+    ui.respuestas = {-1, -1};
+    ASSERT_EQ(Termina(), FinMano::Termina);
+    EXPECT_EQ(std::filesystem::read_symlink(carpeta / ArchivoHistorico), "lejos/partidas.his");
+    const std::string ahora = LeeArchivo(lejos / "partidas.his");
+    const std::size_t antes = existe ? HistoricoDePrueba().size() : 0;
+    ASSERT_EQ(ahora.size(), antes + LargoResultadoPartida);
+    EXPECT_EQ(ahora.substr(0, antes), existe ? HistoricoDePrueba() : "");
+    EXPECT_EQ(ahora.substr(antes + 12, 18), "Jugador2 Jugador4 ");
+    EXPECT_EQ(LeeHistorico(juego).size(), existe ? 5u : 1u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(lejos), {}), 1) << "no temporary file left";
     TearDown();
   }
 }

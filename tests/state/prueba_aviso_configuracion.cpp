@@ -14,7 +14,9 @@
 #include <string>
 
 #include "juego.h"
+#include "records/historial.h"
 #include "state/archivos_estado.h"
+#include "state/carpeta_datos.h"
 #include "state/valores_iniciales.h"
 #include "support/como_usuario.h"
 #include "support/interfaz_grabadora.h"
@@ -119,6 +121,104 @@ TEST(AvisoConfiguracion, ElTextoCabeEnSusLineas) {
     EXPECT_EQ(avisos[0].texto.find("CID ERROR"), std::string::npos) << avisos[0].texto;
     CabeEnSuCuadro(juego, avisos[0]);
   }
+  fs::remove_all(carpeta);
+}
+
+// The boxes about a settings file behind links that cannot be written
+// through, at the start and at a write later in the run, name where the links
+// lead on lines of their own and hold it all in the lines they ask for,
+// whatever the path: short, long, of the widest letters, accented, or one
+// name longer than a line.
+TEST(AvisoConfiguracion, LosAvisosDeUnEnlaceCabenEnSusLineas) {
+  const fs::path carpeta = fs::temp_directory_path() / ("quirvano_aviso_enlace_" + std::to_string(::getpid()));
+  RelojFalso reloj;
+  const std::vector<std::string> destinos = {
+      "a", "WWWWWWWWWWWWWWWWWWWWWW/MMMMMMMMMMMMMMMMMMMMM/@@@@@@@@@@@@@@@@@@/ajustes.ini",
+      "Configuración de Begoña/ñandú/ajustes.ini", std::string(70, 'W') + "/ajustes.ini"};
+  // How each case breaks a link to `lejos` / "ajustes.ini" that worked at
+  // the start; the same made before the start breaks it there.
+  const struct {
+    const char* que;
+    void (*rompe)(const fs::path& lejos);
+  } casos[] = {
+      {"no folder", [](const fs::path& lejos) { fs::remove_all(lejos); }},
+      {"a folder", [](const fs::path& lejos) {
+         fs::remove(lejos / "ajustes.ini");
+         fs::create_directory(lejos / "ajustes.ini");
+       }},
+      {"a FIFO", [](const fs::path& lejos) {
+         fs::remove(lejos / "ajustes.ini");
+         ASSERT_EQ(::mkfifo((lejos / "ajustes.ini").c_str(), 0666), 0);
+       }},
+      {"a loop", [](const fs::path& lejos) {
+         fs::remove(lejos / "ajustes.ini");
+         fs::create_symlink("ajustes.ini", lejos / "ajustes.ini");
+       }},
+  };
+  for (const std::string& destino : destinos) {
+    for (const auto& caso : casos) {
+      for (const bool alEmpezar : {true, false}) {
+        SCOPED_TRACE(destino + ", " + caso.que + (alEmpezar ? ", at the start" : ", later"));
+        fs::remove_all(carpeta);
+        const fs::path lejos = carpeta / destino;
+        fs::create_directories(lejos);
+        {
+          InterfazGrabadora primeraUi;
+          Juego primero{primeraUi, reloj};
+          AsignaValoresIniciales(primero);
+          primero.RutaDatos = lejos.string() + "/";
+          ASSERT_TRUE(GuardaConfiguracion(primero));
+          fs::rename(lejos / ArchivoConfiguracion, lejos / "ajustes.ini");
+        }
+        fs::create_symlink(lejos / "ajustes.ini", carpeta / ArchivoConfiguracion);
+        if (alEmpezar) caso.rompe(lejos);
+
+        InterfazGrabadora ui;
+        Juego juego{ui, reloj};
+        juego.RutaDatos = carpeta.string() + "/";
+        CargaConfiguracion(juego);
+        if (!alEmpezar) {
+          ASSERT_TRUE(ui.mensajes.empty()) << ui.mensajes[0].texto;
+          caso.rompe(lejos);
+          EXPECT_FALSE(GuardaConfiguracion(juego));
+        }
+        ASSERT_EQ(ui.mensajes.size(), 1u);
+        const auto& aviso = ui.mensajes[0];
+        EXPECT_EQ(aviso.titulo, alEmpezar ? "Error en la carga de datos iniciales" : "Error al guardar los datos");
+        EXPECT_EQ(aviso.texto.rfind("El fichero de inicialización QUIRV34.INI es un enlace a:\r\n", 0), 0u)
+            << aviso.texto;
+        std::string ruta = aviso.texto.substr(aviso.texto.find('\n') + 1);
+        ruta = ruta.substr(0, ruta.rfind("\r\nNo se puede"));
+        for (std::size_t salto; (salto = ruta.find("\r\n")) != std::string::npos;) ruta.erase(salto, 2);
+        EXPECT_EQ(ruta, (lejos / "ajustes.ini").string());
+        CabeEnSuCuadro(juego, aviso);
+      }
+    }
+  }
+  fs::remove_all(carpeta);
+}
+
+// The box of a full history and the one of settings in the program's folder
+// too large to take along hold their texts in the lines they ask for.
+TEST(AvisoConfiguracion, LosAvisosDeHistoricoLlenoYAjustesEnormesCaben) {
+  const fs::path carpeta = fs::temp_directory_path() / ("quirvano_aviso_lleno_" + std::to_string(::getpid()));
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta / "programa" / "ZKTW.WRK");
+  fs::create_directories(carpeta / "usuario");
+  RelojFalso reloj;
+  InterfazGrabadora ui;
+  Juego juego{ui, reloj};
+  AsignaValoresIniciales(juego);
+  juego.RutaDatos = (carpeta / "programa").string() + "/";
+  std::ofstream(carpeta / "programa" / ArchivoHistorico, std::ios::binary)
+      << std::string(LargoMaximoHistorico - LargoMaximoHistorico % LargoResultadoPartida, ' ');
+  EXPECT_FALSE(AnadeResultadoPartida(juego));
+  std::ofstream(carpeta / "programa" / ArchivoConfiguracion, std::ios::binary) << "\"";
+  fs::resize_file(carpeta / "programa" / ArchivoConfiguracion, LargoMaximoArchivoEstado + 1);
+  juego.CarpetaWindows = (carpeta / "usuario").string() + "/";
+  CompruebaEscritura(juego);
+  ASSERT_EQ(ui.mensajes.size(), 2u);
+  for (const auto& aviso : ui.mensajes) CabeEnSuCuadro(juego, aviso);
   fs::remove_all(carpeta);
 }
 

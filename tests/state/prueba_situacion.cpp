@@ -701,50 +701,70 @@ TEST_F(ArchivosDeEstado, UnaConfiguracionEnlazadaSeEscribeEnSuDestino) {
   EXPECT_EQ(alli, (std::set<std::string>{"ajustes.ini", "enlace"}));
 }
 
-// Links that cannot be written through: one that leads nowhere, links that
-// go round, and, when the tests can give it to another user, a link that
-// someone else put there, which would otherwise let them have any file of
-// the user's overwritten. The write fails as any write of the settings does,
-// telling the player; nothing is created or replaced, and the links stay.
-TEST_F(ArchivosDeEstado, UnEnlaceQueNoLlevaASuyoNoSeSigue) {
+// A settings file behind the user's links that goes away during the run.
+// When only the file went, the next write makes it again where the links
+// lead. When its folder went, or something else took its place, the write
+// fails, and its box names the link and where it leads, and says what is
+// missing there; nothing is written elsewhere and the links stay.
+TEST_F(ArchivosDeEstado, UnEnlaceQueDejaDeLlevarASuDestinoSeAvisaNombrandolo) {
   const fs::path lejos = carpeta / "lejos";
-  fs::create_directory(lejos);
-  Escribe("lejos/ajustes.ini", bueno);
   const struct {
     const char* que;
-    std::vector<std::pair<fs::path, fs::path>> enlaces;  // link, where it leads
-    bool ajeno;
-    const char* aviso;
+    void (*rompe)(const fs::path& lejos);
+    const char* motivo;  // empty when the write goes on
   } casos[] = {
-      {"roto", {{"QUIRV34.INI", "lejos/no_existe.ini"}}, false,
-       "CID ERROR 76: No existe el fichero de inicialización QUIRV34.INI"},
-      {"en bucle", {{"QUIRV34.INI", "lejos/a"}, {"lejos/a", "b"}, {"lejos/b", "a"}}, false,
-       "el sistema ha dado el error 40"},
-      {"ajeno", {{"QUIRV34.INI", "lejos/ajustes.ini"}}, true, "no hay permiso para reemplazarlo"},
+      {"the file removed", [](const fs::path& lejos) { fs::remove(lejos / "ajustes.ini"); }, ""},
+      {"its folder removed", [](const fs::path& lejos) { fs::remove_all(lejos); },
+       "la carpeta de ese destino ya no existe"},
+      {"a folder in its place",
+       [](const fs::path& lejos) {
+         fs::remove(lejos / "ajustes.ini");
+         fs::create_directory(lejos / "ajustes.ini");
+       },
+       "ese destino es una carpeta"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.que);
-    if (caso.ajeno && ::geteuid() != 0) continue;  // only root can give a link away
-    for (const auto& [enlace, destino] : caso.enlaces) {
-      fs::remove(carpeta / enlace);
-      fs::create_symlink(destino, carpeta / enlace);
-      if (caso.ajeno) {
-        ASSERT_EQ(::lchown((carpeta / enlace).c_str(), 65534, 65534), 0);
-      }
-    }
+    fs::remove_all(lejos);
+    fs::create_directory(lejos);
+    Escribe("lejos/ajustes.ini", bueno);
+    fs::remove(carpeta / "QUIRV34.INI");
+    fs::create_symlink("lejos/ajustes.ini", carpeta / "QUIRV34.INI");
     InterfazGrabadora otraUi;
     Juego otro{otraUi, reloj};
     otro.RutaDatos = juego.RutaDatos;
     CargaConfiguracion(otro);
+    ASSERT_TRUE(otraUi.mensajes.empty()) << otraUi.mensajes[0].texto;
+    ASSERT_TRUE(otro.partida.ManoEnCurso);
+
+    caso.rompe(lejos);
     otro.cfg.Velocidad = 71;
-    EXPECT_FALSE(GuardaConfiguracion(otro));
-    ASSERT_FALSE(otraUi.mensajes.empty());
-    bool dicho = false;
-    for (const auto& mensaje : otraUi.mensajes) dicho |= mensaje.texto.find(caso.aviso) != std::string::npos;
-    EXPECT_TRUE(dicho) << otraUi.mensajes.back().texto;
-    for (const auto& [enlace, destino] : caso.enlaces) EXPECT_EQ(fs::read_symlink(carpeta / enlace), destino);
-    EXPECT_FALSE(fs::exists(lejos / "no_existe.ini"));
-    EXPECT_EQ(LeeBytes("lejos/ajustes.ini"), bueno);
+    GuardaTurno(otro);
+    GuardaTurno(otro);
+    EXPECT_EQ(fs::read_symlink(carpeta / "QUIRV34.INI"), "lejos/ajustes.ini");
+    if (*caso.motivo == '\0') {
+      EXPECT_TRUE(otraUi.mensajes.empty()) << otraUi.mensajes[0].texto;
+      InterfazGrabadora leidaUi;
+      Juego leida{leidaUi, reloj};
+      leida.RutaDatos = juego.RutaDatos;
+      CargaConfiguracion(leida);
+      EXPECT_EQ(leida.cfg.Velocidad, 71);
+      EXPECT_TRUE(leida.partida.ManoEnCurso) << "the match is kept";
+      continue;
+    }
+    ASSERT_EQ(otraUi.mensajes.size(), 1u) << "told once";
+    const auto& aviso = otraUi.mensajes[0];
+    EXPECT_EQ(aviso.titulo, "Error al guardar los datos");
+    std::string ruta = aviso.texto;
+    for (std::size_t salto; (salto = ruta.find("\r\n")) != std::string::npos;) ruta.erase(salto, 2);
+    EXPECT_EQ(ruta, "El fichero de inicialización QUIRV34.INI es un enlace a:" + juego.RutaDatos +
+                        "lejos/ajustes.iniNo se puede escribir porque " + caso.motivo +
+                        ", por lo que no se pueden guardar los ajustes ni la partida.");
+    EXPECT_FALSE(fs::exists(lejos / "ajustes.ini") && fs::is_regular_file(lejos / "ajustes.ini"));
+    std::set<std::string> aqui;
+    for (const auto& entrada : fs::directory_iterator(carpeta)) aqui.insert(entrada.path().filename());
+    EXPECT_EQ(aqui.count("QUIRV34.INI"), 1u);
+    for (const auto& nombre : aqui) EXPECT_EQ(nombre.find(".tmp"), std::string::npos) << nombre;
   }
 }
 
