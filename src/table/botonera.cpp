@@ -358,6 +358,9 @@ void PulsaContinuar(VentanaMesa& mesa) {
   p.EsperandoUsuario = Falso;
   juego.red.EsperandoRed = Falso;
   if (!juego.cfg.PausaEntreJugadas) OcultaBotonContinuar(juego);
+  // The move is drawn next, in busy pauses that read no events: a pointer
+  // resting on the tutor's button would keep offering a hint it refuses.
+  JuzgaBotonBajoPuntero(mesa);
 }
 
 void PulsaTecla(VentanaMesa& mesa) {

@@ -737,6 +737,105 @@ TEST_F(MesaEscritorio, ElTutorNegadoMientrasJueganOtrosRespondeEnElTurnoSinMover
   EXPECT_TRUE(conSugerencia) << "the press at the person's turn gave no hint";
 }
 
+// Continuar at the person's turn hands his move to the computer, and the move
+// is drawn in busy pauses that read no events. The tutor's button under a
+// pointer resting there since the wait refuses from the Continuar on: at every
+// reading of the clock while the move is drawn, the pointer on screen is the
+// no-drop one, and a press made meanwhile, taken when the turn loop next reads
+// events, gives no hint.
+TEST_F(MesaEscritorio, TrasContinuarElTutorBajoElPunteroQuietoSeNiegaMientrasSeDibujaLaJugada) {
+  auto& c = juego.cfg;
+  auto& p = juego.partida;
+  c.ModoJuego = 1;
+  c.ControlJugador = {0, 2, 2, 2, 1};
+  c.PausaEntreJugadas = Falso;
+  ASSERT_EQ(c.Velocidad, 50);
+  ASSERT_TRUE(c.IndicadorPensada);
+
+  QTimer cajas;
+  QObject::connect(&cajas, &QTimer::timeout, [] {
+    if (QWidget* caja = QApplication::activeModalWidget()) QTest::keyClick(caja, Qt::Key_Return);
+  });
+  cajas.start(1);
+
+  QWindow* ventana = mesa().windowHandle();
+  const QPoint enTutor = mesa().Pic_Boton[4]->mapTo(&mesa(), QPoint(10, 10));
+  // The pointer starts over the table, wherever an earlier test left it.
+  QTest::mouseMove(ventana, QPoint(200, 200));
+  // While the person's move is drawn every reading looks at the pointer and
+  // arms the next; at the press the first reading tells whether the hint was
+  // asked (a refused press reads no clock).
+  enum class Fase { Espera, Dibujo, Pulsacion } fase = Fase::Espera;
+  int lecturas = 0, lecturasSinProhibido = 0;
+  bool conSugerencia = false;
+  RelojQueAvisa reloj(this->reloj, [&] {
+    if (fase == Fase::Pulsacion) {
+      conSugerencia = p.PideSugerencia != Falso;
+      return;
+    }
+    if (p.JugadorTurno != 4) return;
+    ++lecturas;
+    if (mesa().CursorBoton[4] != CursorProhibido || ventana->cursor().shape() != Qt::ForbiddenCursor)
+      ++lecturasSinProhibido;
+    reloj.armado = true;
+  });
+  juego.reloj = &reloj;
+
+  std::unique_ptr<MovimientosEn> movimientos;
+  int16_t manoContinuada = 0, manoPulsada = 0, fichasAntes = 0, turnoAlPulsar = 0;
+  int16_t punteroEnEspera = -1;
+  int movimientosAntesDePulsar = -1;
+  bool negadaSinLectura = false;
+  QTimer jugador;
+  QObject::connect(&jugador, &QTimer::timeout, [&] {
+    if (QApplication::activeModalWidget() != nullptr || fase == Fase::Pulsacion) return;
+    if (fase == Fase::Espera) {
+      if (!p.ManoEnCurso || !p.EsperandoUsuario || p.JugadorTurno != 4 || p.NumJugada < 1 ||
+          juego.con.NumOpciones < 1)
+        return;
+      manoContinuada = p.NumMano;
+      fichasAntes = p.FichasEnMano[4];
+      QTest::mouseMove(ventana, enTutor);
+      punteroEnEspera = mesa().CursorBoton[4];
+      // From here on the pointer rests: no move reaches the button.
+      movimientos = std::make_unique<MovimientosEn>(mesa().Pic_Boton[4]);
+      QTest::keyClick(ventana, Qt::Key_Return);
+      fase = Fase::Dibujo;
+      reloj.armado = true;
+      return;
+    }
+    fase = Fase::Pulsacion;
+    manoPulsada = p.NumMano;
+    turnoAlPulsar = p.JugadorTurno;
+    movimientosAntesDePulsar = movimientos->cuenta;
+    reloj.armado = true;
+    QTest::mouseClick(ventana, Qt::LeftButton, {}, enTutor);
+    negadaSinLectura = reloj.armado;
+    reloj.armado = false;
+    p.PartidaEnCurso = Falso;
+    p.EsperandoUsuario = Falso;
+  });
+  jugador.start(1);
+  ComienzaPartida(juego);
+  jugador.stop();
+  cajas.stop();
+  juego.reloj = &this->reloj;
+
+  ASSERT_NE(manoContinuada, 0) << "the person's turn never waited with a tile to play";
+  EXPECT_EQ(punteroEnEspera, CursorMano) << "the tutor did not offer the hint in the person's wait";
+  ASSERT_EQ(fase, Fase::Pulsacion) << "the events were not read again after the Continuar";
+  EXPECT_EQ(manoPulsada, manoContinuada);
+  EXPECT_NE(turnoAlPulsar, 4) << "the events were read again before the next seat's turn";
+  EXPECT_EQ(p.FichasEnMano[4], fichasAntes - 1) << "the person's move was not played";
+  ASSERT_GT(lecturas, 0) << "the move was drawn without a pause";
+  EXPECT_EQ(lecturasSinProhibido, 0) << "of " << lecturas
+                                     << " readings of the clock while the move was drawn, these "
+                                        "showed another pointer than the no-drop one";
+  EXPECT_EQ(movimientosAntesDePulsar, 0) << "a pointer move reached the button";
+  EXPECT_TRUE(negadaSinLectura) << "the press read the clock";
+  EXPECT_FALSE(conSugerencia) << "the press after the Continuar gave a hint";
+}
+
 // What a bar button shows under a resting pointer and what a press there does.
 struct BotonQuieto {
   int16_t puntero = -1;
