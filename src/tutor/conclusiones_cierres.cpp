@@ -51,6 +51,9 @@ enum : int16_t {
   Iguala = 8,
   LejosDetras = 9,
   Detras = 10,
+  // Under "La pareja perdedora" the tantos are the rivals': the tie they
+  // break is said without naming who breaks it.
+  IgualadosRivales = 11,
 };
 
 constexpr Redaccion Redacciones[] = {
@@ -65,6 +68,7 @@ constexpr Redaccion Redacciones[] = {
     {690, Coletilla, Iguala, " con los que podríais igualar los puntos que lleva la pareja contraria."},
     {690, Coletilla, LejosDetras, " que os permitirían manteneros cerca de la pareja oponente."},
     {690, Coletilla, Detras, " con los que os acercaríais en el marcador a la pareja contraria."},
+    {690, Coletilla, IgualadosRivales, " con los que se rompería la igualdad en el marcador."},
 
     // By margen: 4 or less / 5-14 / 15-24 / 25-34 / 35 or more.
     {690, CierraYa, 0, "Aunque por un escaso margen de puntos, parece que podéis ganar el cierre a {nombreCara} y conseguir sumar {tantos}{coletilla}"},
@@ -91,20 +95,21 @@ constexpr Redaccion Redacciones[] = {
     {690, Cierre, LlaveDoble, " Juega la {ficha} para dar entrada a la llave doble y cerrar la mano."},
 
     // The same three openings when the losers take the points: a won
-    // closing's tantos go on the rivals.
+    // closing's tantos go on the rivals. Where the winning is only
+    // foreseen (a conditional), their adding it is too.
     {690, CierraYaRivales, 0, "Aunque por un escaso margen de puntos, parece que podéis ganar el cierre a {nombreCara} y conseguir que los contrarios sumen {tantos}{coletilla}"},
     {690, CierraYaRivales, 1, "Tenéis un margen de puntos suficiente como para pensar que podéis ganar el cierre a {nombreCara} y hacer que los contrarios sumen {tantos}{coletilla}"},
-    {690, CierraYaRivales, 2, "El margen de puntos estimado parece que sería suficiente como para ganar el cierre a {nombreCara} y hacer que los contrarios sumen {tantos}{coletilla}"},
+    {690, CierraYaRivales, 2, "El margen de puntos estimado parece que sería suficiente como para ganar el cierre a {nombreCara} y hacer que los contrarios sumaran {tantos}{coletilla}"},
     {690, CierraYaRivales, 3, "La diferencia de puntos estimada parece lo suficientemente amplia como para ganar holgadamente el cierre a {nombreCara} y conseguir que los contrarios sumen {tantos}{coletilla}"},
     {690, CierraYaRivales, 4, "La abultada diferencia de puntos os permite cerrar la mano a {nombreCara} con garantía de ganarlo sin problemas y hacer que los contrarios sumen {tantos}{coletilla}"},
-    {690, DaEntradaRivales, 0, "Aunque el margen de puntos es escaso, parece que podríais ganar el cierre a {palo} y hacer que los contrarios sumen {tantos}{coletilla}"},
-    {690, DaEntradaRivales, 1, "El margen estimado de puntos indica que podríais ganar un cierre a {palo} y así hacer que los contrarios sumen {tantos}{coletilla}"},
-    {690, DaEntradaRivales, 2, "La estimación de puntos indica que sería factible ganar fácilmente un cierre a {palo} y conseguir que los contrarios sumen {tantos}{coletilla}"},
-    {690, DaEntradaRivales, 3, "La diferencia estimada de puntos es lo bastante holgada como para pensar que podeis ganar un posible cierre a {palo}, haciendo que los contrarios sumen {tantos}{coletilla}"},
+    {690, DaEntradaRivales, 0, "Aunque el margen de puntos es escaso, parece que podríais ganar el cierre a {palo} y hacer que los contrarios sumaran {tantos}{coletilla}"},
+    {690, DaEntradaRivales, 1, "El margen estimado de puntos indica que podríais ganar un cierre a {palo} y así hacer que los contrarios sumaran {tantos}{coletilla}"},
+    {690, DaEntradaRivales, 2, "La estimación de puntos indica que sería factible ganar fácilmente un cierre a {palo} y conseguir que los contrarios sumaran {tantos}{coletilla}"},
+    {690, DaEntradaRivales, 3, "La diferencia estimada de puntos es lo bastante holgada como para pensar que podéis ganar un posible cierre a {palo}, haciendo que los contrarios sumen {tantos}{coletilla}"},
     {690, DaEntradaRivales, 4, "La abultada diferencia en la estimación de puntos de un posible cierre a {palo}, os permite facilitar el cierre de la mano con garantía de ganarlo sin problemas, y hacer que los contrarios sumen {tantos}{coletilla}"},
-    {690, LlaveDobleRivales, 0, "Parece que el margen de puntos, aunque escaso, os podría hacer ganar un cierre con la llave doble y hacer que los contrarios sumen {tantos}{coletilla}"},
-    {690, LlaveDobleRivales, 1, "El margen estimado de puntos indica que podríais ganar el cierre y, de esa manera, hacer que los contrarios sumen {tantos}{coletilla}"},
-    {690, LlaveDobleRivales, 2, "La estimación de puntos indica que sería factible ganar fácilmente un cierre y conseguir que los contrarios sumen {tantos}{coletilla}"},
+    {690, LlaveDobleRivales, 0, "Parece que el margen de puntos, aunque escaso, os podría hacer ganar un cierre con la llave doble, con lo que los contrarios sumarían {tantos}{coletilla}"},
+    {690, LlaveDobleRivales, 1, "El margen estimado de puntos indica que podríais ganar el cierre y, de esa manera, hacer que los contrarios sumaran {tantos}{coletilla}"},
+    {690, LlaveDobleRivales, 2, "La estimación de puntos indica que sería factible ganar fácilmente un cierre y conseguir que los contrarios sumaran {tantos}{coletilla}"},
     {690, LlaveDobleRivales, 3, "La diferencia estimada de puntos es lo bastante holgada como para pensar que podéis ganar un posible cierre, haciendo que los contrarios sumen {tantos}{coletilla}"},
     {690, LlaveDobleRivales, 4, "La abultada diferencia en la estimación de puntos os permite facilitar el cierre de la mano con garantía de ganarlo sin problemas, y hacer que los contrarios sumen {tantos}{coletilla}"},
 
@@ -204,7 +209,7 @@ int FinalMarcador(Juego& juego, int puntos) {
     // only the rivals reaching the target, which ends the match in one's
     // favour, or a tie they break, can be said of them.
     if (puntos >= limite - ajenos) return GanaPartida;
-    if (propios == ajenos && puntos > 0) return Igualados;
+    if (propios == ajenos && puntos > 0) return IgualadosRivales;
     return SinColetilla;
   }
   if (puntos >= limite - propios) return GanaPartida;

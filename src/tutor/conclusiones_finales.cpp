@@ -80,7 +80,7 @@ constexpr Redaccion Redacciones[] = {
     // The same two arbitrations when the losers take the points: a won
     // closing scores for the rivals, a lost one for one's own pair.
     {693, GanadosAnotanRivales, 0, " Para que los contrarios sumen más puntos en este cierre que parece que vas a ganar, deberías cerrar a {nombreCara} en vez de hacerlo a {nombreTapado}."},
-    {693, GanadosAnotanRivales, 1, " Como parece que vas a ganar el cierre, optando por cerrar a {nombreCara} los contrarios podrían sumar más puntos que si lo haces a {nombreTapado}."},
+    {693, GanadosAnotanRivales, 1, " Como parece que vas a ganar el cierre, optando por cerrar a {nombreCara} harías que los contrarios sumaran más puntos que si lo haces a {nombreTapado}."},
     {693, PerdidosSinPareja, 0, " Como parece que vas a perder este cierre y las posibilidades de perderlo son las mismas en ambos casos, optando por cerrar a {nombreCara} en vez de hacerlo a {nombreTapado} podrías rebajar la puntuación."},
     {693, PerdidosSinPareja, 1, " Las posibilidades de perder este cierre parece que son las mismas en ambos casos, por tanto, si cierras a {nombreCara} en vez de hacerlo a {nombreTapado} podrías disminuir la suma de puntos."},
     {693, Postura, 0, " La opción más favorable sería jugar la postura que cierra a {nombreCara}."},

@@ -118,7 +118,7 @@ constexpr Redaccion Redacciones[] = {
     {487, SinSumar, 0, "Cierra antes de doblarte."},
     {487, SinSumar, 2, "Como vas a ganar esta mano, cierra con esta ficha antes de doblarte."},
     {487, SinSumar, 4, "Es mejor que juegues esta mixta para cerrar antes de doblarte."},
-    {487, SinSumar, 5, "Cierra antes de doblarte."},
+    {487, SinSumar, 5, "Cierra antes de doblarte, ya que ganas seguro esta mano."},
     {487, SinSumar, 6, "Vas a ganar la mano y debes cerrar antes de doblarte."},
 
     // By Azar 0-14 / 15-29 / 30-44 / 45-59 / 60-74 / 75-89 / 90-99.

@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMarcador{0, 91, 40, 50, " 9 tantos que os permitirían ganar esta partida.", 2},
         CasoMarcador{0, 90, 40, 50, " 9 tantos.", 2},
         CasoMarcador{95, 0, 40, 50, " 9 tantos.", 2},
-        CasoMarcador{20, 20, 40, 50, " 9 tantos con los que podríais romper la igualdad en el marcador.", 2},
+        CasoMarcador{20, 20, 40, 50, " 9 tantos con los que se rompería la igualdad en el marcador.", 2},
         CasoMarcador{20, 20, 0, 0, " 0 tanto.", 2},
         CasoMarcador{30, 10, 40, 50, " 9 tantos.", 2},
         CasoMarcador{10, 19, 40, 50, " 9 tantos.", 2}));

@@ -5,7 +5,9 @@
 // double key's and the search's choices for more or fewer points, and the
 // remarks on closing before doubling. Checked on real matches: the person
 // plays the tile the tutor advises, the loop plays the hand to its end, and
-// the totals before and after are compared.
+// the totals before and after are compared. The wordings said only when the
+// losers take the points are checked on the same matches, each beside the
+// wording it replaced.
 
 #include <gtest/gtest.h>
 
@@ -23,8 +25,9 @@ namespace {
 
 // What the hand's end must be for the sentence to speak of it: the settled
 // results hold whatever happens; the others foresee a hand won, or lost, by
-// the person's side, and say nothing of a hand that went the other way.
-enum class Premisa { Ninguna, Ganada, Perdida };
+// the person's side, and say nothing of a hand that went the other way; a
+// tie broken is a hand won from level scores that leaves them apart.
+enum class Premisa { Ninguna, Ganada, Perdida, Desempatada };
 
 // Each sentence with, in its first group, the words that name the pair that
 // adds the points; where they are missing, it names nobody.
@@ -44,7 +47,7 @@ const Frase Frases[] = {
     {"Deberías optar por el \\d/\\d, que puede suponer un menor número de tantos para (vuestra pareja|la pareja contraria)\\.", Premisa::Ninguna},
     {"Vas a ganar esta mano, por tanto, según elijas una u otra de las \\w* posibles opciones podrás variar el tanteo final (?:de la mano|(que os anotaréis))\\.", Premisa::Ninguna},
     // The closing the person's side can win, in all its wordings.
-    {"(sumar|sumando|los contrarios sumen) \\d+ tantos?", Premisa::Ganada},
+    {"(sumar|sumando|los contrarios (?:sumen|sumaran|sumarían)) \\d+ tantos?", Premisa::Ganada},
     // The search's choice for more points at equal chances, in its two bands.
     {"esta ficha podría (hacerte sumar más puntos a favor|hacer que los contrarios sumaran más puntos) al final de la mano\\.", Premisa::Ganada},
     {"con esa ficha (podrías sumar|los contrarios podrían sumar) más puntos en el cómputo final", Premisa::Ganada},
@@ -52,13 +55,54 @@ const Frase Frases[] = {
     // The double key's closing that scores more when both are won, in its
     // two bands, and the one that concedes less when both are lost.
     {"(Para conseguir mejor puntuación|Para que los contrarios sumen más puntos) en este cierre que parece que vas a ganar", Premisa::Ganada},
-    {"(podrías conseguir|los contrarios podrían sumar) más puntos que si lo haces a", Premisa::Ganada},
+    {"(podrías conseguir|harías que los contrarios sumaran) más puntos que si lo haces a", Premisa::Ganada},
     {"podrías (?:rebajar la puntuación|disminuir la suma de puntos)( que se van a anotar los contrarios| que se anotarían los oponentes)?[.,]", Premisa::Perdida},
     // Closing before doubling, and doubling instead of closing.
     {"antes de doblarte(,? (?:para|y así) sumar más puntos)?[.,]", Premisa::Ganada},
     {"((?:pierdes|perderás|perderías) los puntos)|los demás jugadores (?:suelten|puedan soltar) puntos", Premisa::Ganada},
 };
 constexpr int NumFrases = static_cast<int>(std::size(Frases));
+
+// The wordings of "La pareja perdedora" that mend how an earlier one read,
+// each with the one it replaced.
+struct Redaccion {
+  const char* nueva;
+  const char* antigua;
+  Premisa premisa;
+};
+
+const Redaccion Redacciones[] = {
+    // The won closing put in the conditional: the rivals' adding too.
+    {"sería suficiente como para ganar el cierre a \\w+ y hacer que los contrarios sumaran \\d+ tantos?",
+     "sería suficiente como para ganar el cierre a \\w+ y hacer que los contrarios sumen", Premisa::Ganada},
+    {"parece que podríais ganar el cierre a \\w+ y hacer que los contrarios sumaran \\d+ tantos?",
+     "parece que podríais ganar el cierre a \\w+ y hacer que los contrarios sumen", Premisa::Ganada},
+    {"podríais ganar un cierre a \\w+ y así hacer que los contrarios sumaran \\d+ tantos?",
+     "podríais ganar un cierre a \\w+ y así hacer que los contrarios sumen", Premisa::Ganada},
+    {"sería factible ganar fácilmente un cierre a \\w+ y conseguir que los contrarios sumaran \\d+ tantos?",
+     "sería factible ganar fácilmente un cierre a \\w+ y conseguir que los contrarios sumen", Premisa::Ganada},
+    {"podríais ganar el cierre y, de esa manera, hacer que los contrarios sumaran \\d+ tantos?",
+     "podríais ganar el cierre y, de esa manera, hacer que los contrarios sumen", Premisa::Ganada},
+    {"sería factible ganar fácilmente un cierre y conseguir que los contrarios sumaran \\d+ tantos?",
+     "sería factible ganar fácilmente un cierre y conseguir que los contrarios sumen", Premisa::Ganada},
+    // One "hacer" in the double key's narrow margin.
+    {"os podría hacer ganar un cierre con la llave doble, con lo que los contrarios sumarían \\d+ tantos?",
+     "os podría hacer ganar un cierre con la llave doble y hacer", Premisa::Ganada},
+    // The accent of a row of the game's own.
+    {"pensar que podéis ganar un posible cierre a \\w+, haciendo que los contrarios sumen \\d+ tantos?",
+     "pensar que podeis ganar un posible cierre a \\w+, haciendo", Premisa::Ganada},
+    // The rivals' tantos break the tie: nobody is said to break it.
+    {"los contrarios (?:sumen|sumaran|sumarían) \\d+ tantos? con los que se rompería la igualdad en el marcador\\.",
+     "los contrarios (?:sumen|sumaran|sumarían) \\d+ tantos? con los que podríais romper", Premisa::Desempatada},
+    // The person, not the rivals, closes.
+    {"Como parece que vas a ganar el cierre, optando por cerrar a \\w+ harías que los contrarios sumaran más puntos "
+     "que si lo haces a \\w+",
+     "optando por cerrar a \\w+ los contrarios podrían sumar", Premisa::Ganada},
+    // Closing before doubling with the five covered keeps its reason.
+    {"\\[5/\\d\\]: Cierra antes de doblarte, ya que ganas seguro esta mano\\.",
+     "\\[5/\\d\\]: Cierra antes de doblarte\\.", Premisa::Ganada},
+};
+constexpr int NumRedacciones = static_cast<int>(std::size(Redacciones));
 
 enum class Pareja { Ninguna, Propia, Contraria };
 
@@ -88,13 +132,37 @@ constexpr Tramo Tramos[] = {
     {69 * 7919, 4},    // both closings of the double key lost at hand 4
     {100 * 7919, 6},   // both won, first band, at hand 6
     {103 * 7919, 14},  // both won, second band, at hand 14
+    {172 * 7919, 2},   // a possible closing "podéis ganar" by a wide margin at hand 2
+    {90 * 7919, 4},    // the double key by a narrow margin at hand 4
+    {215 * 7919, 5},   // the double key, margin 15 to 24, at hand 5
+    {244 * 7919, 9},   // closing before doubling with the five covered at hand 9
 };
+
+bool SeCumple(Premisa premisa, int16_t ganador, int propiosAntes, int ajenosAntes, const Partida& p) {
+  // GanadorMano 1 is the side of seats 2 and 4.
+  switch (premisa) {
+    case Premisa::Ninguna:
+      return true;
+    case Premisa::Ganada:
+      return ganador == 1;
+    case Premisa::Perdida:
+      return ganador == 2;
+    case Premisa::Desempatada:
+      return ganador == 1 && propiosAntes == ajenosAntes && p.TotalNosotros != p.TotalEllos;
+  }
+  return false;
+}
 
 class TanteoDecidido : public ::testing::TestWithParam<int16_t> {};
 
 TEST_P(TanteoDecidido, LaParejaNombradaEsLaQueSeAnotaLaMano) {
   std::vector<std::regex> frases;
   for (const Frase& f : Frases) frases.emplace_back(f.patron);
+  std::vector<std::regex> nuevas, antiguas;
+  for (const Redaccion& r : Redacciones) {
+    nuevas.emplace_back(r.nueva);
+    antiguas.emplace_back(r.antigua);
+  }
   struct Dicho {
     int16_t mano;
     int frase;
@@ -103,6 +171,13 @@ TEST_P(TanteoDecidido, LaParejaNombradaEsLaQueSeAnotaLaMano) {
   };
   // Said with the premise met, and of those, naming a pair.
   int vistas[NumFrases] = {}, comparadas[NumFrases] = {};
+  // The new wordings said, and said with their premise met; the old ones said.
+  struct Redactado {
+    int16_t mano;
+    int redaccion;
+    int propios, ajenos;
+  };
+  int nuevasDichas[NumRedacciones] = {}, nuevasVistas[NumRedacciones] = {}, antiguasDichas[NumRedacciones] = {};
   for (const Tramo& tramo : Tramos) {
     PartidaConPersona partida(tramo.hora);
     auto& juego = partida.juego;
@@ -110,6 +185,7 @@ TEST_P(TanteoDecidido, LaParejaNombradaEsLaQueSeAnotaLaMano) {
     juego.cfg.ParejaQueAnota = GetParam();
     juego.cfg.TantosPartida = 100;
     std::vector<Dicho> dichos;
+    std::vector<Redactado> redactados;
     partida.Juega([&] {
       SumaTantos(juego);
       // The person sits at seat 4, on the side of TotalNosotros.
@@ -120,14 +196,22 @@ TEST_P(TanteoDecidido, LaParejaNombradaEsLaQueSeAnotaLaMano) {
           if (std::regex_search(partida.ui.textoAnalisis, m, frases[i]))
             dichos.push_back({p.NumMano, i, Nombrada(m[1]), p.TotalNosotros, p.TotalEllos});
         }
+        for (int i = 0; i < NumRedacciones; ++i) {
+          if (std::regex_search(partida.ui.textoAnalisis, nuevas[i])) {
+            ++nuevasDichas[i];
+            redactados.push_back({p.NumMano, i, p.TotalNosotros, p.TotalEllos});
+          }
+          if (std::regex_search(partida.ui.textoAnalisis, antiguas[i])) ++antiguasDichas[i];
+        }
         return true;
       }
+      for (const Redactado& r : redactados)
+        if (r.mano == p.NumMano && SeCumple(Redacciones[r.redaccion].premisa, p.GanadorMano, r.propios, r.ajenos, p))
+          ++nuevasVistas[r.redaccion];
+      redactados.clear();
       for (const Dicho& d : dichos) {
         if (d.mano != p.NumMano) continue;
-        const Premisa premisa = Frases[d.frase].premisa;
-        // GanadorMano 1 is the side of seats 2 and 4.
-        if ((premisa == Premisa::Ganada && p.GanadorMano != 1) || (premisa == Premisa::Perdida && p.GanadorMano != 2))
-          continue;
+        if (!SeCumple(Frases[d.frase].premisa, p.GanadorMano, d.propios, d.ajenos, p)) continue;
         ++vistas[d.frase];
         if (d.pareja == Pareja::Ninguna) continue;
         ++comparadas[d.frase];
@@ -153,6 +237,15 @@ TEST_P(TanteoDecidido, LaParejaNombradaEsLaQueSeAnotaLaMano) {
     if (GetParam() == 1) {
       EXPECT_GT(comparadas[i], 0) << "la frase " << i << " ya no nombra a ninguna pareja: " << Frases[i].patron;
     }
+  }
+  // The mended wordings belong to "La pareja perdedora", and come there
+  // with their premise met.
+  for (int i = 0; i < NumRedacciones; ++i) {
+    if (GetParam() == 2)
+      EXPECT_GT(nuevasVistas[i], 0) << "no se dice, o no con su premisa: " << Redacciones[i].nueva;
+    else
+      EXPECT_EQ(nuevasDichas[i], 0) << "se dice bajo \"La pareja ganadora\": " << Redacciones[i].nueva;
+    EXPECT_EQ(antiguasDichas[i], 0) << "se dice aún: " << Redacciones[i].antigua;
   }
 }
 

@@ -146,7 +146,12 @@ constexpr FinalDelMarcador Finales[] = {
      }},
     {" con los que podríais romper la igualdad en el marcador",
      [](const HechoDelCierre& h) {
-       return !h.ganada && h.antes.propios == h.antes.ajenos && h.despues.propios != h.despues.ajenos;
+       return !h.ganada && h.antes.propios == h.antes.ajenos && h.despues.propios > h.despues.ajenos;
+     }},
+    // The rivals' tantos, under "La pareja perdedora".
+    {" con los que se rompería la igualdad en el marcador",
+     [](const HechoDelCierre& h) {
+       return !h.ganada && h.antes.propios == h.antes.ajenos && h.despues.ajenos > h.despues.propios;
      }},
     {" con los que podríais adelantar a la pareja contraria",
      [](const HechoDelCierre& h) {
@@ -176,7 +181,7 @@ constexpr int64_t HorasFinales[] = {1 * 7919, 5 * 7919, 6 * 7919, 8 * 7919, 27 *
 
 TEST_P(FinalDelCierre, LoQueDiceDelMarcadorEsLoQueHaceLaMano) {
   const int16_t parejaQueAnota = GetParam();
-  const std::regex consejo("sum(?:ar|en) (\\d+) tantos?(.*?)\\. Por tanto, deberías cerrar con la");
+  const std::regex consejo("sum(?:ar|en|aran) (\\d+) tantos?(.*?)\\. Por tanto, deberías cerrar con la");
   struct Promesa {
     int16_t mano, jugada;
     int tantos;
