@@ -106,6 +106,12 @@ std::string Utf8ACp1252(std::string_view texto) {
   return salida;
 }
 
+std::string NombreArchivoLegible(std::string_view nombre) {
+  for (std::size_t pos = 0; pos < nombre.size();)
+    if (LeeCaracter(nombre, pos) == Invalido) return Cp1252AUtf8(nombre);
+  return std::string(nombre);
+}
+
 std::size_t LargoCaracteres(std::string_view texto) {
   std::size_t cuenta = 0;
   std::size_t pos = 0;

@@ -16,6 +16,10 @@ std::string Cp1252AUtf8(std::string_view bytes);
 // A character that Windows-1252 cannot hold, or a malformed UTF-8 sequence,
 // becomes "?".
 std::string Utf8ACp1252(std::string_view texto);
+// A file's name as the player reads it: a name in UTF-8 as it is; any other
+// read as Windows-1252, the names of games brought from Windows, so that
+// every byte shows as a character and none as a blot.
+std::string NombreArchivoLegible(std::string_view nombre);
 
 // Number of characters of a UTF-8 text (a malformed byte counts as one).
 std::size_t LargoCaracteres(std::string_view texto);

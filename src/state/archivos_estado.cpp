@@ -403,8 +403,8 @@ void AvisaNoEsConfiguracion(Juego& juego, bool carpeta) {
 // Every saved game of the data folder, by name and file: the regular files
 // "*.man", in any case of the extension, whatever their name, since a game
 // may come from elsewhere under a name the game would not give it.
-std::vector<std::pair<std::string, std::string>> ArchivosJuegosGuardados(const Juego& juego) {
-  std::vector<std::pair<std::string, std::string>> juegos;
+std::vector<JuegoGuardado> ArchivosJuegosGuardados(const Juego& juego) {
+  std::vector<JuegoGuardado> juegos;
   if (!HayCarpetaDatos(juego)) return juegos;
   std::error_code error;
   for (fs::directory_iterator it(juego.RutaDatos, error), fin; !error && it != fin; it.increment(error)) {
@@ -412,7 +412,7 @@ std::vector<std::pair<std::string, std::string>> ArchivosJuegosGuardados(const J
     if (!it->is_regular_file(tipo)) continue;
     std::string archivo = it->path().filename().string();
     std::string nombre = NombreJuegoGuardado(archivo);
-    if (!nombre.empty()) juegos.emplace_back(std::move(nombre), std::move(archivo));
+    if (!nombre.empty()) juegos.push_back({std::move(nombre), std::move(archivo)});
   }
   return juegos;
 }
@@ -479,7 +479,7 @@ void CargaSituacion(Juego& juego, const std::string& nombre) {
   if (lectura.excesivo || !SeparaArchivoEstado(bytes, lineas) || !LeeSituacion(juego, lineas, error)) {
     juego.RespuestaMensaje = juego.ui->MuestraMensaje(
         "Carga de un juego",
-        "No se puede cargar el archivo " + nombre + ". " + error + SaltoLinea +
+        "No se puede cargar el archivo " + NombreArchivoLegible(nombre) + ". " + error + SaltoLinea +
             "El juego actual no ha cambiado.",
         3, 1, 0);
     return;
@@ -584,11 +584,10 @@ std::string NombreJuegoGuardado(const std::string& archivo) {
   return archivo.substr(0, archivo.size() - 4);
 }
 
-std::vector<std::string> JuegosGuardados(const Juego& juego) {
-  std::vector<std::string> nombres;
-  for (const auto& [nombre, archivo] : ArchivosJuegosGuardados(juego)) nombres.push_back(nombre);
-  std::sort(nombres.begin(), nombres.end());
-  return nombres;
+std::vector<JuegoGuardado> JuegosGuardados(const Juego& juego) {
+  std::vector<JuegoGuardado> juegos = ArchivosJuegosGuardados(juego);
+  std::sort(juegos.begin(), juegos.end());
+  return juegos;
 }
 
 std::string ArchivoJuegoGuardado(const Juego& juego, const std::string& nombre) {

@@ -4,6 +4,7 @@
 // copies and the saved games. Every file is three quoted lines in
 // Windows-1252, written whole to a temporary file and renamed into place.
 
+#include <compare>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -74,9 +75,15 @@ bool NombreJuegoValido(const std::string& nombre, std::string& error);
 // The name of the saved game a file holds ("x" for "x.man" in any case of
 // its extension, whatever "x" is), or empty when the file is not one.
 std::string NombreJuegoGuardado(const std::string& archivo);
+// A saved game of the data folder: its name (the file's name without the
+// extension, byte for byte) and its file.
+struct JuegoGuardado {
+  std::string nombre, archivo;
+  auto operator<=>(const JuegoGuardado&) const = default;
+};
 // The saved games of the data folder (regular files "*.man" in any case),
-// without their extension, sorted.
-std::vector<std::string> JuegosGuardados(const Juego& juego);
+// sorted by name.
+std::vector<JuegoGuardado> JuegosGuardados(const Juego& juego);
 // The file of the data folder that holds the saved game `nombre` ("x.man"
 // before "x.MAN"), or empty when the folder holds none. The name is only
 // ever matched against the folder's own files, so no name reaches beyond it.

@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "engine/sonidos_cursores.h"
+#include "platform/cp1252.h"
 #include "platform/panel_imagen.h"
 #include "platform/texto_utf8.h"
 #include "state/archivos_estado.h"
@@ -40,6 +42,8 @@ constexpr const char* AvisoExiste =
     "  Ya  existe  un  archivo  con  ese  nombre.   Pulse  el  botón        Guardar para "
     "sobreescribirlo  o  indique otro nombre para       archivar el juego actual.";
 constexpr int16_t Ayudas[] = {2500, 2520, 2510, 2530};
+// Where a list item keeps the file it shows.
+constexpr int RolArchivo = Qt::UserRole;
 
 void PreparaEtiqueta(QLabel* etiqueta, const QFont& fuente, uint32_t color) {
   etiqueta->setTextFormat(Qt::PlainText);
@@ -108,15 +112,19 @@ VentanaCargua::VentanaCargua(Juego& juego, QWidget* duenno, int16_t modo)
   Habilita(Ayuda, true);
   Habilita(Salir, true);
 
-  connect(texto_, &QLineEdit::textChanged, this, [this] { CambiaNombre(); });
+  // A pick in the list sets the box with its signals blocked: any change
+  // the box reports is the player's own typing.
+  connect(texto_, &QLineEdit::textChanged, this, [this] {
+    elegido_.clear();
+    CambiaNombre();
+  });
   connect(texto_, &QLineEdit::returnPressed, this, [this] {
     if (modo_ == CarguaCargar) Pulsa(Cargar);
     if (modo_ == CarguaGuardar) Pulsa(Guardar);
   });
-  connect(lista_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { texto_->setText(item->text()); });
+  connect(lista_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { EligeDeLaLista(*item); });
   connect(lista_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    texto_->setText(item->text());
+    EligeDeLaLista(*item);
     if (modo_ == CarguaCargar) Pulsa(Cargar);
     // A double click never overwrites: it stops at the warning.
     if (modo_ == CarguaGuardar && !aviso_) Pulsa(Guardar);
@@ -146,7 +154,32 @@ void VentanaCargua::showEvent(QShowEvent* evento) {
 
 void VentanaCargua::RellenaLista() {
   lista_->clear();
-  for (const std::string& nombre : JuegosGuardados(juego_)) lista_->addItem(QString::fromStdString(nombre));
+  for (const JuegoGuardado& guardado : JuegosGuardados(juego_)) {
+    auto* item = new QListWidgetItem(QString::fromStdString(NombreArchivoLegible(guardado.nombre)));
+    item->setData(RolArchivo, QByteArray::fromStdString(guardado.archivo));
+    lista_->addItem(item);
+  }
+}
+
+void VentanaCargua::EligeDeLaLista(const QListWidgetItem& item) {
+  const std::string archivo = item.data(RolArchivo).toByteArray().toStdString();
+  // The same pick again changes nothing, as the same name typed again does not.
+  if (archivo == elegido_ && item.text() == texto_->text()) return;
+  {
+    const QSignalBlocker sinCambio(texto_);
+    texto_->setText(item.text());
+  }
+  elegido_ = archivo;
+  CambiaNombre();
+}
+
+// A name picked in the list stands for its very file while that is still
+// one of the folder's saved games; a typed name is matched as typed.
+std::string VentanaCargua::ArchivoDelNombre() const {
+  if (elegido_.empty()) return ArchivoJuegoGuardado(juego_, nombre_);
+  for (const JuegoGuardado& guardado : JuegosGuardados(juego_))
+    if (guardado.archivo == elegido_) return elegido_;
+  return {};
 }
 
 void VentanaCargua::CambiaNombre() {
@@ -159,7 +192,7 @@ void VentanaCargua::CambiaNombre() {
   }
   // Any saved game of the folder can be loaded or deleted by its name, the
   // names the game would not give included.
-  const std::string archivo = ArchivoJuegoGuardado(juego_, nombre_);
+  const std::string archivo = ArchivoDelNombre();
   Habilita(modo_ == CarguaCargar ? Cargar : Borrar, !archivo.empty() && ArchivoLegible(juego_, archivo));
 }
 
@@ -181,7 +214,7 @@ void VentanaCargua::Avisa(const std::string& titulo, const std::string& texto) {
 }
 
 void VentanaCargua::Carga() {
-  const std::string archivo = ArchivoJuegoGuardado(juego_, nombre_);
+  const std::string archivo = ArchivoDelNombre();
   if (archivo.empty()) return;
   // The game being replaced is kept, so that it can be restored; a copy that
   // could not be written must not leave an older one to be restored instead.
@@ -216,7 +249,7 @@ void VentanaCargua::GuardaMano() {
 }
 
 void VentanaCargua::Borra() {
-  const std::string archivo = ArchivoJuegoGuardado(juego_, nombre_);
+  const std::string archivo = ArchivoDelNombre();
   if (archivo.empty() || !BorraArchivoEstado(juego_, archivo)) return;
   RellenaLista();
   texto_->clear();

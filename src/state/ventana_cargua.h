@@ -12,6 +12,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 
 namespace quirvano {
 
@@ -44,6 +45,8 @@ class VentanaCargua : public QDialog {
   void Habilita(Boton boton, bool habilitado);
   bool Habilitado(Boton boton) const { return cursor_[boton] == CursorManoCargua; }
   void CambiaNombre();
+  void EligeDeLaLista(const QListWidgetItem& item);
+  std::string ArchivoDelNombre() const;
   void Pulsa(Boton boton);
   void Avisa(const std::string& titulo, const std::string& texto);
 
@@ -54,6 +57,10 @@ class VentanaCargua : public QDialog {
   int16_t ayuda_;
   bool aviso_ = false;
   std::string nombre_;
+  // The file of the game picked in the list, until the name is edited: the
+  // name box cannot hold every file name as it is (blanks at either end,
+  // more than 64 characters, bytes that are not UTF-8).
+  std::string elegido_;
   std::string instruccion_;
   PanelImagen* fondo_;
   QLabel* titulo_;

@@ -12,10 +12,12 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <vector>
 
 #include "engine/mesa_partida.h"
 #include "platform/panel_imagen.h"
@@ -421,6 +423,134 @@ TEST_F(VentanaCargua_, TodoJuegoDeLaCarpetaSeListaCargaYBorra) {
   EXPECT_TRUE(guardar.sigueAbierta);
   EXPECT_EQ(cuadro.titulo, "Nombre no válido");
   EXPECT_EQ(Lee(carpeta / "año #2.man"), Lee(carpeta / "sub" / "dentro.man")) << "not overwritten";
+}
+
+// Games whose file names the name box cannot hold as they are: blanks at
+// either end (trimmed), more than 64 characters (cut), bytes that are not
+// UTF-8 (a game named in Windows-1252). Picked in the list, each is loaded
+// and deleted as the very file listed, and boxes name it as the list shows
+// it; beside it sits the file the box would make of its name, which must
+// not be taken in its place. Typed, or edited after the pick, the name is a
+// typed name again: trimmed and cut, and held to the name rule by Guardar.
+TEST_F(VentanaCargua_, UnJuegoElegidoEnLaListaEsSuPropioArchivoSeaCualSeaSuNombre) {
+  struct Caso {
+    const char* caso;
+    std::string archivo;  // the file's own name
+    QString enLaLista;    // as the list and the boxes show it
+    std::string vecino;   // the file the box's name leads to, when there is one
+  };
+  const std::string larga = "Liga de invierno del casino, jornada doce, mesa tres, segunda vuelta";
+  ASSERT_GT(larga.size(), 64u);
+  const Caso casos[] = {
+      {"blanco delante", " inicio blanco.man", " inicio blanco", "inicio blanco.man"},
+      {"blanco detrás", "final blanco .man", "final blanco ", "final blanco.man"},
+      {"más de 64", larga + ".man", QString::fromStdString(larga),
+       "Liga de invierno del casino, jornada doce, mesa tres, segunda vu.man"},
+      {"bytes que no son UTF-8", "Jos\xE9 y \xD1o\xF1o \x80.man", QStringLiteral("José y Ñoño €"), ""},
+  };
+  // Every game is a real file the game wrote, renamed as it came.
+  const auto guardaComo = [&](const std::string& jugador, const std::string& archivo) {
+    juego.cfg.NombreJugador[1] = jugador;
+    const std::string linea = Linea1();
+    Guarda(QStringLiteral("Propia"));
+    fs::rename(carpeta / "Propia.man", carpeta / archivo);
+    return linea;
+  };
+
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const std::string raro = guardaComo("Raro", c.archivo);
+    const std::string vecino = c.vecino.empty() ? std::string() : guardaComo("Vecino", c.vecino);
+    juego.cfg.NombreJugador[1] = "Actual";
+    const std::string actual = Linea1();
+    ui.registro.clear();
+
+    const auto clic = Abre(CarguaCargar, [&](VentanaCargua& v) {
+      EXPECT_TRUE(Nombres(v).contains(c.enLaLista)) << Nombres(v).join('|').toStdString();
+      Clic(v, c.enLaLista);
+      EXPECT_EQ(Nombre(v)->text(), c.enLaLista);
+      Pulsa(v, "Pic_Cargar");
+    });
+    EXPECT_TRUE(clic.cargado);
+    EXPECT_FALSE(clic.sigueAbierta);
+    EXPECT_EQ(Linea1(), raro);
+    EXPECT_TRUE(juego.partida.EstadoCargado);
+    EXPECT_EQ(ui.Cuenta("RestauraMesa"), 1);
+    EXPECT_EQ(Linea1De(ArchivoPrevioCarga), actual);
+
+    juego.cfg.NombreJugador[1] = "Actual";
+    const auto doble = Abre(CarguaCargar, [&](VentanaCargua& v) { DobleClic(v, c.enLaLista); });
+    EXPECT_TRUE(doble.cargado);
+    EXPECT_EQ(Linea1(), raro);
+
+    // The first character typed again: the same text, now a typed name.
+    juego.cfg.NombreJugador[1] = "Actual";
+    const auto editado = Abre(CarguaCargar, [&](VentanaCargua& v) {
+      Clic(v, c.enLaLista);
+      QTest::keyClick(Nombre(v), Qt::Key_Home);
+      QTest::keyClick(Nombre(v), Qt::Key_Delete);
+      QTest::keyClicks(Nombre(v), c.enLaLista.left(1));
+      EXPECT_EQ(Nombre(v)->text(), c.enLaLista);
+      QTest::keyClick(Nombre(v), Qt::Key_Return);
+    });
+    EXPECT_EQ(editado.cargado, !vecino.empty());
+    EXPECT_EQ(Linea1(), vecino.empty() ? actual : vecino);
+
+    // A game that cannot be loaded is named as the list shows it.
+    std::ofstream(carpeta / c.archivo, std::ios::binary | std::ios::trunc) << "\"no es una partida\"\r\n";
+    juego.cfg.NombreJugador[1] = "Actual";
+    ui.mensajes.clear();
+    const auto danado = Abre(CarguaCargar, [&](VentanaCargua& v) {
+      Clic(v, c.enLaLista);
+      Pulsa(v, "Pic_Cargar");
+    });
+    EXPECT_FALSE(danado.cargado);
+    EXPECT_TRUE(danado.sigueAbierta);
+    EXPECT_EQ(ui.mensajes.size(), 1u);
+    for (const MensajeMostrado& mensaje : ui.mensajes)
+      EXPECT_EQ(mensaje.texto, "No se puede cargar el archivo " + c.enLaLista.toStdString() +
+                                   ".man. No tiene la forma de tres líneas de una partida "
+                                   "guardada.\r\nEl juego actual no ha cambiado.");
+    EXPECT_EQ(Linea1(), actual);
+
+    const auto borrar = Abre(CarguaBorrar, [&](VentanaCargua& v) {
+      Clic(v, c.enLaLista);
+      Pulsa(v, "Pic_Borrar");
+      EXPECT_FALSE(Nombres(v).contains(c.enLaLista));
+      EXPECT_TRUE(Nombre(v)->text().isEmpty());
+    });
+    EXPECT_TRUE(borrar.sigueAbierta);
+    EXPECT_FALSE(fs::exists(carpeta / c.archivo));
+    if (!vecino.empty()) {
+      EXPECT_EQ(Linea1De(c.vecino), vecino) << "the neighbour is neither loaded over nor deleted";
+      fs::remove(carpeta / c.vecino);
+    }
+  }
+
+  // Typed, a name with a blank before it is trimmed, and one with a sign
+  // the rule refuses is not saved.
+  guardaComo("Raro", " inicio blanco.man");
+  juego.cfg.NombreJugador[1] = "Actual";
+  Guarda(QStringLiteral(" inicio blanco"));
+  EXPECT_EQ(Linea1De("inicio blanco.man"), Linea1());
+  EXPECT_NE(Linea1De(" inicio blanco.man"), Linea1());
+  for (const char* nombre : {" inicio*blanco", "jugada?"}) {
+    SCOPED_TRACE(nombre);
+    Cuadro cuadro;
+    const auto guardar = Abre(CarguaGuardar, [&](VentanaCargua& v) {
+      Escribe(v, QString::fromUtf8(nombre));
+      ContestaCuadro(cuadro);
+      Pulsa(v, "Pic_Guardar");
+    });
+    EXPECT_TRUE(guardar.sigueAbierta);
+    EXPECT_EQ(cuadro.titulo, "Nombre no válido");
+  }
+  std::vector<std::string> archivos;
+  for (const auto& entrada : fs::directory_iterator(carpeta))
+    archivos.push_back(entrada.path().filename().string());
+  std::sort(archivos.begin(), archivos.end());
+  EXPECT_EQ(archivos,
+            (std::vector<std::string>{" inicio blanco.man", ArchivoPrevioCarga, "inicio blanco.man"}));
 }
 
 TEST_F(VentanaCargua_, NombresQueSalenDeLaCarpetaSeRechazan) {
