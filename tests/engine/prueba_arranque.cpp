@@ -342,6 +342,25 @@ class ArranqueComoUsuario : public Arranque {
     EXPECT_EQ(inicio.avisos[0].texto.find("CID ERROR"), std::string::npos) << inicio.avisos[0].texto;
   }
 
+  // A real write of the settings killed part-way, before its rename: the
+  // file-size limit kills the writer in the middle of its temporary file.
+  void MataUnaEscrituraDeLosAjustes() {
+    prueba::EntregaAlUsuario(carpeta);
+    prueba::EjecutaComoUsuario(carpeta, [] {
+      const rlimit sinVolcado{0, 0}, limite{64, 64};
+      ::setrlimit(RLIMIT_CORE, &sinVolcado);
+      ::setrlimit(RLIMIT_FSIZE, &limite);
+      std::signal(SIGXFSZ, SIG_DFL);
+      prueba::InterfazGrabadora pantalla;
+      prueba::RelojFalso relojHijo;
+      Juego sesion{pantalla, relojHijo};
+      AsignaValoresIniciales(sesion);
+      sesion.RutaDatos = "programa/";
+      GuardaConfiguracion(sesion);
+      return std::string("the write was not killed");
+    });
+  }
+
   // The names in the program's folder.
   std::set<std::string> Archivos() {
     std::set<std::string> nombres;
@@ -589,27 +608,14 @@ TEST_F(ArranqueComoUsuario, UnEnlaceQueNoSePuedeSeguirSeAvisaUnaVezAlEmpezar) {
 // the user's links, in that file's folder, where the next start clears it
 // too. Anything else there is the user's.
 TEST_F(ArranqueComoUsuario, TemporalesAbandonadosTrasUnEnlaceSeBorranAlArrancar) {
-  const std::string bytes = AjustesPropios();
+  AjustesPropios();
   const fs::path lejos = carpeta / "lejos";
   fs::create_directories(lejos);
   fs::rename(Programa() / ArchivoConfiguracion, lejos / "ajustes.ini");
   fs::create_symlink("../lejos/ajustes.ini", Programa() / ArchivoConfiguracion);
   std::ofstream(lejos / "partidas.his") << "";
   fs::create_symlink("../lejos/partidas.his", Programa() / "QUIRV34.HIS");
-  prueba::EntregaAlUsuario(carpeta);
-  prueba::EjecutaComoUsuario(carpeta, [] {
-    const rlimit sinVolcado{0, 0}, limite{64, 64};
-    ::setrlimit(RLIMIT_CORE, &sinVolcado);
-    ::setrlimit(RLIMIT_FSIZE, &limite);
-    std::signal(SIGXFSZ, SIG_DFL);
-    prueba::InterfazGrabadora pantalla;
-    prueba::RelojFalso relojHijo;
-    Juego sesion{pantalla, relojHijo};
-    AsignaValoresIniciales(sesion);
-    sesion.RutaDatos = "programa/";
-    GuardaConfiguracion(sesion);
-    return std::string("the write was not killed");
-  });
+  MataUnaEscrituraDeLosAjustes();
   std::set<std::string> muertos;
   for (const auto& entrada : fs::directory_iterator(lejos))
     if (entrada.path().filename().string().rfind("ajustes.ini.tmp", 0) == 0)
@@ -737,22 +743,7 @@ TEST_F(ArranqueComoUsuario, LosAjustesNuevosSiguenLaMascaraDelUsuario) {
 
 TEST_F(ArranqueComoUsuario, TemporalesAbandonadosSeBorranAlArrancar) {
   AjustesPropios();
-  // A real write of the settings killed part-way, before its rename: the
-  // file-size limit kills the writer in the middle of its temporary file.
-  prueba::EntregaAlUsuario(carpeta);
-  prueba::EjecutaComoUsuario(carpeta, [] {
-    const rlimit sinVolcado{0, 0}, limite{64, 64};
-    ::setrlimit(RLIMIT_CORE, &sinVolcado);
-    ::setrlimit(RLIMIT_FSIZE, &limite);
-    std::signal(SIGXFSZ, SIG_DFL);
-    prueba::InterfazGrabadora pantalla;
-    prueba::RelojFalso relojHijo;
-    Juego sesion{pantalla, relojHijo};
-    AsignaValoresIniciales(sesion);
-    sesion.RutaDatos = "programa/";
-    GuardaConfiguracion(sesion);
-    return std::string("the write was not killed");
-  });
+  MataUnaEscrituraDeLosAjustes();
   std::string muerto;
   for (const auto& nombre : Archivos())
     if (nombre.rfind("QUIRV34.INI.tmp", 0) == 0) muerto = nombre;

@@ -45,6 +45,29 @@ class MesaEscritorio : public ::testing::Test, public prueba::MesaDePrueba {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&mesa()));
   }
   ~MesaEscritorio() override { mesa().hide(); }
+
+  // Partnerships, the person at seat 4 and the computer at the other three,
+  // with no pause between plays.
+  void ParejasConLaPersonaEn4() {
+    juego.cfg.ModoJuego = 1;
+    juego.cfg.ControlJugador = {0, 2, 2, 2, 1};
+    juego.cfg.PausaEntreJugadas = Falso;
+  }
+
+  // Plays a match with every box answered by Return and `jugador` acting for
+  // the person on each of its ticks; the game gets its own clock back after.
+  void JuegaContestandoCajas(QTimer& jugador) {
+    QTimer cajas;
+    QObject::connect(&cajas, &QTimer::timeout, [] {
+      if (QWidget* caja = QApplication::activeModalWidget()) QTest::keyClick(caja, Qt::Key_Return);
+    });
+    cajas.start(1);
+    jugador.start(1);
+    ComienzaPartida(juego);
+    jugador.stop();
+    cajas.stop();
+    juego.reloj = &this->reloj;
+  }
 };
 
 TEST_F(MesaEscritorio, LaMesaNoCambiaDeTamanoNiPierdeLoDibujado) {
@@ -660,16 +683,8 @@ TEST(SalidaEntreJuegos, LaSalidaNegadaEntreJuegosRespondeEnElSiguienteSinMoverse
 TEST_F(MesaEscritorio, ElTutorNegadoMientrasJueganOtrosRespondeEnElTurnoSinMoverse) {
   auto& c = juego.cfg;
   auto& p = juego.partida;
-  c.ModoJuego = 1;
-  c.ControlJugador = {0, 2, 2, 2, 1};
-  c.PausaEntreJugadas = Falso;
+  ParejasConLaPersonaEn4();
   ASSERT_EQ(c.Velocidad, 50);
-
-  QTimer cajas;
-  QObject::connect(&cajas, &QTimer::timeout, [] {
-    if (QWidget* caja = QApplication::activeModalWidget()) QTest::keyClick(caja, Qt::Key_Return);
-  });
-  cajas.start(1);
 
   // Whether the first reading of the clock after the press came while the
   // hint was being asked: the hint's pauses read it, a refused press does not.
@@ -721,11 +736,7 @@ TEST_F(MesaEscritorio, ElTutorNegadoMientrasJueganOtrosRespondeEnElTurnoSinMover
     p.PartidaEnCurso = Falso;
     p.EsperandoUsuario = Falso;
   });
-  jugador.start(1);
-  ComienzaPartida(juego);
-  jugador.stop();
-  cajas.stop();
-  juego.reloj = &this->reloj;
+  JuegaContestandoCajas(jugador);
 
   ASSERT_NE(manoNegada, 0) << "no computer seat's turn was seen";
   EXPECT_EQ(punteroNegado, CursorProhibido);
@@ -746,17 +757,9 @@ TEST_F(MesaEscritorio, ElTutorNegadoMientrasJueganOtrosRespondeEnElTurnoSinMover
 TEST_F(MesaEscritorio, TrasContinuarElTutorBajoElPunteroQuietoSeNiegaMientrasSeDibujaLaJugada) {
   auto& c = juego.cfg;
   auto& p = juego.partida;
-  c.ModoJuego = 1;
-  c.ControlJugador = {0, 2, 2, 2, 1};
-  c.PausaEntreJugadas = Falso;
+  ParejasConLaPersonaEn4();
   ASSERT_EQ(c.Velocidad, 50);
   ASSERT_TRUE(c.IndicadorPensada);
-
-  QTimer cajas;
-  QObject::connect(&cajas, &QTimer::timeout, [] {
-    if (QWidget* caja = QApplication::activeModalWidget()) QTest::keyClick(caja, Qt::Key_Return);
-  });
-  cajas.start(1);
 
   QWindow* ventana = mesa().windowHandle();
   const QPoint enTutor = mesa().Pic_Boton[4]->mapTo(&mesa(), QPoint(10, 10));
@@ -815,11 +818,7 @@ TEST_F(MesaEscritorio, TrasContinuarElTutorBajoElPunteroQuietoSeNiegaMientrasSeD
     p.PartidaEnCurso = Falso;
     p.EsperandoUsuario = Falso;
   });
-  jugador.start(1);
-  ComienzaPartida(juego);
-  jugador.stop();
-  cajas.stop();
-  juego.reloj = &this->reloj;
+  JuegaContestandoCajas(jugador);
 
   ASSERT_NE(manoContinuada, 0) << "the person's turn never waited with a tile to play";
   EXPECT_EQ(punteroEnEspera, CursorMano) << "the tutor did not offer the hint in the person's wait";
