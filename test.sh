@@ -4,6 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 objetivo=all
+# One test builds the Spanish locale with localedef, whose sources a minimal
+# install leaves out.
+paquetes_extra=(locales)
 . ./scripts/prepara.sh
 . ./scripts/entorno_pruebas.sh
 cd build

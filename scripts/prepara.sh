@@ -10,7 +10,8 @@ if ! [[ $trabajos =~ ^[1-9][0-9]*$ ]]; then
   echo "QUIRVANO_TRABAJOS debe ser un número entero positivo de trabajos de compilación, no \"$trabajos\"." >&2
   return 1
 fi
-paquetes=(qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation2 cmake g++ libgtest-dev
+# make is only a recommendation of cmake's, which a minimal install leaves out.
+paquetes=(qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation2 cmake make g++ libgtest-dev
   "${paquetes_extra[@]}")
 faltan=()
 for p in "${paquetes[@]}"; do

@@ -8,6 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 objetivo=all
+# One test builds the Spanish locale with localedef, whose sources a minimal
+# install leaves out.
+paquetes_extra=(locales)
 carpeta_compilacion=build-san
 tipo_compilacion=RelWithDebInfo
 # GCC 12 with the sanitizers on warns of uninitialised values inside
