@@ -120,7 +120,7 @@ for n in $(seq 90 99); do
 done
 [ -n "$pantalla" ] || { echo "No queda ninguna pantalla virtual libre (:90 a :99)." >&2; exit 1; }
 export XAUTHORITY="$resultados/Xauthority"
-xauth -q -f "$XAUTHORITY" add ":$pantalla" . "$(mcookie)"
+xauth -q -f "$XAUTHORITY" add ":$pantalla" . "$(mcookie)" 2>/dev/null
 Xvfb ":$pantalla" -screen 0 800x600x24 -nolisten tcp -auth "$XAUTHORITY" >"$resultados/xvfb.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$pantalla" ] && break; sleep 0.1; done
@@ -166,9 +166,9 @@ sleep 3
 DISPLAY=":$pantalla" xdotool key Return
 sleep 1
 DISPLAY=":$pantalla" xdotool mousemove 753 33 click 1
-sleep 4
+sleep 8
 DISPLAY=":$pantalla" xdotool key Return
-sleep 3
+sleep 8
 DISPLAY=":$pantalla" import -window root "$resultados/mesa.png"
 kill "$grabacion" 2>/dev/null || true
 
