@@ -215,7 +215,11 @@ CadenaEnlaces SigueEnlaces(const std::string& ruta) {
       cadena.destino = primero;
       return cadena;
     }
-    const bool ajeno = datos.st_uid != ::geteuid();
+    // The link to be mended is the other user's, so that is the one named.
+    if (datos.st_uid != ::geteuid()) {
+      cadena.fallo = FalloEnlace::Ajeno;
+      return cadena;
+    }
     const std::string texto = LeeEnlace(cadena.destino);
     if (texto.empty()) {
       cadena.fallo = FalloEnlace::Inalcanzable;
@@ -224,10 +228,6 @@ CadenaEnlaces SigueEnlaces(const std::string& ruta) {
     }
     cadena.destino = texto.front() == '/' ? texto : CarpetaDe(cadena.destino) + "/" + texto;
     if (saltos == 0) primero = cadena.destino;
-    if (ajeno) {
-      cadena.fallo = FalloEnlace::Ajeno;
-      return cadena;
-    }
   }
 }
 

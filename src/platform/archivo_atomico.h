@@ -50,7 +50,7 @@ struct CadenaEnlaces {
   bool enlace = false;  // the path is a symbolic link
   // The file the links lead to, which may not exist yet, or the path itself
   // when it is no link; when the links cannot be followed, where they were
-  // last seen to lead.
+  // last seen to lead, or for Ajeno the other user's link itself.
   std::string destino;
   FalloEnlace fallo = FalloEnlace::Ninguno;
   int error = 0;  // errno, for Inalcanzable

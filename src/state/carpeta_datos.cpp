@@ -16,6 +16,19 @@ namespace quirvano {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Whether nothing stands in the file's place but, at most, links of the
+// user's own to a file not made yet, where a write would create it.
+bool FaltaArchivo(const std::string& ruta) {
+  const CadenaEnlaces cadena = SigueEnlaces(ruta);
+  struct stat datos {};
+  return cadena.fallo == FalloEnlace::Ninguno && ::lstat(cadena.destino.c_str(), &datos) != 0 &&
+         errno == ENOENT;
+}
+
+}  // namespace
+
 std::string ConSeparadorFinal(std::string carpeta) {
   if (carpeta.empty() || carpeta.back() != '/') carpeta.push_back('/');
   return carpeta;
@@ -42,7 +55,8 @@ void CompruebaEscritura(Juego& juego) {
   fs::create_directories(juego.RutaDatos, error);
   // The first run from this folder takes the program folder's files along. A
   // settings file there that cannot be read is the start-up's to keep aside,
-  // not to be overwritten here.
+  // not to be overwritten here. The copies go where the user's own links
+  // lead, as every later write of these files does.
   const int configuracion = AbreArchivoRegular(juego.RutaDatos + ArchivoConfiguracion);
   if (configuracion >= 0) ::close(configuracion);
   if (configuracion >= 0 || errno != ENOENT) return;
@@ -56,13 +70,16 @@ void CompruebaEscritura(Juego& juego) {
                              "juego empieza con los valores iniciales.",
                              4, 1, 0);
   else if (leidos.error == 0)
-    EscribeArchivoAtomico(juego.RutaDatos + ArchivoConfiguracion, ajustes);
-  // A history too large to be one is no history to take along.
+    EscribeArchivoAtomicoTrasEnlace(juego.RutaDatos + ArchivoConfiguracion, ajustes);
+  // Settings deleted to start afresh leave the user's history behind, and
+  // that is no first run for it. A history too large to be one is no
+  // history to take along.
+  const std::string destinoHistorico = juego.RutaDatos + ArchivoHistorico;
+  if (!FaltaArchivo(destinoHistorico)) return;
   std::string historico;
   const LecturaArchivo lectura =
       LeeArchivoRegular(anterior + ArchivoHistorico, historico, LargoMaximoHistorico);
-  if (lectura.error == 0 && !lectura.excesivo)
-    EscribeArchivoAtomico(juego.RutaDatos + ArchivoHistorico, historico);
+  if (lectura.error == 0 && !lectura.excesivo) EscribeArchivoAtomicoTrasEnlace(destinoHistorico, historico);
 }
 
 }  // namespace quirvano

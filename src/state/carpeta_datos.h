@@ -1,6 +1,7 @@
 #pragma once
 // The data folder: the program's own folder when it can be written, otherwise
-// a folder of the user's, seeded with the settings and history files.
+// a folder of the user's, seeded with the settings and history files it does
+// not hold yet.
 
 #include "juego.h"
 

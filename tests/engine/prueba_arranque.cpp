@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "engine/arranque.h"
 #include "engine/bucle_partida.h"
+#include "records/historial.h"
 #include "state/archivos_estado.h"
 #include "state/valores_iniciales.h"
 #include "support/como_usuario.h"
@@ -280,6 +282,23 @@ class ArranqueComoUsuario : public Arranque {
     return Lee(Programa() / ArchivoConfiguracion);
   }
 
+  // The history of `partidas` matches played with `jugador1` in the first
+  // seat, as the game's own writer keeps it.
+  std::string Historico(int partidas, const std::string& jugador1) {
+    const fs::path escritos = carpeta / "escritos";
+    fs::create_directories(escritos);
+    prueba::InterfazGrabadora otraUi;
+    Juego otro{otraUi, reloj};
+    AsignaValoresIniciales(otro);
+    otro.cfg.NombreJugador[1] = jugador1;
+    otro.partida.GanadorMano = 1;
+    otro.RutaDatos = escritos.string() + "/";
+    for (int n = 0; n < partidas; ++n) EXPECT_TRUE(AnadeResultadoPartida(otro));
+    const std::string bytes = Lee(escritos / ArchivoHistorico);
+    fs::remove_all(escritos);
+    return bytes;
+  }
+
   static std::string Lee(const fs::path& ruta) {
     std::ifstream entrada(ruta, std::ios::binary);
     std::stringstream contenido;
@@ -546,9 +565,10 @@ TEST_F(ArranqueComoUsuario, UnEnlaceAUnosAjustesQueAunNoExistenLosCreaAlli) {
 // Links that cannot be written through: they go round, lead into a folder
 // that does not exist, to a folder or to a FIFO, or, when the tests can give
 // one away, one of them is another user's. The start tells it once, in one
-// box that names the link and where it leads and whose advice touches only
-// the link; the game starts with the defaults and the run writes nothing,
-// anywhere, nor says anything more.
+// box that names the link and where it leads (for another user's link, that
+// link itself, whatever it leads to) and whose advice touches only the link;
+// the game starts with the defaults and the run writes nothing, anywhere, nor
+// says anything more.
 TEST_F(ArranqueComoUsuario, UnEnlaceQueNoSePuedeSeguirSeAvisaUnaVezAlEmpezar) {
   const std::string cierre =
       ", por lo que no se pueden guardar los ajustes ni la partida. El juego empieza con los valores "
@@ -558,33 +578,36 @@ TEST_F(ArranqueComoUsuario, UnEnlaceQueNoSePuedeSeguirSeAvisaUnaVezAlEmpezar) {
     std::vector<std::pair<std::string, std::string>> enlaces;  // link, where it leads
     std::function<void()> prepara;
     std::string destino, motivo;
-    bool ajeno;
+    std::string ajeno;  // the link given to another user, if any
   } casos[] = {
       {"a loop", {{ArchivoConfiguracion, "a"}, {"a", "b"}, {"b", "a"}}, [] {}, "programa/a",
-       "sus enlaces dan vueltas sin llegar a ningún fichero", false},
+       "sus enlaces dan vueltas sin llegar a ningún fichero", ""},
       {"no folder", {{ArchivoConfiguracion, "conf/missing.ini"}}, [] {}, "programa/conf/missing.ini",
-       "la carpeta de ese destino no existe", false},
+       "la carpeta de ese destino no existe", ""},
       {"a folder", {{ArchivoConfiguracion, "real"}},
        [this] { std::ofstream(Programa() / "real" / "dentro.txt") << "del usuario"; }, "programa/real",
-       "ese destino es una carpeta", false},
+       "ese destino es una carpeta", ""},
       {"a FIFO", {{ArchivoConfiguracion, "tuberia"}},
        [this] { ASSERT_EQ(::mkfifo((Programa() / "tuberia").c_str(), 0666), 0); }, "programa/tuberia",
-       "ese destino es un archivo especial y no un fichero", false},
+       "ese destino es un archivo especial y no un fichero", ""},
       {"another user's", {{ArchivoConfiguracion, "ajustes.ini"}},
-       [this] { std::ofstream(Programa() / "ajustes.ini") << "del usuario"; }, "programa/ajustes.ini",
-       "pasa por un enlace de otro usuario", true},
+       [this] { std::ofstream(Programa() / "ajustes.ini") << "del usuario"; }, "programa/QUIRV34.INI",
+       "pasa por un enlace de otro usuario", ArchivoConfiguracion},
+      {"through another user's", {{ArchivoConfiguracion, "ajeno"}, {"ajeno", "ajustes.ini"}},
+       [this] { std::ofstream(Programa() / "ajustes.ini") << "del usuario"; }, "programa/ajeno",
+       "pasa por un enlace de otro usuario", "ajeno"},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.que);
-    if (caso.ajeno && !prueba::SomosRoot()) continue;  // only root can give a link away
+    if (!caso.ajeno.empty() && !prueba::SomosRoot()) continue;  // only root can give a link away
     fs::remove_all(Programa());
     fs::create_directories(Programa() / "real");
     caso.prepara();
     for (const auto& [enlace, destino] : caso.enlaces) fs::create_symlink(destino, Programa() / enlace);
     const auto antes = Archivos();
     prueba::EntregaAlUsuario(carpeta);
-    if (caso.ajeno) {
-      ASSERT_EQ(::lchown((Programa() / ArchivoConfiguracion).c_str(), 0, 0), 0);
+    if (!caso.ajeno.empty()) {
+      ASSERT_EQ(::lchown((Programa() / caso.ajeno).c_str(), 0, 0), 0);
     }
 
     const Inicio inicio = ArrancaSinEntregar();
@@ -597,7 +620,7 @@ TEST_F(ArranqueComoUsuario, UnEnlaceQueNoSePuedeSeguirSeAvisaUnaVezAlEmpezar) {
     EXPECT_EQ(Archivos(), antes) << "nothing is written";
     EXPECT_FALSE(fs::exists(Programa() / "conf"));
     EXPECT_EQ(Lee(Programa() / "real" / "dentro.txt"), caso.que == std::string("a folder") ? "del usuario" : "");
-    if (caso.ajeno) {
+    if (!caso.ajeno.empty()) {
       EXPECT_EQ(Lee(Programa() / "ajustes.ini"), "del usuario");
     }
   }
@@ -650,6 +673,86 @@ TEST_F(ArranqueComoUsuario, UnaFifoEnLugarDeLaPruebaDeEscrituraNoDetieneElArranq
   EXPECT_EQ(inicio.velocidad, 33);
   EXPECT_EQ(inicio.jugador1, "Ramón");
   EXPECT_EQ(fs::symlink_status(Programa() / "ZKTW.WRK").type(), fs::file_type::fifo);
+}
+
+// A shared install: the program folder, root's (or else only readable),
+// holds settings and a one-match history, and the start moves to the
+// user's folder. It takes them along only where the user has nothing of
+// their own: settings deleted to start afresh leave the user's history as
+// it was, and links of the user's own get the copies where they lead and
+// stay links; a folder with no history at all gets the program folder's.
+TEST_F(ArranqueComoUsuario, LaMudanzaALaCarpetaDelUsuarioNoReemplazaNadaSuyo) {
+  AjustesPropios();
+  const std::string delPrograma = Historico(1, "Programa");
+  const std::string delUsuario = Historico(4, "Usuario");
+  ASSERT_EQ(delPrograma.size(), 63u);
+  ASSERT_EQ(delUsuario.size(), 4u * 63u);
+  std::ofstream(Programa() / ArchivoHistorico, std::ios::binary) << delPrograma;
+  for (const char* nombre : {ArchivoConfiguracion, ArchivoHistorico})
+    fs::permissions(Programa() / nombre, fs::perms::owner_read | fs::perms::owner_write |
+                                             fs::perms::group_read | fs::perms::others_read);
+  const fs::path datos = carpeta / "usuario" / "Temp" / "Qvb";
+  const fs::path lejos = carpeta / "lejos";
+  const struct {
+    const char* que;
+    std::vector<std::pair<std::string, std::string>> enlaces;  // in the data folder, where it leads
+    const char* historicoDelUsuario;                           // under the test's folder, if any
+    fs::path ajustes, historico;                               // where the copies are to be found
+    std::string queda;                                         // the history after the start
+  } casos[] = {
+      {"the settings deleted, the history kept", {}, "usuario/Temp/Qvb/QUIRV34.HIS",
+       datos / ArchivoConfiguracion, datos / ArchivoHistorico, delUsuario},
+      {"both behind links of the user's",
+       {{ArchivoConfiguracion, "../../../lejos/ajustes.ini"},
+        {ArchivoHistorico, "../../../lejos/partidas.his"}},
+       "lejos/partidas.his", lejos / "ajustes.ini", lejos / "partidas.his", delUsuario},
+      {"the first run", {}, nullptr, datos / ArchivoConfiguracion, datos / ArchivoHistorico, delPrograma},
+      {"a link to a history not made yet", {{ArchivoHistorico, "../../../lejos/partidas.his"}}, nullptr,
+       datos / ArchivoConfiguracion, lejos / "partidas.his", delPrograma},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    fs::remove_all(carpeta / "usuario");
+    fs::remove_all(lejos);
+    fs::create_directories(datos);
+    fs::create_directories(lejos);
+    if (caso.historicoDelUsuario != nullptr)
+      std::ofstream(carpeta / caso.historicoDelUsuario, std::ios::binary) << delUsuario;
+    for (const auto& [enlace, destino] : caso.enlaces) fs::create_symlink(destino, datos / enlace);
+    prueba::EntregaAlUsuario(carpeta);
+    if (prueba::SomosRoot()) {
+      for (const fs::path& ruta :
+           {Programa(), Programa() / ArchivoConfiguracion, Programa() / ArchivoHistorico})
+        ASSERT_EQ(::chown(ruta.c_str(), 0, 0), 0);
+      fs::permissions(Programa(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+    } else {
+      fs::permissions(Programa(), fs::perms::owner_read | fs::perms::owner_exec);
+    }
+
+    const Inicio inicio = ArrancaSinEntregar();
+    ASSERT_TRUE(inicio.ejecutado) << inicio.motivo;
+    EXPECT_TRUE(inicio.avisos.empty()) << inicio.avisos[0].texto;
+    EXPECT_EQ(inicio.velocidad, 33) << "the program folder's settings";
+    EXPECT_EQ(inicio.jugador1, "Ramón");
+    EXPECT_EQ(fs::symlink_status(caso.ajustes).type(), fs::file_type::regular);
+    EXPECT_EQ(Lee(caso.historico), caso.queda);
+    std::set<std::string> hay;
+    for (const auto& entrada : fs::directory_iterator(datos)) hay.insert(entrada.path().filename());
+    EXPECT_EQ(hay, (std::set<std::string>{ArchivoConfiguracion, ArchivoHistorico}));
+    for (const char* nombre : {ArchivoConfiguracion, ArchivoHistorico}) {
+      const auto enlace = std::find_if(caso.enlaces.begin(), caso.enlaces.end(),
+                                       [nombre](const auto& e) { return e.first == nombre; });
+      if (enlace == caso.enlaces.end()) {
+        EXPECT_EQ(fs::symlink_status(datos / nombre).type(), fs::file_type::regular) << nombre;
+      } else {
+        std::error_code error;
+        EXPECT_EQ(fs::read_symlink(datos / nombre, error), enlace->second)
+            << nombre << " stays the user's link";
+      }
+    }
+    fs::permissions(Programa(), fs::perms::owner_all);
+  }
 }
 
 // A settings file that can be read but not replaced: the run reads it, and
