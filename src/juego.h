@@ -48,6 +48,9 @@ struct Juego {
   // The settings file could be neither read nor kept aside: it stays as it
   // is for the whole run, and nothing the run writes replaces it.
   bool ConfiguracionIntocable = false;
+  // The system's error when it was a write that left it so, 0 otherwise:
+  // the exit names it if it cannot keep a postponed match.
+  int ErrorEscrituraIntocable = 0;
   // The player was told that the settings file cannot be written: the
   // failed writes after that say nothing more.
   bool EscrituraConfiguracionAvisada = false;

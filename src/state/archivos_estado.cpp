@@ -69,6 +69,10 @@ Lectura LeeArchivo(const std::string& ruta, const std::string& carpeta, std::str
 // The data folder must have been chosen before any state file is touched.
 bool HayCarpetaDatos(const Juego& juego) { return !juego.RutaDatos.empty(); }
 
+// Nothing is written once the exit has written the settings or before a
+// data folder is chosen, so a write refused then has nothing to tell.
+bool EscrituraQueSeAvisa(const Juego& juego) { return !juego.ProgramaTerminado && HayCarpetaDatos(juego); }
+
 // A user may keep the settings file in a folder of their own behind a link
 // in the data folder: its writes go through that link, which stays. Every
 // other state file is the game's own and is replaced where it stands.
@@ -95,26 +99,31 @@ void AvisaErrorCarga(Juego& juego, int numero) {
 
 // Why a write of the settings file failed, said to the player, with the
 // lines the whole message takes in its box, and those that its sentence
-// takes after the path of a file kept behind links.
+// takes after the path of a file kept behind links, in the box at the start
+// or in one later in the run.
 struct MotivoEscritura {
   std::string texto;
   int16_t lineas;
   int16_t lineasTrasEnlace;
 };
 
-MotivoEscritura MotivoDeEscritura(int codigo) {
+MotivoEscritura MotivoDeEscritura(int codigo, bool alEmpezar) {
+  const auto motivo = [alEmpezar](std::string texto, int16_t lineas, int16_t alEmpezarLineas,
+                                  int16_t despuesLineas) {
+    return MotivoEscritura{std::move(texto), lineas, alEmpezar ? alEmpezarLineas : despuesLineas};
+  };
   switch (codigo) {
     case EACCES:
     case EPERM:
-      return {"no hay permiso para reemplazarlo (es de otro usuario, está protegido contra cambios o su "
-              "carpeta no los admite)",
-              4, 4};
-    case EROFS: return {"está en un disco de sólo lectura", 3, 2};
+      return motivo("no hay permiso para reemplazarlo (es de otro usuario, está protegido contra cambios o su "
+                    "carpeta no los admite)",
+                    4, 5, 4);
+    case EROFS: return motivo("está en un disco de sólo lectura", 3, 4, 2);
     case ENOSPC:
-    case EDQUOT: return {"el disco está lleno", 3, 2};
+    case EDQUOT: return motivo("el disco está lleno", 3, 4, 2);
     case ENOENT:
-    case ENOTDIR: return {"su carpeta ya no existe", 3, 2};
-    default: return {"el sistema ha dado el error " + std::to_string(codigo), 3, 2};
+    case ENOTDIR: return motivo("su carpeta ya no existe", 3, 4, 2);
+    default: return motivo("el sistema ha dado el error " + std::to_string(codigo), 3, 4, 2);
   }
 }
 
@@ -146,6 +155,10 @@ MotivoEscritura MotivoDelEnlace(const CadenaEnlaces& cadena, bool alEmpezar) {
 // lines, so a path cut into pieces this long never wraps where the box does
 // not expect it.
 constexpr std::size_t LetrasPorLineaRuta = 26;
+// A path longer than this many lines shows only its first line and its last
+// ones, so that the box about it, its reason and its button stay on the
+// screen, and its lines still hold its text.
+constexpr std::size_t LineasMaximasRuta = 4;
 
 // A path on lines of its own, cut after a separator where it can be: the
 // text and the lines it takes.
@@ -167,6 +180,10 @@ std::pair<std::string, int16_t> RutaEnLineas(const std::string& ruta) {
     }
     lineas.back() += trozo;
   }
+  if (lineas.size() > LineasMaximasRuta) {
+    lineas.erase(lineas.begin() + 1, lineas.end() - (LineasMaximasRuta - 2));
+    lineas.insert(lineas.begin() + 1, U"…");
+  }
   std::string texto;
   for (const std::u32string& linea : lineas) {
     if (!texto.empty()) texto += SaltoLinea;
@@ -175,62 +192,101 @@ std::pair<std::string, int16_t> RutaEnLineas(const std::string& ruta) {
   return {texto, static_cast<int16_t>(lineas.size())};
 }
 
-// The box about a settings file kept behind links: it names the link and
+// What a box says, and the lines it takes.
+struct TextoAviso {
+  std::string texto;
+  int16_t lineas;
+};
+
+// The text about a settings file kept behind links: it names the link and
 // where it leads, then says why it cannot be written and what follows.
-void AvisaEnlace(Juego& juego, const std::string& titulo, const CadenaEnlaces& cadena,
-                 const std::string& frase, const MotivoEscritura& motivo, const std::string& cierre) {
+TextoAviso AvisoEnlace(const CadenaEnlaces& cadena, const std::string& frase, const MotivoEscritura& motivo,
+                       const std::string& cierre) {
   const auto [ruta, lineasRuta] = RutaEnLineas(cadena.destino);
-  juego.ui->MuestraMensaje(titulo,
-                           std::string("El fichero de inicialización QUIRV34.INI es un enlace a:") +
-                               SaltoLinea + ruta + SaltoLinea + frase + " porque " + motivo.texto +
-                               ", por lo que no se pueden guardar los ajustes ni la partida." + cierre,
-                           static_cast<int16_t>(1 + lineasRuta + motivo.lineasTrasEnlace), 1, 0);
+  return {std::string("El fichero de inicialización QUIRV34.INI es un enlace a:") + SaltoLinea + ruta +
+              SaltoLinea + frase + " porque " + motivo.texto +
+              ", por lo que no se pueden guardar los ajustes ni la partida." + cierre,
+          static_cast<int16_t>(1 + lineasRuta + motivo.lineasTrasEnlace)};
+}
+
+// Why a write of the settings in the run failed. A file kept behind the
+// user's links is named by where they lead, since that is the file the
+// write was of. A file left untouched since the start for a reason that no
+// write found was told of there, and is spoken of as such.
+TextoAviso AvisoEscritura(const Juego& juego, int codigo) {
+  const CadenaEnlaces cadena = SigueEnlaces(juego.RutaDatos + ArchivoConfiguracion);
+  if (cadena.enlace && cadena.fallo != FalloEnlace::Ninguno)
+    return AvisoEnlace(cadena, "No se puede escribir", MotivoDelEnlace(cadena, false), "");
+  if (juego.ConfiguracionIntocable && juego.ErrorEscrituraIntocable == 0)
+    return {"No se puede guardar el fichero de inicialización QUIRV34.INI, como se avisó al empezar.", 2};
+  const MotivoEscritura motivo = MotivoDeEscritura(codigo, false);
+  if (cadena.enlace) return AvisoEnlace(cadena, "No se puede escribir", motivo, "");
+  return {"No se puede guardar el fichero de inicialización QUIRV34.INI porque " + motivo.texto +
+              ", por lo que no se pueden guardar los ajustes ni la partida.",
+          motivo.lineas};
 }
 
 // The first failed write of the settings in a run is told; the later ones
-// would only repeat it, every turn. A file kept behind the user's links is
-// named by where they lead, since that is the file the write was of.
+// would only repeat it, every turn.
 void AvisaEscrituraFallida(Juego& juego, int codigo) {
   if (juego.EscrituraConfiguracionAvisada) return;
   juego.EscrituraConfiguracionAvisada = true;
-  const CadenaEnlaces cadena = SigueEnlaces(juego.RutaDatos + ArchivoConfiguracion);
-  if (cadena.enlace) {
-    const MotivoEscritura motivo =
-        cadena.fallo != FalloEnlace::Ninguno ? MotivoDelEnlace(cadena, false) : MotivoDeEscritura(codigo);
-    AvisaEnlace(juego, "Error al guardar los datos", cadena, "No se puede escribir", motivo, "");
-    return;
-  }
-  const MotivoEscritura motivo = MotivoDeEscritura(codigo);
-  juego.ui->MuestraMensaje("Error al guardar los datos",
-                           "No se puede guardar el fichero de inicialización QUIRV34.INI porque " +
-                               motivo.texto + ", por lo que no se pueden guardar los ajustes ni la partida.",
-                           motivo.lineas, 1, 0);
+  const TextoAviso aviso = AvisoEscritura(juego, codigo);
+  juego.ui->MuestraMensaje("Error al guardar los datos", aviso.texto, aviso.lineas, 1, 0);
+}
+
+// Whether the settings file, as it stands, gives the next start a hand to
+// continue.
+bool ConfiguracionConManoPendiente(const Juego& juego) {
+  LineasSituacion lineas;
+  if (!LeeArchivoEstado(juego, ArchivoConfiguracion, lineas)) return false;
+  Juego leido = juego;
+  std::string error;
+  return LeeSituacion(leido, lineas, error) && leido.partida.ManoEnCurso;
+}
+
+// A match the player asked to continue later that the exit could not keep
+// is always told, whatever the run told before, with what the next start
+// will find: the match as an earlier write kept it, or nothing of it.
+void AvisaPartidaNoGuardada(Juego& juego, int codigo) {
+  const TextoAviso aviso = AvisoEscritura(juego, codigo);
+  const TextoAviso queda =
+      ConfiguracionConManoPendiente(juego)
+          ? TextoAviso{"La partida en curso no se ha podido guardar tal como está ahora: al volver se "
+                       "continuará desde la última jugada que se pudo guardar.",
+                       3}
+          : TextoAviso{"La partida en curso no se ha podido guardar y no se podrá continuar.", 2};
+  juego.ui->MuestraMensaje("Error al guardar los datos", aviso.texto + SaltoLinea + queda.texto,
+                           static_cast<int16_t>(aviso.lineas + queda.lineas), 1, 0);
 }
 
 // A settings file kept behind links that cannot be written through is not
 // read either: the game starts with the defaults, nothing of the run is
-// written, and the player is told once, here. The advice touches only the
-// link, never what it leads to.
-void AvisaEnlaceRoto(Juego& juego, const CadenaEnlaces& cadena) {
+// written, and the player is told once, here, with the error number
+// `numero`. The advice touches only the link, never what it leads to.
+void AvisaEnlaceRoto(Juego& juego, const CadenaEnlaces& cadena, const MotivoEscritura& motivo, int numero) {
   AsignaValoresIniciales(juego);
-  juego.ErrorFichero = ErrorAcceso;
+  juego.ErrorFichero = numero;
   juego.ConfiguracionIntocable = true;
-  AvisaEnlace(juego, "Error en la carga de datos iniciales", cadena, "No se puede usar",
-              MotivoDelEnlace(cadena, true),
-              " El juego empieza con los valores iniciales. Para que se guarden, corrija ese enlace o bórrelo.");
+  const TextoAviso aviso = AvisoEnlace(
+      cadena, "No se puede usar", motivo,
+      " El juego empieza con los valores iniciales. Para que se guarden, corrija ese enlace o bórrelo.");
+  juego.ui->MuestraMensaje("Error en la carga de datos iniciales", aviso.texto, aviso.lineas, 1, 0);
 }
 
-// The write itself, telling nothing.
+// The write itself, telling nothing. A file left untouched for the run
+// fails as it did when that was decided.
 bool EscribeConfiguracion(Juego& juego) {
   if (juego.ConfiguracionIntocable) {
-    errno = EACCES;
+    errno = juego.ErrorEscrituraIntocable != 0 ? juego.ErrorEscrituraIntocable : EACCES;
     return false;
   }
   return GuardaSituacion(juego, ArchivoConfiguracion);
 }
 
 // The start-up's write of good settings: 0, or the number of the failure,
-// which the start-up's own message tells, and so stands for the run's.
+// which the start-up's own message tells, and so stands for the run's;
+// errno is left as the write left it.
 int EscribeConfiguracionInicial(Juego& juego) {
   if (EscribeConfiguracion(juego)) return 0;
   juego.EscrituraConfiguracionAvisada = true;
@@ -493,10 +549,12 @@ void CargaSituacion(Juego& juego, const std::string& nombre) {
 void CargaConfiguracion(Juego& juego) {
   juego.ErrorFichero = 0;
   juego.ConfiguracionIntocable = false;
+  juego.ErrorEscrituraIntocable = 0;
   juego.EscrituraConfiguracionAvisada = false;
   const std::string ruta = juego.RutaDatos + ArchivoConfiguracion;
   const CadenaEnlaces cadena = SigueEnlaces(ruta);
-  if (cadena.fallo != FalloEnlace::Ninguno) return AvisaEnlaceRoto(juego, cadena);
+  if (cadena.fallo != FalloEnlace::Ninguno)
+    return AvisaEnlaceRoto(juego, cadena, MotivoDelEnlace(cadena, true), ErrorAcceso);
   std::string bytes;
   const Lectura lectura = LeeArchivo(ruta, juego.RutaDatos, bytes);
   const int numero = lectura.error;
@@ -516,17 +574,30 @@ void CargaConfiguracion(Juego& juego) {
   // cannot be opened now stays as it is for a later run.
   if (numero != ErrorNoExiste && numero != ErrorRuta) return;
   const int errorEscritura = EscribeConfiguracionInicial(juego);
-  if (errorEscritura != 0) AvisaErrorCarga(juego, errorEscritura);
+  if (errorEscritura == 0) return;
+  // The user's link to a file not made yet, in a folder that cannot take
+  // it, is as broken as one into a folder that does not exist.
+  if (cadena.enlace) {
+    juego.ErrorEscrituraIntocable = errno;
+    return AvisaEnlaceRoto(juego, cadena, MotivoDeEscritura(juego.ErrorEscrituraIntocable, true),
+                           errorEscritura);
+  }
+  AvisaErrorCarga(juego, errorEscritura);
 }
 
 bool GuardaConfiguracion(Juego& juego) {
   if (EscribeConfiguracion(juego)) return true;
   const int codigo = errno;
-  // A settings file left as it was for the run was told of at the start,
-  // and nothing is written once the exit has written it or before a data
-  // folder is chosen.
-  if (!juego.ConfiguracionIntocable && !juego.ProgramaTerminado && HayCarpetaDatos(juego))
-    AvisaEscrituraFallida(juego, codigo);
+  // A settings file left as it was for the run was told of at the start.
+  if (!juego.ConfiguracionIntocable && EscrituraQueSeAvisa(juego)) AvisaEscrituraFallida(juego, codigo);
+  errno = codigo;
+  return false;
+}
+
+bool GuardaPartidaPospuesta(Juego& juego) {
+  if (EscribeConfiguracion(juego)) return true;
+  const int codigo = errno;
+  if (EscrituraQueSeAvisa(juego)) AvisaPartidaNoGuardada(juego, codigo);
   errno = codigo;
   return false;
 }

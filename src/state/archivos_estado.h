@@ -51,6 +51,10 @@ void CargaSituacion(Juego& juego, const std::string& nombre);
 void CargaConfiguracion(Juego& juego);
 // False, writing nothing, while the settings file must stay untouched.
 bool GuardaConfiguracion(Juego& juego);
+// The exit's write of the settings with a match the player asked to
+// continue later. When the match cannot be kept the player is told so,
+// whatever the run told before.
+bool GuardaPartidaPospuesta(Juego& juego);
 
 // Network play leaves the settings file as it was before it began, yet the
 // addresses typed for it belong to this machine: the addresses of seats

@@ -162,6 +162,9 @@ bool Sale(VentanaMesa& mesa, bool desdeEscritorio) {
     return false;
   }
   juego.RespuestaMensaje = Cierto;
+  // Si to the question below keeps the match for later: the player hears
+  // of it if it cannot be kept, whatever was said before in the run.
+  const bool pospone = p.PartidaEnCurso && !juego.cfg.JuegoEnRed;
   if (p.PartidaEnCurso) {
     if (juego.cfg.JuegoEnRed)
       Pregunta(juego, titulo, "¿Desea salir del programa y abandonar la partida en red?", 1, 2);
@@ -177,7 +180,10 @@ bool Sale(VentanaMesa& mesa, bool desdeEscritorio) {
   // The recorder does not hold in a close from the desktop: the match is
   // kept where it really stands, not at the move on show.
   DejaGrabadoraParaSalir(juego);
-  if (!juego.cfg.JuegoEnRed) GuardaConfiguracion(juego);
+  if (pospone)
+    GuardaPartidaPospuesta(juego);
+  else if (!juego.cfg.JuegoEnRed)
+    GuardaConfiguracion(juego);
   CierraRed(juego);
   // Nothing the match writes while it unwinds may replace what was just kept.
   juego.ProgramaTerminado = Cierto;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -17,6 +18,7 @@
 #include "state/archivos_estado.h"
 #include "state/valores_iniciales.h"
 #include "support/como_usuario.h"
+#include "support/disco_lleno.h"
 #include "support/memoria_proceso.h"
 #include "support/interfaz_grabadora.h"
 #include "support/reloj_falso.h"
@@ -386,6 +388,23 @@ class ArranqueComoUsuario : public Arranque {
     for (const auto& entrada : fs::directory_iterator(Programa())) nombres.insert(entrada.path().filename());
     return nombres;
   }
+
+  // Everything under the program's folder, by its path from there; links
+  // are not followed.
+  std::set<std::string> TodoLoQueHay() {
+    std::set<std::string> rutas;
+    std::vector<fs::path> pendientes = {Programa()};
+    while (!pendientes.empty()) {
+      const fs::path carpetaActual = pendientes.back();
+      pendientes.pop_back();
+      for (const auto& entrada : fs::directory_iterator(carpetaActual)) {
+        rutas.insert(entrada.path().lexically_relative(Programa()));
+        if (fs::symlink_status(entrada.path()).type() == fs::file_type::directory)
+          pendientes.push_back(entrada.path());
+      }
+    }
+    return rutas;
+  }
 };
 
 TEST_F(ArranqueComoUsuario, AjustesSinPermisoDeLecturaSeApartanSinPerderse) {
@@ -563,22 +582,26 @@ TEST_F(ArranqueComoUsuario, UnEnlaceAUnosAjustesQueAunNoExistenLosCreaAlli) {
 }
 
 // Links that cannot be written through: they go round, lead into a folder
-// that does not exist, to a folder or to a FIFO, or, when the tests can give
-// one away, one of them is another user's. The start tells it once, in one
-// box that names the link and where it leads (for another user's link, that
-// link itself, whatever it leads to) and whose advice touches only the link;
-// the game starts with the defaults and the run writes nothing, anywhere, nor
+// that does not exist, to a folder or to a FIFO, to a file not made yet in a
+// folder that cannot take it (one the user may not write in or, when the
+// tests can mount one, a full disk), or, when the tests can give one away,
+// one of them is another user's. The start tells it once, in one box that
+// names the link and where it leads (for another user's link, that link
+// itself, whatever it leads to) and whose advice touches only the link; the
+// game starts with the defaults and the run writes nothing, anywhere, nor
 // says anything more.
 TEST_F(ArranqueComoUsuario, UnEnlaceQueNoSePuedeSeguirSeAvisaUnaVezAlEmpezar) {
   const std::string cierre =
       ", por lo que no se pueden guardar los ajustes ni la partida. El juego empieza con los valores "
       "iniciales. Para que se guarden, corrija ese enlace o bórrelo.";
+  std::optional<prueba::DiscoLleno> disco;
   const struct {
     const char* que;
     std::vector<std::pair<std::string, std::string>> enlaces;  // link, where it leads
     std::function<void()> prepara;
     std::string destino, motivo;
     std::string ajeno;  // the link given to another user, if any
+    bool lleno = false;  // the link leads onto a full disk
   } casos[] = {
       {"a loop", {{ArchivoConfiguracion, "a"}, {"a", "b"}, {"b", "a"}}, [] {}, "programa/a",
        "sus enlaces dan vueltas sin llegar a ningún fichero", ""},
@@ -596,16 +619,29 @@ TEST_F(ArranqueComoUsuario, UnEnlaceQueNoSePuedeSeguirSeAvisaUnaVezAlEmpezar) {
       {"through another user's", {{ArchivoConfiguracion, "ajeno"}, {"ajeno", "ajustes.ini"}},
        [this] { std::ofstream(Programa() / "ajustes.ini") << "del usuario"; }, "programa/ajeno",
        "pasa por un enlace de otro usuario", "ajeno"},
+      {"a folder the user may not write in", {{ArchivoConfiguracion, "lejos/ajustes.ini"}},
+       [this] {
+         fs::create_directory(Programa() / "lejos");
+         fs::permissions(Programa() / "lejos", fs::perms::owner_read | fs::perms::owner_exec);
+       },
+       "programa/lejos/ajustes.ini",
+       "no hay permiso para reemplazarlo (es de otro usuario, está protegido contra cambios o su carpeta no "
+       "los admite)",
+       ""},
+      {"a full disk", {{ArchivoConfiguracion, "lejos/ajustes.ini"}}, [&disco] { disco->Llena(); },
+       "programa/lejos/ajustes.ini", "el disco está lleno", "", true},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.que);
     if (!caso.ajeno.empty() && !prueba::SomosRoot()) continue;  // only root can give a link away
+    disco.reset();
     fs::remove_all(Programa());
     fs::create_directories(Programa() / "real");
+    if (caso.lleno && !disco.emplace(Programa() / "lejos").Montado()) continue;  // only root can mount one
     caso.prepara();
     for (const auto& [enlace, destino] : caso.enlaces) fs::create_symlink(destino, Programa() / enlace);
-    const auto antes = Archivos();
     prueba::EntregaAlUsuario(carpeta);
+    const auto antes = TodoLoQueHay();
     if (!caso.ajeno.empty()) {
       ASSERT_EQ(::lchown((Programa() / caso.ajeno).c_str(), 0, 0), 0);
     }
@@ -617,8 +653,7 @@ TEST_F(ArranqueComoUsuario, UnEnlaceQueNoSePuedeSeguirSeAvisaUnaVezAlEmpezar) {
     EXPECT_EQ(inicio.avisosTrasEscribir, 0) << "the run's writes say nothing more";
     EXPECT_EQ(inicio.velocidad, 50) << "the defaults";
     for (const auto& [enlace, destino] : caso.enlaces) EXPECT_EQ(fs::read_symlink(Programa() / enlace), destino);
-    EXPECT_EQ(Archivos(), antes) << "nothing is written";
-    EXPECT_FALSE(fs::exists(Programa() / "conf"));
+    EXPECT_EQ(TodoLoQueHay(), antes) << "nothing is written";
     EXPECT_EQ(Lee(Programa() / "real" / "dentro.txt"), caso.que == std::string("a folder") ? "del usuario" : "");
     if (!caso.ajeno.empty()) {
       EXPECT_EQ(Lee(Programa() / "ajustes.ini"), "del usuario");

@@ -7,9 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 
@@ -19,8 +23,11 @@
 #include "state/carpeta_datos.h"
 #include "state/valores_iniciales.h"
 #include "support/como_usuario.h"
+#include "support/destino_en_caja.h"
+#include "support/disco_lleno.h"
 #include "support/interfaz_grabadora.h"
 #include "support/reloj_falso.h"
+#include "table/mesa_de_prueba.h"
 #include "toolkit/mensajes.h"
 
 namespace quirvano::prueba {
@@ -30,14 +37,19 @@ namespace fs = std::filesystem;
 
 // The box holds the whole text in the lines it asks for, and not more lines
 // than the text needs.
-void CabeEnSuCuadro(Juego& juego, const MensajeMostrado& aviso) {
-  CuadroMensaje cuadro(juego, nullptr, aviso.titulo, aviso.texto, aviso.lineas, aviso.tipo, aviso.ayuda);
+void TextoCabe(const QWidget& cuadro) {
   const QLabel* etiqueta = cuadro.findChild<QLabel*>(QStringLiteral("Tex_Mensaje"));
   ASSERT_NE(etiqueta, nullptr);
+  const std::string texto = etiqueta->text().toStdString();
   const int altoTexto = etiqueta->heightForWidth(etiqueta->width());
-  EXPECT_LE(altoTexto, etiqueta->height()) << aviso.texto;
-  EXPECT_LE(etiqueta->geometry().bottom(), cuadro.height()) << aviso.texto;
-  EXPECT_GT(altoTexto, etiqueta->height() - 16) << aviso.texto;
+  EXPECT_LE(altoTexto, etiqueta->height()) << texto;
+  EXPECT_LE(etiqueta->geometry().bottom(), cuadro.height()) << texto;
+  EXPECT_GT(altoTexto, etiqueta->height() - 16) << texto;
+}
+
+void CabeEnSuCuadro(Juego& juego, const MensajeMostrado& aviso) {
+  CuadroMensaje cuadro(juego, nullptr, aviso.titulo, aviso.texto, aviso.lineas, aviso.tipo, aviso.ayuda);
+  TextoCabe(cuadro);
 }
 
 TEST(AvisoConfiguracion, ElTextoCabeEnSusLineas) {
@@ -128,7 +140,8 @@ TEST(AvisoConfiguracion, ElTextoCabeEnSusLineas) {
 // through, at the start and at a write later in the run, name where the links
 // lead on lines of their own and hold it all in the lines they ask for,
 // whatever the path: short, long, of the widest letters, accented, or one
-// name longer than a line.
+// name longer than a line; a path longer than a few lines is named by its
+// first line and its last ones.
 TEST(AvisoConfiguracion, LosAvisosDeUnEnlaceCabenEnSusLineas) {
   const fs::path carpeta = fs::temp_directory_path() / ("quirvano_aviso_enlace_" + std::to_string(::getpid()));
   RelojFalso reloj;
@@ -187,14 +200,118 @@ TEST(AvisoConfiguracion, LosAvisosDeUnEnlaceCabenEnSusLineas) {
         EXPECT_EQ(aviso.titulo, alEmpezar ? "Error en la carga de datos iniciales" : "Error al guardar los datos");
         EXPECT_EQ(aviso.texto.rfind("El fichero de inicialización QUIRV34.INI es un enlace a:\r\n", 0), 0u)
             << aviso.texto;
-        std::string ruta = aviso.texto.substr(aviso.texto.find('\n') + 1);
-        ruta = ruta.substr(0, ruta.rfind("\r\nNo se puede"));
-        for (std::size_t salto; (salto = ruta.find("\r\n")) != std::string::npos;) ruta.erase(salto, 2);
-        EXPECT_EQ(ruta, (lejos / "ajustes.ini").string());
+        NombraElDestino(aviso.texto, (lejos / "ajustes.ini").string());
         CabeEnSuCuadro(juego, aviso);
       }
     }
   }
+
+  // A link to a file not made yet in a folder that cannot take it, told at
+  // the start with the write's reason: a folder the user may not write in,
+  // met as that user, and a full disk where the tests can mount one.
+  InterfazGrabadora medidaUi;
+  Juego medida{medidaUi, reloj};
+  for (const std::string& destino : destinos) {
+    SCOPED_TRACE(destino + ", a folder that cannot take the file");
+    fs::remove_all(carpeta);
+    const fs::path lejos = carpeta / destino;
+    fs::create_directories(lejos);
+    fs::create_symlink(fs::path(destino) / "ajustes.ini", carpeta / ArchivoConfiguracion);
+    std::vector<std::pair<MensajeMostrado, fs::path>> avisos;  // each box, and the data folder it was met from
+    {
+      const DiscoLleno disco(lejos);
+      if (disco.Montado()) {
+        disco.Llena();
+        InterfazGrabadora ui;
+        Juego juego{ui, reloj};
+        juego.RutaDatos = carpeta.string() + "/";
+        CargaConfiguracion(juego);
+        ASSERT_EQ(ui.mensajes.size(), 1u);
+        EXPECT_NE(ui.mensajes[0].texto.find("porque el disco está lleno"), std::string::npos);
+        avisos.emplace_back(ui.mensajes[0], carpeta);
+      }
+    }
+    EntregaAlUsuario(carpeta);
+    fs::permissions(lejos, fs::perms::owner_read | fs::perms::owner_exec);
+    const auto hijo = EjecutaComoUsuario(carpeta, [&reloj] {
+      InterfazGrabadora ui;
+      Juego juego{ui, reloj};
+      juego.RutaDatos = "./";
+      CargaConfiguracion(juego);
+      return EmpaquetaMensajes(ui.mensajes);
+    }, std::chrono::seconds(10));
+    fs::permissions(lejos, fs::perms::owner_all);
+    ASSERT_TRUE(hijo.ejecutado) << hijo.salida;
+    const auto comoUsuario = DesempaquetaMensajes(hijo.salida);
+    ASSERT_EQ(comoUsuario.size(), 1u);
+    EXPECT_NE(comoUsuario[0].texto.find("porque no hay permiso"), std::string::npos);
+    avisos.emplace_back(comoUsuario[0], ".");
+    for (const auto& [aviso, datos] : avisos) {
+      EXPECT_EQ(aviso.titulo, "Error en la carga de datos iniciales");
+      NombraElDestino(aviso.texto, datos / destino / "ajustes.ini");
+      CabeEnSuCuadro(medida, aviso);
+    }
+  }
+  fs::remove_all(carpeta);
+}
+
+// A link whose destination is 1,000 characters long: every box about it, at
+// the start, at a write later in the run and at the exit that could not keep
+// a postponed match, shown by the table as the game shows it, stays on the
+// 800 x 600 screen with its title, its whole reason and its button, and
+// names the destination by its first and last lines.
+TEST(AvisoConfiguracion, UnDestinoDeMilLetrasCabeEnLaPantalla) {
+  const fs::path carpeta = fs::temp_directory_path() / ("quirvano_aviso_mil_" + std::to_string(::getpid()));
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta);
+  std::string destino = carpeta.string() + "/ajustes";
+  for (int n = 0; destino.size() < 970; ++n) destino += "/subcarpeta_" + std::to_string(n);
+  destino += "/" + std::string(1000 - destino.size() - 5, 'z') + ".ini";
+  ASSERT_EQ(destino.size(), 1000u);
+  fs::create_directories(fs::path(destino).parent_path());
+  fs::create_symlink(destino, carpeta / ArchivoConfiguracion);
+
+  MesaDePrueba m;
+  m.ui.MuestraMesa();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&m.mesa()));
+  Juego& juego = m.juego;
+  juego.RutaDatos = carpeta.string() + "/";
+  std::vector<std::string> vistos;
+  QTimer vigia;
+  QObject::connect(&vigia, &QTimer::timeout, [&] {
+    QWidget* cuadro = QApplication::activeModalWidget();
+    if (cuadro == nullptr) return;
+    const auto* titulo = cuadro->findChild<QLabel*>(QStringLiteral("Tex_Titulo"));
+    const auto* texto = cuadro->findChild<QLabel*>(QStringLiteral("Tex_Mensaje"));
+    const auto* boton = cuadro->findChild<QWidget*>(QStringLiteral("Pic_BotSalir"));
+    if (titulo == nullptr || texto == nullptr || boton == nullptr) {
+      ADD_FAILURE() << "not a message box";
+      QTest::keyClick(cuadro, Qt::Key_Escape);
+      return;
+    }
+    vistos.push_back(titulo->text().toStdString());
+    EXPECT_TRUE(QRect(0, 0, 800, 600).contains(cuadro->geometry())) << vistos.back();
+    for (const QWidget* parte : std::initializer_list<const QWidget*>{titulo, texto, boton})
+      EXPECT_TRUE(cuadro->rect().contains(parte->geometry())) << parte->objectName().toStdString();
+    EXPECT_TRUE(boton->isVisible());
+    TextoCabe(*cuadro);
+    const std::string dicho = texto->text().toStdString();
+    EXPECT_NE(dicho.find("\n…\n"), std::string::npos) << dicho;
+    NombraElDestino(dicho, destino);
+    QTest::keyClick(cuadro, Qt::Key_Return);
+  });
+  vigia.start(1);
+
+  CargaConfiguracion(juego);
+  ASSERT_TRUE(fs::exists(destino)) << "the link worked at the start";
+  fs::remove_all(carpeta / "ajustes");
+  EXPECT_FALSE(GuardaConfiguracion(juego));
+  EXPECT_FALSE(GuardaPartidaPospuesta(juego));
+  CargaConfiguracion(juego);
+  vigia.stop();
+  m.mesa().hide();
+  EXPECT_EQ(vistos, (std::vector<std::string>{"Error al guardar los datos", "Error al guardar los datos",
+                                              "Error en la carga de datos iniciales"}));
   fs::remove_all(carpeta);
 }
 

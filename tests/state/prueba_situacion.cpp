@@ -23,6 +23,7 @@
 #include "state/archivos_estado.h"
 #include "state/situacion.h"
 #include "state/valores_iniciales.h"
+#include "support/destino_en_caja.h"
 #include "support/interfaz_grabadora.h"
 #include "support/reloj_falso.h"
 
@@ -755,11 +756,11 @@ TEST_F(ArchivosDeEstado, UnEnlaceQueDejaDeLlevarASuDestinoSeAvisaNombrandolo) {
     ASSERT_EQ(otraUi.mensajes.size(), 1u) << "told once";
     const auto& aviso = otraUi.mensajes[0];
     EXPECT_EQ(aviso.titulo, "Error al guardar los datos");
-    std::string ruta = aviso.texto;
-    for (std::size_t salto; (salto = ruta.find("\r\n")) != std::string::npos;) ruta.erase(salto, 2);
-    EXPECT_EQ(ruta, "El fichero de inicialización QUIRV34.INI es un enlace a:" + juego.RutaDatos +
-                        "lejos/ajustes.iniNo se puede escribir porque " + caso.motivo +
-                        ", por lo que no se pueden guardar los ajustes ni la partida.");
+    EXPECT_EQ(aviso.texto.rfind("El fichero de inicialización QUIRV34.INI es un enlace a:\r\n", 0), 0u);
+    NombraElDestino(aviso.texto, juego.RutaDatos + "lejos/ajustes.ini");
+    EXPECT_EQ(aviso.texto.substr(aviso.texto.find("\r\nNo se puede")),
+              std::string("\r\nNo se puede escribir porque ") + caso.motivo +
+                  ", por lo que no se pueden guardar los ajustes ni la partida.");
     EXPECT_FALSE(fs::exists(lejos / "ajustes.ini") && fs::is_regular_file(lejos / "ajustes.ini"));
     std::set<std::string> aqui;
     for (const auto& entrada : fs::directory_iterator(carpeta)) aqui.insert(entrada.path().filename());

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -32,7 +33,11 @@
 #include "engine/sonidos_cursores.h"
 #include "platform/sockets_qt.h"
 #include "records/ventana_estadisticas.h"
+#include "state/archivos_estado.h"
 #include "state/valores_iniciales.h"
+#include "support/destino_en_caja.h"
+#include "support/disco_lleno.h"
+#include "support/interfaz_grabadora.h"
 #include "table/mesa_de_prueba.h"
 
 namespace quirvano {
@@ -91,9 +96,11 @@ TEST_F(MesaEscritorio, LaMesaNoCambiaDeTamanoNiPierdeLoDibujado) {
 }
 
 // Answers every box the table shows with `respuesta` (-1 Si, 0 No) and keeps
-// what each one said.
+// what each one said; `alVer`, when given, looks at each box before it is
+// answered.
 struct Cajas {
   std::vector<std::pair<std::string, std::string>> vistas;
+  std::function<void(const QLabel& texto)> alVer;
   QTimer vigia;
   explicit Cajas(int16_t respuesta) {
     vigia.setInterval(1);
@@ -104,6 +111,7 @@ struct Cajas {
       const auto* texto = caja->findChild<QLabel*>(QStringLiteral("Tex_Mensaje"));
       if (titulo == nullptr || texto == nullptr) return;
       vistas.emplace_back(titulo->text().toStdString(), texto->text().toStdString());
+      if (alVer) alVer(*texto);
       auto* no = caja->findChild<QWidget*>(QStringLiteral("Pic_No"));
       if (respuesta == 0 && no != nullptr && no->isVisible())
         QTest::mousePress(no, Qt::LeftButton, {}, QPoint(5, 5));
@@ -672,6 +680,146 @@ TEST(SalidaEntreJuegos, LaSalidaNegadaEntreJuegosRespondeEnElSiguienteSinMoverse
     EXPECT_EQ(trasPulsar, std::vector<std::string>{"Posponer la partida en curso"});
     EXPECT_TRUE(m.ui.SalidaPedida());
     m.mesa().hide();
+  }
+}
+
+// The exit with a match the player asked to continue later whose write
+// fails: a box says so before the program ends, in as many lines as its
+// text takes, whatever the run said before (the start's box about the
+// user's link to a file not made yet in a folder that cannot take it, or
+// about a folder in the file's place; the box of a failed write at a turn)
+// or when nothing failed before, for a settings file behind the user's link
+// and for one that is not; and it says what the next start will find. The
+// folder that cannot take the file is a full disk when the tests can mount
+// one, else one the user may not write in.
+TEST(SalidaPospuesta, LaPartidaQueNoSePuedeGuardarSeAvisaAntesDeTerminar) {
+  namespace fs = std::filesystem;
+  enum class Falla { AlEmpezar, EnLosTurnos, AlSalir, CarpetaEnSuLugar };
+  const std::string carga = "Error en la carga de datos iniciales", comienza = "Comienza la Partida",
+                    posponer = "Posponer la partida en curso", guardar = "Error al guardar los datos";
+  const struct {
+    const char* que;
+    bool enlace;
+    Falla falla;
+    std::vector<std::string> titulos;
+    bool continuable;  // the next start continues the match as the last turn kept it
+  } casos[] = {
+      {"linked, the start could not make the file", true, Falla::AlEmpezar,
+       {carga, comienza, posponer, guardar}, false},
+      {"a folder in the file's place", false, Falla::CarpetaEnSuLugar,
+       {carga, comienza, posponer, guardar}, false},
+      {"not linked, the turns' writes failed", false, Falla::EnLosTurnos,
+       {comienza, guardar, posponer, guardar}, false},
+      {"linked, the turns' writes failed", true, Falla::EnLosTurnos,
+       {comienza, guardar, posponer, guardar}, false},
+      {"not linked, only the exit's write failed", false, Falla::AlSalir, {comienza, posponer, guardar}, true},
+      {"linked, only the exit's write failed", true, Falla::AlSalir, {comienza, posponer, guardar}, true},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    QTemporaryDir temporal;
+    ASSERT_TRUE(temporal.isValid());
+    const fs::path datos = fs::path(temporal.path().toStdString()) / "datos";
+    const fs::path lejos = caso.enlace ? datos.parent_path() / "lejos" : datos;
+    fs::create_directories(datos);
+    const prueba::DiscoLleno disco(lejos);
+    // Root writes into a folder without write permission all the same.
+    if (!disco.Montado() && ::geteuid() == 0) GTEST_SKIP() << "root here cannot mount a disk to fill";
+    const std::string motivo = disco.Montado() ? "el disco está lleno"
+                                               : "no hay permiso para reemplazarlo (es de otro usuario, está "
+                                                 "protegido contra cambios o su carpeta no los admite)";
+    const auto falla = [&] {
+      if (disco.Montado())
+        disco.Llena();
+      else
+        fs::permissions(lejos, fs::perms::owner_read | fs::perms::owner_exec);
+    };
+    if (caso.enlace) fs::create_symlink(lejos / "ajustes.ini", datos / ArchivoConfiguracion);
+    if (caso.falla == Falla::CarpetaEnSuLugar) fs::create_directory(datos / ArchivoConfiguracion);
+    if (caso.falla == Falla::AlEmpezar) falla();
+    {
+      prueba::MesaDePrueba m;
+      Juego& juego = m.juego;
+      auto& p = juego.partida;
+      juego.RutaDatos = datos.string() + "/";
+      Cajas cajas(-1);
+      std::vector<bool> terminadoAlVer;
+      cajas.alVer = [&](const QLabel& texto) {
+        terminadoAlVer.push_back(m.ui.SalidaPedida());
+        const int alto = texto.heightForWidth(texto.width());
+        EXPECT_LE(alto, texto.height()) << texto.text().toStdString();
+        EXPECT_GT(alto, texto.height() - 16) << texto.text().toStdString();
+      };
+      CargaConfiguracion(juego);
+      if (caso.falla == Falla::EnLosTurnos) falla();
+      auto& c = juego.cfg;
+      c.Sonido = Falso;
+      c.ModoJuego = 1;
+      c.ControlJugador = {0, 2, 2, 2, 1};
+      c.PausaEntreJugadas = Falso;
+      c.IndicadorPensada = Falso;
+      c.Velocidad = 100;
+      m.ui.MuestraMesa();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&m.mesa()));
+      QWindow* ventana = m.mesa().windowHandle();
+      const QPoint enSalida = m.mesa().Pic_Boton[8]->mapTo(&m.mesa(), QPoint(10, 10));
+      bool pulsada = false;
+      QTimer jugador;
+      QObject::connect(&jugador, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != nullptr || pulsada || !p.EsperandoUsuario) return;
+        pulsada = true;
+        if (!p.ManoEnCurso) {
+          // The hand ended before the person's turn: the match ends, and the test fails below.
+          p.PartidaEnCurso = Falso;
+          p.EsperandoUsuario = Falso;
+          return;
+        }
+        // The person's turn, after the turns' writes: the exit, answered Si.
+        if (caso.falla == Falla::AlSalir) falla();
+        QTest::mouseMove(ventana, enSalida);
+        QTest::mouseClick(ventana, Qt::LeftButton, {}, enSalida);
+        if (!m.ui.SalidaPedida()) p.PartidaEnCurso = Falso;
+      });
+      jugador.start(1);
+      ComienzaPartida(juego);
+      jugador.stop();
+      cajas.vigia.stop();
+      m.mesa().hide();
+
+      EXPECT_TRUE(m.ui.SalidaPedida()) << "the exit ended the program";
+      std::vector<std::string> titulos;
+      for (const auto& vista : cajas.vistas) titulos.push_back(vista.first);
+      EXPECT_EQ(titulos, caso.titulos);
+      ASSERT_FALSE(cajas.vistas.empty());
+      EXPECT_FALSE(terminadoAlVer.back()) << "the box came before the program ended";
+      // The box names the file, or where the user's link leads, and the
+      // write's reason.
+      std::string dicho = cajas.vistas.back().second;
+      if (caso.enlace) {
+        EXPECT_EQ(dicho.rfind("El fichero de inicialización QUIRV34.INI es un enlace a:\n", 0), 0u) << dicho;
+        prueba::NombraElDestino(dicho, (lejos / "ajustes.ini").string());
+        dicho.erase(0, dicho.find("\nNo se puede") + 1);
+      }
+      const std::string porque =
+          " porque " + motivo + ", por lo que no se pueden guardar los ajustes ni la partida.\n";
+      const std::string esperado =
+          (caso.falla == Falla::CarpetaEnSuLugar
+               ? "No se puede guardar el fichero de inicialización QUIRV34.INI, como se avisó al empezar.\n"
+           : caso.enlace ? "No se puede escribir" + porque
+                         : "No se puede guardar el fichero de inicialización QUIRV34.INI" + porque) +
+          (caso.continuable ? "La partida en curso no se ha podido guardar tal como está ahora: al volver se "
+                              "continuará desde la última jugada que se pudo guardar."
+                            : "La partida en curso no se ha podido guardar y no se podrá continuar.");
+      EXPECT_EQ(dicho, esperado);
+    }
+    if (!disco.Montado()) fs::permissions(lejos, fs::perms::owner_all);
+    // What the box said the next start finds.
+    prueba::InterfazGrabadora otraUi;
+    prueba::RelojFalso reloj;
+    Juego siguiente{otraUi, reloj};
+    siguiente.RutaDatos = datos.string() + "/";
+    CargaConfiguracion(siguiente);
+    EXPECT_EQ(siguiente.partida.ManoEnCurso != Falso, caso.continuable);
   }
 }
 

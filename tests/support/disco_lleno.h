@@ -1,0 +1,53 @@
+#pragma once
+// A folder on a small memory-backed disk of its own, which can be filled to
+// the last byte so that a write into it fails as on a full disk. Only root
+// may mount one: the mount is then made in a mount namespace of the test's
+// own thread, so nothing of it is seen outside the tests, and is taken away
+// with the object. Elsewhere the folder is a plain one and Montado() false.
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+namespace quirvano::prueba {
+
+class DiscoLleno {
+ public:
+  explicit DiscoLleno(std::filesystem::path carpeta) : carpeta_(std::move(carpeta)) {
+    std::filesystem::create_directories(carpeta_);
+    if (::geteuid() != 0 || !MontajesPropios()) return;
+    montado_ = ::mount("tmpfs", carpeta_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0755") == 0;
+  }
+  ~DiscoLleno() {
+    if (montado_) ::umount2(carpeta_.c_str(), MNT_DETACH);
+  }
+  DiscoLleno(const DiscoLleno&) = delete;
+  DiscoLleno& operator=(const DiscoLleno&) = delete;
+
+  bool Montado() const { return montado_; }
+
+  // A file fills the disk: nothing more fits in it.
+  void Llena() const {
+    const int fd = ::open((carpeta_ / "relleno").c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const std::string bloque(4096, 'x');
+    while (fd >= 0 && ::write(fd, bloque.data(), bloque.size()) > 0) {
+    }
+    if (fd >= 0) ::close(fd);
+  }
+
+ private:
+  static bool MontajesPropios() {
+    static const bool propios =
+        ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    return propios;
+  }
+
+  std::filesystem::path carpeta_;
+  bool montado_ = false;
+};
+
+}  // namespace quirvano::prueba
