@@ -52,8 +52,9 @@ enum : int16_t {
   LejosDetras = 9,
   Detras = 10,
   // Under "La pareja perdedora" the tantos are the rivals': the tie they
-  // break is said without naming who breaks it.
+  // break is said without naming who breaks it, of one tanto or of several.
   IgualadosRivales = 11,
+  IgualadosRivalesUnTanto = 12,
 };
 
 constexpr Redaccion Redacciones[] = {
@@ -69,6 +70,7 @@ constexpr Redaccion Redacciones[] = {
     {690, Coletilla, LejosDetras, " que os permitirían manteneros cerca de la pareja oponente."},
     {690, Coletilla, Detras, " con los que os acercaríais en el marcador a la pareja contraria."},
     {690, Coletilla, IgualadosRivales, " con los que se rompería la igualdad en el marcador."},
+    {690, Coletilla, IgualadosRivalesUnTanto, " con el que se rompería la igualdad en el marcador."},
 
     // By margen: 4 or less / 5-14 / 15-24 / 25-34 / 35 or more.
     {690, CierraYa, 0, "Aunque por un escaso margen de puntos, parece que podéis ganar el cierre a {nombreCara} y conseguir sumar {tantos}{coletilla}"},
@@ -107,7 +109,7 @@ constexpr Redaccion Redacciones[] = {
     {690, DaEntradaRivales, 2, "La estimación de puntos indica que sería factible ganar fácilmente un cierre a {palo} y conseguir que los contrarios sumaran {tantos}{coletilla}"},
     {690, DaEntradaRivales, 3, "La diferencia estimada de puntos es lo bastante holgada como para pensar que podéis ganar un posible cierre a {palo}, haciendo que los contrarios sumen {tantos}{coletilla}"},
     {690, DaEntradaRivales, 4, "La abultada diferencia en la estimación de puntos de un posible cierre a {palo}, os permite facilitar el cierre de la mano con garantía de ganarlo sin problemas, y hacer que los contrarios sumen {tantos}{coletilla}"},
-    {690, LlaveDobleRivales, 0, "Parece que el margen de puntos, aunque escaso, os podría hacer ganar un cierre con la llave doble, con lo que los contrarios sumarían {tantos}{coletilla}"},
+    {690, LlaveDobleRivales, 0, "Parece que el margen de puntos, aunque escaso, os podría hacer ganar un cierre con la llave doble, y así los contrarios sumarían {tantos}{coletilla}"},
     {690, LlaveDobleRivales, 1, "El margen estimado de puntos indica que podríais ganar el cierre y, de esa manera, hacer que los contrarios sumaran {tantos}{coletilla}"},
     {690, LlaveDobleRivales, 2, "La estimación de puntos indica que sería factible ganar fácilmente un cierre y conseguir que los contrarios sumaran {tantos}{coletilla}"},
     {690, LlaveDobleRivales, 3, "La diferencia estimada de puntos es lo bastante holgada como para pensar que podéis ganar un posible cierre, haciendo que los contrarios sumen {tantos}{coletilla}"},
@@ -209,7 +211,7 @@ int FinalMarcador(Juego& juego, int puntos) {
     // only the rivals reaching the target, which ends the match in one's
     // favour, or a tie they break, can be said of them.
     if (puntos >= limite - ajenos) return GanaPartida;
-    if (propios == ajenos && puntos > 0) return IgualadosRivales;
+    if (propios == ajenos && puntos > 0) return puntos == 1 ? IgualadosRivalesUnTanto : IgualadosRivales;
     return SinColetilla;
   }
   if (puntos >= limite - propios) return GanaPartida;

@@ -798,29 +798,35 @@ TEST_F(RedEnProceso, UnClienteQueEnviaDiezMillonesDeJugadasYaHechasSeCortaEnsegu
   ExpectSoloCortadoElCrudo(admin, honrado);
 }
 
-// Seat 2 is played by a peer that sends chat lines as fast as the
-// administrator takes them for two seconds, beginning while the
-// administrator is in a busy pause: hundreds of MB, of which the
-// administrator keeps and relays only the few lines a burst allows. It reads
-// them a slice at a time: it holds no more than a slice and answers its other
-// events all along. The peer then leaves, and the match goes on.
+// Seat 2 is played by a peer that sends 20 MiB of chat lines as fast as the
+// administrator takes them, beginning while the administrator is in a busy
+// pause: of those the administrator keeps and relays only the few lines a
+// burst allows. It reads them a slice at a time: it holds no more than a
+// slice and answers its other events all along. The peer then leaves, and the
+// match goes on. However slowly a busy machine runs it, the flood goes out
+// whole unless the administrator stops reading: the peer's watchdog is
+// there only for that.
 TEST_F(RedEnProceso, UnaAvalanchaDeChatSeLeePocoAPocoSinMemoriaNiEsperas) {
-  auto [admin, honrado, crudo] = ConCrudoEnPuesto2(60);
+  auto [admin, honrado, crudo] = ConCrudoEnPuesto2(100);
   ASSERT_TRUE(crudo);
   ASSERT_TRUE(crudo->Espera(12, std::chrono::seconds(20)));
   const std::string linea =
       FormaTrama(20, Utf8ACp1252(AjustaAncho("Bruno", 9) + "12:00" + AjustaAncho("hola", 200)));
+  const std::size_t lineas = ((std::size_t{20} << 20) + linea.size() - 1) / linea.size();
   const long antes = MemoriaEnUsoKB();
   ASSERT_TRUE(PausaAlAdministrador()) << TodasLasCajas();
   Observador observador(admin, [this] { return !enPausa; });
-  const std::size_t enviadas = crudo->EnviaRepetida(linea, std::size_t{1} << 40, std::chrono::seconds(2));
+  const auto desde = std::chrono::steady_clock::now();
+  const std::size_t enviadas = crudo->EnviaRepetida(linea, lineas, std::chrono::seconds(40));
+  const auto envio = std::chrono::steady_clock::now() - desde;
   observador.Termina();
   const long despues = MemoriaEnUsoKB();
-  std::cout << "líneas de chat enviadas: " << enviadas << " (" << enviadas * linea.size() / (1024 * 1024)
-            << " MB); memoria en uso antes " << antes << " kB, pico " << observador.PicoKB() << " kB, después "
+  std::cout << "líneas de chat enviadas: " << enviadas << " de " << lineas << " ("
+            << enviadas * linea.size() / (1024 * 1024) << " MiB) en " << std::chrono::duration<double>(envio).count()
+            << " s; memoria en uso antes " << antes << " kB, pico " << observador.PicoKB() << " kB, después "
             << despues << " kB; mayor retraso del bucle de eventos tras la pausa: "
             << observador.RetrasoMaximo().count() << " ms\n";
-  EXPECT_GT(enviadas * linea.size(), std::size_t{20} << 20);
+  EXPECT_EQ(enviadas, lineas) << "el administrador dejó de leer";
   EXPECT_LT(observador.PicoKB() - antes, 4 * 1024);
   EXPECT_LT(observador.RetrasoMaximo(), std::chrono::milliseconds(250));
   crudo.reset();

@@ -188,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMarcador{0, 90, 40, 50, " 9 tantos.", 2},
         CasoMarcador{95, 0, 40, 50, " 9 tantos.", 2},
         CasoMarcador{20, 20, 40, 50, " 9 tantos con los que se rompería la igualdad en el marcador.", 2},
+        CasoMarcador{20, 20, 3, 5, " 1 tanto con el que se rompería la igualdad en el marcador.", 2},
         CasoMarcador{20, 20, 0, 0, " 0 tanto.", 2},
         CasoMarcador{30, 10, 40, 50, " 9 tantos.", 2},
         CasoMarcador{10, 19, 40, 50, " 9 tantos.", 2}));

@@ -85,15 +85,19 @@ const Redaccion Redacciones[] = {
      "podríais ganar el cierre y, de esa manera, hacer que los contrarios sumen", Premisa::Ganada},
     {"sería factible ganar fácilmente un cierre y conseguir que los contrarios sumaran \\d+ tantos?",
      "sería factible ganar fácilmente un cierre y conseguir que los contrarios sumen", Premisa::Ganada},
-    // One "hacer" in the double key's narrow margin.
-    {"os podría hacer ganar un cierre con la llave doble, con lo que los contrarios sumarían \\d+ tantos?",
-     "os podría hacer ganar un cierre con la llave doble y hacer", Premisa::Ganada},
+    // One "hacer" in the double key's narrow margin, nor a "con lo que"
+    // before the ending's "con los que".
+    {"os podría hacer ganar un cierre con la llave doble, y así los contrarios sumarían \\d+ tantos?",
+     "os podría hacer ganar un cierre con la llave doble(?: y hacer|, con lo que)", Premisa::Ganada},
     // The accent of a row of the game's own.
     {"pensar que podéis ganar un posible cierre a \\w+, haciendo que los contrarios sumen \\d+ tantos?",
      "pensar que podeis ganar un posible cierre a \\w+, haciendo", Premisa::Ganada},
     // The rivals' tantos break the tie: nobody is said to break it.
-    {"los contrarios (?:sumen|sumaran|sumarían) \\d+ tantos? con los que se rompería la igualdad en el marcador\\.",
+    {"los contrarios (?:sumen|sumaran|sumarían) \\d+ tantos con los que se rompería la igualdad en el marcador\\.",
      "los contrarios (?:sumen|sumaran|sumarían) \\d+ tantos? con los que podríais romper", Premisa::Desempatada},
+    // One tanto breaks it in the singular.
+    {"los contrarios (?:sumen|sumaran|sumarían) 1 tanto con el que se rompería la igualdad en el marcador\\.",
+     "1 tanto con los que se rompería", Premisa::Desempatada},
     // The person, not the rivals, closes.
     {"Como parece que vas a ganar el cierre, optando por cerrar a \\w+ harías que los contrarios sumaran más puntos "
      "que si lo haces a \\w+",
@@ -136,6 +140,7 @@ constexpr Tramo Tramos[] = {
     {90 * 7919, 4},    // the double key by a narrow margin at hand 4
     {215 * 7919, 5},   // the double key, margin 15 to 24, at hand 5
     {244 * 7919, 9},   // closing before doubling with the five covered at hand 9
+    {1538 * 7919, 1},  // a closing of one tanto won from level scores at hand 1
 };
 
 bool SeCumple(Premisa premisa, int16_t ganador, int propiosAntes, int ajenosAntes, const Partida& p) {
