@@ -45,6 +45,8 @@ constexpr int16_t Ayudas[] = {2500, 2520, 2510, 2530};
 // Where a list item keeps the file it shows.
 constexpr int RolArchivo = Qt::UserRole;
 
+std::string ArchivoDe(const QListWidgetItem& fila) { return fila.data(RolArchivo).toByteArray().toStdString(); }
+
 void PreparaEtiqueta(QLabel* etiqueta, const QFont& fuente, uint32_t color) {
   etiqueta->setTextFormat(Qt::PlainText);
   etiqueta->setFont(fuente);
@@ -112,23 +114,29 @@ VentanaCargua::VentanaCargua(Juego& juego, QWidget* duenno, int16_t modo)
   Habilita(Ayuda, true);
   Habilita(Salir, true);
 
-  // A pick in the list sets the box with its signals blocked: any change
-  // the box reports is the player's own typing.
+  // A pick in the list sets the box with the box's signals blocked, and
+  // typing sets the list's selection with the list's blocked: what either
+  // reports is the player's own doing.
   connect(texto_, &QLineEdit::textChanged, this, [this] {
-    elegido_.clear();
+    SeleccionaSegunNombre();
     CambiaNombre();
   });
   connect(texto_, &QLineEdit::returnPressed, this, [this] {
     if (modo_ == CarguaCargar) Pulsa(Cargar);
     if (modo_ == CarguaGuardar) Pulsa(Guardar);
   });
-  connect(lista_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { EligeDeLaLista(*item); });
-  connect(lista_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    EligeDeLaLista(*item);
-    if (modo_ == CarguaCargar) Pulsa(Cargar);
-    // A double click never overwrites: it stops at the warning.
-    if (modo_ == CarguaGuardar && !aviso_) Pulsa(Guardar);
+  // Whatever selects a row, the mouse or the keys, picks it; a row the
+  // player unselects while the box names it is selected again.
+  connect(lista_, &QListWidget::itemSelectionChanged, this, [this] {
+    if (QListWidgetItem* fila = FilaElegida()) {
+      EligeDeLaLista(*fila);
+    } else {
+      SeleccionaSegunNombre();
+    }
   });
+  connect(lista_, &QListWidget::itemClicked, this, [this](QListWidgetItem* fila) { EligeDeLaLista(*fila); });
+  connect(lista_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* fila) { ActivaFila(*fila); });
+  lista_->installEventFilter(this);
 }
 
 PanelImagen* VentanaCargua::CreaBoton(const char* nombre, int caraX, const char* consejo) {
@@ -152,7 +160,22 @@ void VentanaCargua::showEvent(QShowEvent* evento) {
   texto_->setFocus();
 }
 
+// Enter in the list does what a double click does on the row it has.
+bool VentanaCargua::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == lista_ && evento->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    QListWidgetItem* fila = lista_->currentItem();
+    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && fila != nullptr) {
+      ActivaFila(*fila);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(objeto, evento);
+}
+
 void VentanaCargua::RellenaLista() {
+  // A new list picks nothing.
+  const QSignalBlocker sinEleccion(lista_);
   lista_->clear();
   for (const JuegoGuardado& guardado : JuegosGuardados(juego_)) {
     auto* item = new QListWidgetItem(QString::fromStdString(NombreArchivoLegible(guardado.nombre)));
@@ -161,24 +184,59 @@ void VentanaCargua::RellenaLista() {
   }
 }
 
-void VentanaCargua::EligeDeLaLista(const QListWidgetItem& item) {
-  const std::string archivo = item.data(RolArchivo).toByteArray().toStdString();
+void VentanaCargua::EligeDeLaLista(QListWidgetItem& fila) {
+  const std::string archivo = ArchivoDe(fila);
   // The same pick again changes nothing, as the same name typed again does not.
-  if (archivo == elegido_ && item.text() == texto_->text()) return;
+  if (archivo == elegido_ && fila.isSelected() && fila.text() == texto_->text()) return;
+  elegido_ = archivo;
+  {
+    const QSignalBlocker sinEleccion(lista_);
+    lista_->setCurrentItem(&fila);
+  }
   {
     const QSignalBlocker sinCambio(texto_);
-    texto_->setText(item.text());
+    texto_->setText(fila.text());
   }
-  elegido_ = archivo;
   CambiaNombre();
 }
 
-// A name picked in the list stands for its very file while that is still
-// one of the folder's saved games; a typed name is matched as typed.
+void VentanaCargua::ActivaFila(QListWidgetItem& fila) {
+  EligeDeLaLista(fila);
+  if (modo_ == CarguaCargar) Pulsa(Cargar);
+  // It never overwrites: it stops at the warning.
+  if (modo_ == CarguaGuardar && !aviso_) Pulsa(Guardar);
+}
+
+QListWidgetItem* VentanaCargua::FilaElegida() const {
+  const QList<QListWidgetItem*> filas = lista_->selectedItems();
+  return filas.isEmpty() ? nullptr : filas.front();
+}
+
+// Only the row last picked can stand for the name in the box, and only while
+// the box reads exactly as that row: any other text is a typed name, which
+// no row shown selected may contradict.
+void VentanaCargua::SeleccionaSegunNombre() {
+  QListWidgetItem* elegida = nullptr;
+  for (int i = 0; i < lista_->count() && elegida == nullptr; ++i) {
+    QListWidgetItem* fila = lista_->item(i);
+    if (ArchivoDe(*fila) == elegido_ && fila->text() == texto_->text()) elegida = fila;
+  }
+  const QSignalBlocker sinEleccion(lista_);
+  if (elegida != nullptr) {
+    lista_->setCurrentItem(elegida);
+  } else {
+    lista_->clearSelection();
+  }
+}
+
+// The row selected in the list stands for its very file while that is still
+// one of the folder's saved games; with none, the name is matched as typed.
 std::string VentanaCargua::ArchivoDelNombre() const {
-  if (elegido_.empty()) return ArchivoJuegoGuardado(juego_, nombre_);
+  const QListWidgetItem* fila = FilaElegida();
+  if (fila == nullptr) return ArchivoJuegoGuardado(juego_, nombre_);
+  const std::string archivo = ArchivoDe(*fila);
   for (const JuegoGuardado& guardado : JuegosGuardados(juego_))
-    if (guardado.archivo == elegido_) return elegido_;
+    if (guardado.archivo == archivo) return archivo;
   return {};
 }
 
@@ -187,7 +245,7 @@ void VentanaCargua::CambiaNombre() {
   if (modo_ == CarguaGuardar) {
     aviso_ = false;
     mensaje_->setText(QString::fromUtf8(InstruccionArchivar));
-    Habilita(Guardar, !nombre_.empty());
+    Habilita(Guardar, FilaElegida() != nullptr || !nombre_.empty());
     return;
   }
   // Any saved game of the folder can be loaded or deleted by its name, the
@@ -224,14 +282,21 @@ void VentanaCargua::Carga() {
 }
 
 void VentanaCargua::GuardaMano() {
-  std::string motivo;
-  if (!NombreJuegoValido(nombre_, motivo)) {
-    Avisa("Nombre no válido", motivo);
-    return;
+  // A game picked in the list is overwritten as the very file it is. A typed
+  // name is held to the name rule, and overwrites the game already saved
+  // under it, whatever the case of its extension, never doubled by a new "x.man".
+  const QListWidgetItem* fila = FilaElegida();
+  std::string archivo;
+  if (fila != nullptr) {
+    archivo = ArchivoDe(*fila);
+  } else {
+    std::string motivo;
+    if (!NombreJuegoValido(nombre_, motivo)) {
+      Avisa("Nombre no válido", motivo);
+      return;
+    }
+    archivo = ArchivoJuegoGuardado(juego_, nombre_);
   }
-  // A game already saved under the name is overwritten as the file it is,
-  // whatever the case of its extension, never doubled by a new "x.man".
-  std::string archivo = ArchivoJuegoGuardado(juego_, nombre_);
   if (!archivo.empty() && ArchivoLegible(juego_, archivo) && !aviso_) {
     mensaje_->setText(QString::fromUtf8(AvisoExiste));
     aviso_ = true;
@@ -240,8 +305,9 @@ void VentanaCargua::GuardaMano() {
   }
   if (archivo.empty()) archivo = nombre_ + ExtensionJuegoGuardado;
   if (!GuardaSituacion(juego_, archivo)) {
+    const std::string nombre = fila != nullptr ? fila->text().toStdString() : nombre_;
     Avisa("Guardar el juego actual",
-          "No se ha podido guardar el juego " + nombre_ + ". El juego no está guardado.");
+          "No se ha podido guardar el juego " + nombre + ". El juego no está guardado.");
     return;
   }
   juego_.ResultadoArchivo = Falso;

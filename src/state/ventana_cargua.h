@@ -38,6 +38,7 @@ class VentanaCargua : public QDialog {
 
  protected:
   void showEvent(QShowEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   enum Boton { Cargar, Guardar, Borrar, Ayuda, Salir, NumBotones };
@@ -45,7 +46,10 @@ class VentanaCargua : public QDialog {
   void Habilita(Boton boton, bool habilitado);
   bool Habilitado(Boton boton) const { return cursor_[boton] == CursorManoCargua; }
   void CambiaNombre();
-  void EligeDeLaLista(const QListWidgetItem& item);
+  void SeleccionaSegunNombre();
+  void EligeDeLaLista(QListWidgetItem& fila);
+  void ActivaFila(QListWidgetItem& fila);
+  QListWidgetItem* FilaElegida() const;
   std::string ArchivoDelNombre() const;
   void Pulsa(Boton boton);
   void Avisa(const std::string& titulo, const std::string& texto);
@@ -57,9 +61,10 @@ class VentanaCargua : public QDialog {
   int16_t ayuda_;
   bool aviso_ = false;
   std::string nombre_;
-  // The file of the game picked in the list, until the name is edited: the
-  // name box cannot hold every file name as it is (blanks at either end,
-  // more than 64 characters, bytes that are not UTF-8).
+  // The file of the game last picked in the list. While its row is the one
+  // selected, the box names that very file, which the box's text cannot
+  // always do (blanks at either end, more than 64 characters, bytes that
+  // are not UTF-8); typing the row's name back selects it again.
   std::string elegido_;
   std::string instruccion_;
   PanelImagen* fondo_;

@@ -13,9 +13,11 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <vector>
 
@@ -70,23 +72,49 @@ QStringList Nombres(VentanaCargua& v) {
   return nombres;
 }
 
-QPoint CentroDe(VentanaCargua& v, const QString& nombre) {
-  const auto items = Lista(v)->findItems(nombre, Qt::MatchExactly);
-  if (items.isEmpty()) {
-    ADD_FAILURE() << "la lista no tiene " << nombre.toStdString();
-    return {};
-  }
-  return Lista(v)->visualItemRect(items.front()).center();
+// The rows the list shows selected.
+QStringList Seleccionadas(VentanaCargua& v) {
+  QStringList nombres;
+  for (const QListWidgetItem* fila : Lista(v)->selectedItems()) nombres << fila->text();
+  return nombres;
 }
 
-void Clic(VentanaCargua& v, const QString& nombre) {
-  QTest::mouseClick(Lista(v)->viewport(), Qt::LeftButton, {}, CentroDe(v, nombre));
+QListWidgetItem* Fila(VentanaCargua& v, const QString& nombre) {
+  const auto filas = Lista(v)->findItems(nombre, Qt::MatchExactly);
+  if (filas.isEmpty()) ADD_FAILURE() << "la lista no tiene " << nombre.toStdString();
+  return filas.isEmpty() ? nullptr : filas.front();
 }
+
+void ClicEn(VentanaCargua& v, QListWidgetItem* fila) {
+  if (fila != nullptr)
+    QTest::mouseClick(Lista(v)->viewport(), Qt::LeftButton, {}, Lista(v)->visualItemRect(fila).center());
+}
+void Clic(VentanaCargua& v, const QString& nombre) { ClicEn(v, Fila(v, nombre)); }
 // A double click as the mouse sends it: a click, then the second press.
 void DobleClic(VentanaCargua& v, const QString& nombre) {
-  const QPoint punto = CentroDe(v, nombre);
+  QListWidgetItem* fila = Fila(v, nombre);
+  if (fila == nullptr) return;
+  const QPoint punto = Lista(v)->visualItemRect(fila).center();
   QTest::mouseClick(Lista(v)->viewport(), Qt::LeftButton, {}, punto);
   QTest::mouseDClick(Lista(v)->viewport(), Qt::LeftButton, {}, punto);
+}
+
+// A key as the keyboard sends it: to the control that has the focus of the
+// window, once the window is the active one.
+void Activa(VentanaCargua& v) { ASSERT_TRUE(QTest::qWaitForWindowActive(&v)); }
+void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = {}) {
+  QTest::keyClick(static_cast<QWidget*>(nullptr), tecla, modificadores);
+}
+// From the name box, which has the focus when the window opens, Tab into
+// the list and press `tecla` there.
+void TabYTecla(VentanaCargua& v, Qt::Key tecla) {
+  Activa(v);
+  Tecla(Qt::Key_Tab);
+  Tecla(tecla);
+}
+// Characters typed into `control`, any character, not only Latin-1 ones.
+void Teclea(QWidget* control, const QString& texto) {
+  for (const QChar letra : texto) QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(letra), {});
 }
 
 struct Cuadro {
@@ -148,8 +176,8 @@ class VentanaCargua_ : public ::testing::Test {
     fs::remove_all(carpeta);
     fs::create_directories(carpeta);
     juego.RutaDatos = carpeta.string() + "/";
-    // A window left open by a failing test closes instead of hanging the run.
-    vigilante.setSingleShot(true);
+    // A window left open by a failing test closes instead of hanging the
+    // run, and so does every one it opens after that.
     vigilante.setInterval(5000);
     QObject::connect(&vigilante, &QTimer::timeout, [] {
       ADD_FAILURE() << "una ventana se quedó abierta";
@@ -178,6 +206,28 @@ class VentanaCargua_ : public ::testing::Test {
   std::string Linea1() {
     CodificaSituacion(juego);
     return juego.situacion.LineaSituacion;
+  }
+
+  // Each game saved through the window, with line 1 of the game it holds:
+  // the player's name is the game's, made a proper name.
+  std::map<std::string, std::string> GuardaJuegos(std::initializer_list<const char*> nombres) {
+    std::map<std::string, std::string> lineas;
+    for (const char* nombre : nombres) {
+      juego.cfg.NombreJugador[1] = nombre;
+      juego.cfg.NombreJugador[1][0] = static_cast<char>(std::toupper(nombre[0]));
+      lineas[nombre] = Linea1();
+      Guarda(nombre);
+    }
+    return lineas;
+  }
+
+  // The names of the data folder's files, in order.
+  std::vector<std::string> Archivos() {
+    std::vector<std::string> archivos;
+    for (const auto& entrada : fs::directory_iterator(carpeta))
+      archivos.push_back(entrada.path().filename().string());
+    std::sort(archivos.begin(), archivos.end());
+    return archivos;
   }
 
   // Line 1 of a state file of the data folder.
@@ -365,6 +415,152 @@ TEST_F(VentanaCargua_, BorrarQuitaElJuegoYLaVentanaSigueAbierta) {
   EXPECT_FALSE(r.cargado);
 }
 
+// The row the list shows selected, moved by a click or by the keys, is the
+// game the name box names and the buttons act on; once the player types, no
+// row stays selected unless the box reads exactly as the row picked.
+TEST_F(VentanaCargua_, LaFilaSeleccionadaEsElJuegoQueNombraLaCajaYUsanLosBotones) {
+  const std::map<std::string, std::string> lineas = GuardaJuegos({"alfa", "base", "centro", "delta"});
+
+  juego.cfg.NombreJugador[1] = "Actual";
+  const auto cargar = Abre(CarguaCargar, [&](VentanaCargua& v) {
+    Activa(v);
+    Clic(v, "base");
+    Tecla(Qt::Key_Down);
+    Tecla(Qt::Key_Down);
+    EXPECT_EQ(Seleccionadas(v), QStringList{"delta"});
+    EXPECT_EQ(Nombre(v)->text(), "delta");
+    Pulsa(v, "Pic_Cargar");
+  });
+  EXPECT_TRUE(cargar.cargado);
+  EXPECT_EQ(Linea1(), lineas.at("delta"));
+
+  const struct {
+    Qt::Key tecla;
+    const char* fila;
+  } teclas[] = {{Qt::Key_Up, "alfa"},  {Qt::Key_Down, "centro"},  {Qt::Key_Home, "alfa"},
+                {Qt::Key_End, "delta"}, {Qt::Key_PageUp, "alfa"}, {Qt::Key_PageDown, "delta"}};
+  const auto borrar = Abre(CarguaBorrar, [&](VentanaCargua& v) {
+    Activa(v);
+    for (const auto& [tecla, fila] : teclas) {
+      SCOPED_TRACE(fila);
+      Clic(v, "base");
+      Tecla(tecla);
+      EXPECT_EQ(Seleccionadas(v), QStringList{fila});
+      EXPECT_EQ(Nombre(v)->text(), fila);
+    }
+    Clic(v, "base");
+    Tecla(Qt::Key_Down);
+    Tecla(Qt::Key_Down);
+    Pulsa(v, "Pic_Borrar");
+    EXPECT_EQ(Nombres(v), QStringList({"alfa", "base", "centro"}));
+    EXPECT_TRUE(Seleccionadas(v).isEmpty());
+    EXPECT_TRUE(Nombre(v)->text().isEmpty());
+  });
+  EXPECT_TRUE(borrar.sigueAbierta);
+  EXPECT_FALSE(fs::exists(carpeta / "delta.man"));
+  EXPECT_EQ(Linea1De("base.man"), lineas.at("base"));
+
+  juego.cfg.NombreJugador[1] = "Actual";
+  const auto tecleado = Abre(CarguaCargar, [&](VentanaCargua& v) {
+    // The row the box names cannot be unselected.
+    Activa(v);
+    Clic(v, "base");
+    Tecla(Qt::Key_Space, Qt::ControlModifier);
+    EXPECT_EQ(Seleccionadas(v), QStringList{"base"});
+    QTest::keyClicks(Nombre(v), "x");
+    EXPECT_TRUE(Seleccionadas(v).isEmpty());
+    Pulsa(v, "Pic_Cargar");
+    EXPECT_TRUE(v.isVisible()) << "no game is named \"basex\"";
+    QTest::keyClick(Nombre(v), Qt::Key_Backspace);
+    EXPECT_EQ(Seleccionadas(v), QStringList{"base"});
+    Escribe(v, "centro");
+    EXPECT_FALSE(Seleccionadas(v).contains("base"));
+    QTest::keyClick(Nombre(v), Qt::Key_Return);
+  });
+  EXPECT_TRUE(tecleado.cargado);
+  EXPECT_EQ(Linea1(), lineas.at("centro"));
+}
+
+// From the keyboard alone: Tab into the list, the keys pick a game, Enter
+// does there what a double click does in each mode, and Escape leaves the
+// window; down to the last game deleted and the empty list.
+TEST_F(VentanaCargua_, SoloConElTecladoLaListaEligeYEnterHaceLoQueElDobleClic) {
+  const std::map<std::string, std::string> lineas = GuardaJuegos({"alfa", "base", "centro"});
+  juego.cfg.NombreJugador[1] = "Actual";
+  const std::string actual = Linea1();
+
+  for (const bool enLaLista : {false, true}) {
+    SCOPED_TRACE(enLaLista ? "Escape en la lista" : "Escape en la caja");
+    const auto escape = Abre(CarguaCargar, [&](VentanaCargua& v) {
+      Activa(v);
+      if (enLaLista) {
+        TabYTecla(v, Qt::Key_Down);
+        EXPECT_EQ(Nombre(v)->text(), "base");
+      }
+      Tecla(Qt::Key_Escape);
+    });
+    EXPECT_FALSE(escape.sigueAbierta);
+    EXPECT_FALSE(escape.cargado);
+  }
+  EXPECT_EQ(Linea1(), actual);
+  EXPECT_FALSE(fs::exists(carpeta / ArchivoPrevioCarga));
+
+  const auto cargar = Abre(CarguaCargar, [&](VentanaCargua& v) {
+    TabYTecla(v, Qt::Key_Down);
+    EXPECT_EQ(Seleccionadas(v), QStringList{"base"});
+    EXPECT_EQ(Nombre(v)->text(), "base");
+    Tecla(Qt::Key_Return);
+  });
+  EXPECT_TRUE(cargar.cargado);
+  EXPECT_FALSE(cargar.sigueAbierta);
+  EXPECT_EQ(Linea1(), lineas.at("base"));
+
+  juego.cfg.NombreJugador[1] = "Actual";
+  const std::string bytesCentro = Lee(carpeta / "centro.man");
+  const auto guardar = Abre(CarguaGuardar, [&](VentanaCargua& v) {
+    TabYTecla(v, Qt::Key_End);
+    EXPECT_EQ(Nombre(v)->text(), "centro");
+    Tecla(Qt::Key_Return);
+    EXPECT_EQ(Mensaje(v).toStdString(), AvisoExiste);
+    Tecla(Qt::Key_Return);
+    EXPECT_TRUE(v.isVisible()) << "Enter, as a double click, stops at the warning";
+    EXPECT_EQ(Lee(carpeta / "centro.man"), bytesCentro);
+    Pulsa(v, "Pic_Guardar");
+  });
+  EXPECT_FALSE(guardar.sigueAbierta);
+  EXPECT_EQ(Linea1De("centro.man"), Linea1());
+
+  const auto borrar = Abre(CarguaBorrar, [&](VentanaCargua& v) {
+    TabYTecla(v, Qt::Key_End);
+    Tecla(Qt::Key_Return);
+    EXPECT_TRUE(v.isVisible());
+    EXPECT_TRUE(fs::exists(carpeta / "centro.man")) << "Enter, as a double click, deletes nothing";
+    for (const QStringList& quedan : {QStringList{"alfa", "base"}, QStringList{"base"}, QStringList{}}) {
+      Pulsa(v, "Pic_Borrar");
+      EXPECT_EQ(Nombres(v), quedan);
+      EXPECT_TRUE(Nombre(v)->text().isEmpty());
+      Tecla(Qt::Key_Home);
+    }
+    // The empty list: no key picks anything and Borrar stays without effect.
+    Tecla(Qt::Key_Down);
+    Tecla(Qt::Key_Return);
+    EXPECT_TRUE(Nombre(v)->text().isEmpty());
+    Pulsa(v, "Pic_Borrar");
+    EXPECT_TRUE(v.isVisible());
+  });
+  EXPECT_TRUE(borrar.sigueAbierta);
+  EXPECT_EQ(Archivos(), std::vector<std::string>{ArchivoPrevioCarga});
+
+  const auto vacia = Abre(CarguaCargar, [&](VentanaCargua& v) {
+    TabYTecla(v, Qt::Key_Down);
+    Tecla(Qt::Key_Return);
+    EXPECT_TRUE(v.isVisible());
+    Tecla(Qt::Key_Escape);
+  });
+  EXPECT_FALSE(vacia.sigueAbierta);
+  EXPECT_FALSE(vacia.cargado);
+}
+
 // Games that came into the data folder under names the game would not give,
 // such as a browser's second download: listed, loaded and deleted as any
 // other, by a click or by their typed name. Only the folder's own regular
@@ -414,24 +610,37 @@ TEST_F(VentanaCargua_, TodoJuegoDeLaCarpetaSeListaCargaYBorra) {
   EXPECT_TRUE(fs::is_directory(carpeta / "carpeta.man"));
   EXPECT_TRUE(fs::exists(carpeta / "sub" / "dentro.man"));
 
+  // Typed, its name is held to the rule; picked, the game is its own file
+  // and is overwritten as any other, after the warning.
   Cuadro cuadro;
-  const auto guardar = Abre(CarguaGuardar, [&](VentanaCargua& v) {
-    Clic(v, "año #2");
+  const auto tecleado = Abre(CarguaGuardar, [&](VentanaCargua& v) {
+    Teclea(Nombre(v), QStringLiteral("año #2"));
     ContestaCuadro(cuadro);
     Pulsa(v, "Pic_Guardar");
   });
-  EXPECT_TRUE(guardar.sigueAbierta);
+  EXPECT_TRUE(tecleado.sigueAbierta);
   EXPECT_EQ(cuadro.titulo, "Nombre no válido");
   EXPECT_EQ(Lee(carpeta / "año #2.man"), Lee(carpeta / "sub" / "dentro.man")) << "not overwritten";
+
+  juego.cfg.NombreJugador[1] = "Actual";
+  const auto elegido = Abre(CarguaGuardar, [&](VentanaCargua& v) {
+    Clic(v, "año #2");
+    Pulsa(v, "Pic_Guardar");
+    ASSERT_EQ(Mensaje(v).toStdString(), AvisoExiste);
+    Pulsa(v, "Pic_Guardar");
+  });
+  EXPECT_FALSE(elegido.sigueAbierta);
+  EXPECT_EQ(Linea1De("año #2.man"), Linea1());
 }
 
 // Games whose file names the name box cannot hold as they are: blanks at
 // either end (trimmed), more than 64 characters (cut), bytes that are not
-// UTF-8 (a game named in Windows-1252). Picked in the list, each is loaded
-// and deleted as the very file listed, and boxes name it as the list shows
-// it; beside it sits the file the box would make of its name, which must
-// not be taken in its place. Typed, or edited after the pick, the name is a
-// typed name again: trimmed and cut, and held to the name rule by Guardar.
+// UTF-8 (a game named in Windows-1252). Picked in the list, each is loaded,
+// saved over and deleted as the very file listed, and boxes name it as the
+// list shows it; beside it sits the file the box would make of its name,
+// which must not be taken in its place. Edited after the pick, the name
+// stands for the pick again only once the box reads exactly as the row; a
+// name typed afresh is trimmed, cut and held to the name rule by Guardar.
 TEST_F(VentanaCargua_, UnJuegoElegidoEnLaListaEsSuPropioArchivoSeaCualSeaSuNombre) {
   struct Caso {
     const char* caso;
@@ -439,14 +648,15 @@ TEST_F(VentanaCargua_, UnJuegoElegidoEnLaListaEsSuPropioArchivoSeaCualSeaSuNombr
     QString enLaLista;    // as the list and the boxes show it
     std::string vecino;   // the file the box's name leads to, when there is one
   };
-  const std::string larga = "Liga de invierno del casino, jornada doce, mesa tres, segunda vuelta";
-  ASSERT_GT(larga.size(), 64u);
+  const std::string larga = "Liga de invierno del casino, jornada doce, mesa tres, segunda vuelta 2";
+  ASSERT_EQ(larga.size(), 70u);
   const Caso casos[] = {
       {"blanco delante", " inicio blanco.man", " inicio blanco", "inicio blanco.man"},
       {"blanco detrás", "final blanco .man", "final blanco ", "final blanco.man"},
       {"más de 64", larga + ".man", QString::fromStdString(larga),
        "Liga de invierno del casino, jornada doce, mesa tres, segunda vu.man"},
       {"bytes que no son UTF-8", "Jos\xE9 y \xD1o\xF1o \x80.man", QStringLiteral("José y Ñoño €"), ""},
+      {"blanco delante sin gemelo", " solo.man", " solo", ""},
   };
   // Every game is a real file the game wrote, renamed as it came.
   const auto guardaComo = [&](const std::string& jugador, const std::string& archivo) {
@@ -483,18 +693,41 @@ TEST_F(VentanaCargua_, UnJuegoElegidoEnLaListaEsSuPropioArchivoSeaCualSeaSuNombr
     EXPECT_TRUE(doble.cargado);
     EXPECT_EQ(Linea1(), raro);
 
-    // The first character typed again: the same text, now a typed name.
+    // The last character deleted and typed again: no row is selected while
+    // the box reads otherwise, and the same text again is the same pick.
     juego.cfg.NombreJugador[1] = "Actual";
     const auto editado = Abre(CarguaCargar, [&](VentanaCargua& v) {
       Clic(v, c.enLaLista);
-      QTest::keyClick(Nombre(v), Qt::Key_Home);
-      QTest::keyClick(Nombre(v), Qt::Key_Delete);
-      QTest::keyClicks(Nombre(v), c.enLaLista.left(1));
+      QTest::keyClick(Nombre(v), Qt::Key_End);
+      QTest::keyClick(Nombre(v), Qt::Key_Backspace);
+      EXPECT_TRUE(Seleccionadas(v).isEmpty());
+      Teclea(Nombre(v), c.enLaLista.right(1));
       EXPECT_EQ(Nombre(v)->text(), c.enLaLista);
+      EXPECT_EQ(Seleccionadas(v), QStringList{c.enLaLista});
       QTest::keyClick(Nombre(v), Qt::Key_Return);
     });
-    EXPECT_EQ(editado.cargado, !vecino.empty());
-    EXPECT_EQ(Linea1(), vecino.empty() ? actual : vecino);
+    EXPECT_TRUE(editado.cargado);
+    EXPECT_EQ(Linea1(), raro);
+
+    // Saved over: the warning, then the second Guardar writes the very file
+    // picked; the neighbour keeps its bytes and no other file appears.
+    juego.cfg.NombreJugador[1] = "Actual";
+    const std::vector<std::string> archivos = Archivos();
+    const std::string bytesVecino = vecino.empty() ? std::string() : Lee(carpeta / c.vecino);
+    const auto guardar = Abre(CarguaGuardar, [&](VentanaCargua& v) {
+      Clic(v, c.enLaLista);
+      Pulsa(v, "Pic_Guardar");
+      EXPECT_TRUE(v.isVisible());
+      ASSERT_EQ(Mensaje(v).toStdString(), AvisoExiste);
+      EXPECT_EQ(Linea1De(c.archivo), raro);
+      Pulsa(v, "Pic_Guardar");
+    });
+    EXPECT_FALSE(guardar.sigueAbierta);
+    EXPECT_EQ(Linea1De(c.archivo), Linea1());
+    if (!vecino.empty()) {
+      EXPECT_EQ(Lee(carpeta / c.vecino), bytesVecino);
+    }
+    EXPECT_EQ(Archivos(), archivos);
 
     // A game that cannot be loaded is named as the list shows it.
     std::ofstream(carpeta / c.archivo, std::ios::binary | std::ios::trunc) << "\"no es una partida\"\r\n";
@@ -527,6 +760,34 @@ TEST_F(VentanaCargua_, UnJuegoElegidoEnLaListaEsSuPropioArchivoSeaCualSeaSuNombr
     }
   }
 
+  // A game named in Windows-1252 beside its UTF-8 twin: the list shows both
+  // alike, yet each row, saved over, is a file of its own and leaves the
+  // other's bytes as they were.
+  const std::string gemelos[] = {"Jos\xE9 \xD1o\xF1o.man", "José Ñoño.man"};
+  guardaComo("Raro", gemelos[0]);
+  guardaComo("Vecino", gemelos[1]);
+  std::vector<std::string> escritos;
+  for (const int fila : {0, 1}) {
+    SCOPED_TRACE(fila);
+    const std::string antes[] = {Lee(carpeta / gemelos[0]), Lee(carpeta / gemelos[1])};
+    juego.cfg.NombreJugador[1] = fila == 0 ? "Uno" : "Dos";
+    const auto guardar = Abre(CarguaGuardar, [&](VentanaCargua& v) {
+      const auto filas = Lista(v)->findItems(QStringLiteral("José Ñoño"), Qt::MatchExactly);
+      ASSERT_EQ(filas.size(), 2);
+      ClicEn(v, filas[fila]);
+      Pulsa(v, "Pic_Guardar");
+      ASSERT_EQ(Mensaje(v).toStdString(), AvisoExiste);
+      Pulsa(v, "Pic_Guardar");
+    });
+    EXPECT_FALSE(guardar.sigueAbierta);
+    for (int g = 0; g < 2; ++g)
+      if (Lee(carpeta / gemelos[g]) != antes[g]) escritos.push_back(gemelos[g]);
+    ASSERT_EQ(escritos.size(), static_cast<std::size_t>(fila + 1)) << "one twin written each time";
+    EXPECT_EQ(Linea1De(escritos.back()), Linea1());
+  }
+  EXPECT_NE(escritos[0], escritos[1]) << "each row is its own file";
+  for (const std::string& gemelo : gemelos) fs::remove(carpeta / gemelo);
+
   // Typed, a name with a blank before it is trimmed, and one with a sign
   // the rule refuses is not saved.
   guardaComo("Raro", " inicio blanco.man");
@@ -545,11 +806,7 @@ TEST_F(VentanaCargua_, UnJuegoElegidoEnLaListaEsSuPropioArchivoSeaCualSeaSuNombr
     EXPECT_TRUE(guardar.sigueAbierta);
     EXPECT_EQ(cuadro.titulo, "Nombre no válido");
   }
-  std::vector<std::string> archivos;
-  for (const auto& entrada : fs::directory_iterator(carpeta))
-    archivos.push_back(entrada.path().filename().string());
-  std::sort(archivos.begin(), archivos.end());
-  EXPECT_EQ(archivos,
+  EXPECT_EQ(Archivos(),
             (std::vector<std::string>{" inicio blanco.man", ArchivoPrevioCarga, "inicio blanco.man"}));
 }
 
@@ -593,9 +850,30 @@ TEST_F(VentanaCargua_, NombresQueSalenDeLaCarpetaSeRechazan) {
 }
 
 TEST_F(VentanaCargua_, UnGuardadoFallidoLoDiceYNoCierra) {
-  // The data folder has become a plain file: nothing can be written in it.
-  fs::remove_all(carpeta);
-  std::ofstream(carpeta, std::ios::binary) << "no soy una carpeta";
+  // The data folder becomes a plain file, in which nothing can be written,
+  // between the warning and the second Guardar on a game picked in the
+  // list: the box names the game as the list shows it.
+  const auto carpetaEnArchivo = [&] {
+    fs::remove_all(carpeta);
+    std::ofstream(carpeta, std::ios::binary) << "no soy una carpeta";
+  };
+  Guarda("Propia");
+  fs::rename(carpeta / "Propia.man", carpeta / " solo.man");
+  Cuadro elegido;
+  const auto sobreElegido = Abre(CarguaGuardar, [&](VentanaCargua& v) {
+    Clic(v, " solo");
+    Pulsa(v, "Pic_Guardar");
+    ASSERT_EQ(Mensaje(v).toStdString(), AvisoExiste);
+    carpetaEnArchivo();
+    ContestaCuadro(elegido);
+    Pulsa(v, "Pic_Guardar");
+  });
+  EXPECT_TRUE(sobreElegido.sigueAbierta);
+  EXPECT_EQ(elegido.veces, 1);
+  EXPECT_EQ(elegido.texto, "No se ha podido guardar el juego  solo. El juego no está guardado.");
+
+  // A typed name, with the data folder a plain file from the start.
+  carpetaEnArchivo();
   Cuadro cuadro;
   const auto r = Abre(CarguaGuardar, [&](VentanaCargua& v) {
     Escribe(v, "Nueva");
