@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -19,7 +20,7 @@ class DiscoLleno {
  public:
   explicit DiscoLleno(std::filesystem::path carpeta) : carpeta_(std::move(carpeta)) {
     std::filesystem::create_directories(carpeta_);
-    if (::geteuid() != 0 || !MontajesPropios()) return;
+    if (::geteuid() != 0 || !MontajesPropios(carpeta_)) return;
     montado_ = ::mount("tmpfs", carpeta_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0755") == 0;
   }
   ~DiscoLleno() {
@@ -40,10 +41,27 @@ class DiscoLleno {
   }
 
  private:
-  static bool MontajesPropios() {
-    static const bool propios =
-        ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
-    return propios;
+  // A mount namespace of the thread's own whose mounts around `carpeta` do
+  // not reach the rest of the system. Inside a chroot "/" is no mount point,
+  // so there the mount that holds the folder (the tests' memory-backed
+  // temporary folder, say) is the one kept to the namespace.
+  static bool MontajesPropios(const std::filesystem::path& carpeta) {
+    static const bool espacio = ::unshare(CLONE_NEWNS) == 0;
+    if (!espacio) return false;
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) return true;
+    return ::mount(nullptr, PuntoDeMontaje(carpeta).c_str(), nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  }
+
+  // The highest folder above `carpeta` on the same device.
+  static std::filesystem::path PuntoDeMontaje(std::filesystem::path carpeta) {
+    struct stat datos {};
+    if (::stat(carpeta.c_str(), &datos) != 0) return "/";
+    while (carpeta.has_parent_path() && carpeta.parent_path() != carpeta) {
+      struct stat padre {};
+      if (::stat(carpeta.parent_path().c_str(), &padre) != 0 || padre.st_dev != datos.st_dev) break;
+      carpeta = carpeta.parent_path();
+    }
+    return carpeta;
   }
 
   std::filesystem::path carpeta_;

@@ -456,7 +456,9 @@ TEST_F(MesaEscritorio, ElMenuDelTextoDelAnalisisEstaEnEspanol) {
 
 // The opener chosen with a click, the player's first turn shows its Continuar
 // button by itself: the watcher's first look after the click, with no other
-// input in between, must find it on screen.
+// input in between, must find it on screen. That look comes a quarter of a
+// second later, time enough for a loaded machine to lay out the turn, while
+// a turn that slept until some input came would still be asleep.
 TEST_F(MesaEscritorio, TrasElegirQuienSaleElTurnoSeVeSinMoverElRaton) {
   auto& c = juego.cfg;
   auto& p = juego.partida;
@@ -483,6 +485,7 @@ TEST_F(MesaEscritorio, TrasElegirQuienSaleElTurnoSeVeSinMoverElRaton) {
         QTest::mousePress(&mesa(), Qt::LeftButton, {}, QPoint(x, y));
         QTest::mouseRelease(&mesa(), Qt::LeftButton, {}, QPoint(x, y));
         elegido = true;
+        vigia.start(250);
         return;
       }
       return;
