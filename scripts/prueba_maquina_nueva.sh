@@ -52,6 +52,8 @@ if [ $# -gt 0 ]; then
   borra_raiz=0
 else
   raiz=$(mktemp -d /var/tmp/quirvano-raiz.XXXXXX)
+  # It becomes the machine's "/", which every user must be able to pass.
+  chmod 755 "$raiz"
   borra_raiz=$([ "${QUIRVANO_CONSERVA_RAIZ:-0}" = 1 ] && echo 0 || echo 1)
 fi
 resultados=$(mktemp -d /var/tmp/quirvano-prueba.XXXXXX)
