@@ -160,13 +160,15 @@ void VentanaCargua::showEvent(QShowEvent* evento) {
   texto_->setFocus();
 }
 
-// Enter in the list does what a double click does on the row it has.
+// Enter in the list does what a double click does on the selected row. The
+// row that only has the focus (Tab into the list, or a pick the typing
+// cleared) is no choice of the player's, and with no row selected Enter
+// does nothing.
 bool VentanaCargua::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == lista_ && evento->type() == QEvent::KeyPress) {
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
-    QListWidgetItem* fila = lista_->currentItem();
-    if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && fila != nullptr) {
-      ActivaFila(*fila);
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
+      if (QListWidgetItem* fila = FilaElegida()) ActivaFila(*fila);
       return true;
     }
   }

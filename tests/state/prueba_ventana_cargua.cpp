@@ -561,6 +561,55 @@ TEST_F(VentanaCargua_, SoloConElTecladoLaListaEligeYEnterHaceLoQueElDobleClic) {
   EXPECT_FALSE(vacia.cargado);
 }
 
+// A row that only has the focus is no pick: Tab from the empty name box
+// into the list, or a typed name that cleared the pick, leaves no row
+// selected, and Enter there then does nothing in any mode, whatever row the
+// focus sits on and whatever the box names.
+TEST_F(VentanaCargua_, EnterEnLaListaSinFilaSeleccionadaNoHaceNada) {
+  GuardaJuegos({"alfa", "base", "centro"});
+  juego.cfg.NombreJugador[1] = "Actual";
+  const std::string actual = Linea1();
+  std::map<std::string, std::string> bytes;
+  for (const std::string& archivo : Archivos()) bytes[archivo] = Lee(carpeta / archivo);
+
+  const struct {
+    const char* caso;
+    QString eligeAntes;  // the row picked before the name is typed, if any
+    QString escribe;
+  } casos[] = {{"Tab desde la caja vacía", "", ""},
+               {"un nombre de otro juego escrito tras elegir", "base", "centro"},
+               {"un nombre de ningún juego escrito tras elegir", "base", "basex"}};
+  for (const int16_t modo : {CarguaCargar, CarguaGuardar, CarguaBorrar}) {
+    for (const auto& [caso, eligeAntes, escribe] : casos) {
+      SCOPED_TRACE(std::string(caso) + ", modo " + std::to_string(modo));
+      const auto r = Abre(modo, [&](VentanaCargua& v) {
+        Activa(v);
+        if (eligeAntes.isEmpty()) {
+          Tecla(Qt::Key_Tab);
+        } else {
+          Clic(v, eligeAntes);
+          Escribe(v, escribe);
+        }
+        ASSERT_TRUE(Lista(v)->hasFocus());
+        ASSERT_NE(Lista(v)->currentItem(), nullptr);
+        EXPECT_TRUE(Seleccionadas(v).isEmpty());
+        const QString mensaje = Mensaje(v);
+        Tecla(Qt::Key_Return);
+        EXPECT_TRUE(v.isVisible());
+        EXPECT_EQ(Nombre(v)->text(), escribe);
+        EXPECT_TRUE(Seleccionadas(v).isEmpty());
+        EXPECT_EQ(Mensaje(v), mensaje) << "no overwrite warning either";
+      });
+      EXPECT_TRUE(r.sigueAbierta);
+      EXPECT_FALSE(r.cargado);
+      EXPECT_EQ(Linea1(), actual);
+      std::map<std::string, std::string> ahora;
+      for (const std::string& archivo : Archivos()) ahora[archivo] = Lee(carpeta / archivo);
+      EXPECT_EQ(ahora, bytes);
+    }
+  }
+}
+
 // Games that came into the data folder under names the game would not give,
 // such as a browser's second download: listed, loaded and deleted as any
 // other, by a click or by their typed name. Only the folder's own regular
