@@ -48,9 +48,9 @@ struct Juego {
   // The settings file could be neither read nor kept aside: it stays as it
   // is for the whole run, and nothing the run writes replaces it.
   bool ConfiguracionIntocable = false;
-  // The system's error when it was a write that left it so, 0 otherwise:
-  // the exit names it if it cannot keep a postponed match.
-  int ErrorEscrituraIntocable = 0;
+  // The settings file's link led into a folder that did not exist at the
+  // start: a later box says that it does not exist, not that it is gone.
+  bool EnlaceSinCarpetaAlEmpezar = false;
   // The player was told that the settings file cannot be written: the
   // failed writes after that say nothing more.
   bool EscrituraConfiguracionAvisada = false;

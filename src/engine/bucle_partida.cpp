@@ -428,6 +428,7 @@ void IniciaPartida(Juego& juego) {
   }
   p.ManoEnCurso = Falso;
   p.Anotaciones.assign(701, Anotacion{});
+  p.RepartosVistos.clear();
   p.ModoOrdenarFichas = p.ModoGirarFichas = p.ModoIntercambiarFichas = Falso;
   juego.azar.SiembraConHora(juego.reloj->SegundosDelDia());
   CalculaPosicionesManos(juego);

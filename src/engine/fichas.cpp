@@ -25,6 +25,17 @@ int16_t HallaNumeroFicha(int16_t a, int16_t b) {
   return static_cast<int16_t>(InicioPalo[a] + b);
 }
 
+FichasDeCadaAsiento FichasTomadas(const Partida& p) {
+  FichasDeCadaAsiento fichas{};
+  for (std::size_t j = 1; j < fichas.size(); ++j)
+    for (std::size_t h = 1; h < p.FichasJugador[j].size(); ++h) {
+      const auto& hueco = p.FichasJugador[j][h];
+      const int16_t numero = HallaNumeroFicha(hueco[CampoPalo1], hueco[CampoPalo2]);
+      if (hueco[CampoEstado] != HuecoVacio && numero != 0) fichas[j] |= 1u << (numero - 1);
+    }
+  return fichas;
+}
+
 int16_t HallaPaloMayor(int16_t n) {
   if (n >= 22) return 6;
   if (n >= 16) return 5;

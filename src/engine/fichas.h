@@ -35,6 +35,10 @@ void GiraFicha(Juego& juego);
 // May the tile in slot HuecoHallado of the seat on turn be played now.
 Flag EsFichaJugable(Juego& juego);
 
+// The tiles each seat has taken in the hand, dealt or drawn, whether still
+// held or played since: a played tile keeps its slot.
+FichasDeCadaAsiento FichasTomadas(const Partida& p);
+
 // Checked access for indexes that may come from a file, the network or a
 // stale state: true when seat, slot and field lie inside the hands table.
 bool HuecoValido(int jugador, int hueco);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state/configuracion.h"
@@ -20,6 +21,9 @@ constexpr int16_t EnMano = 0, FichaJugada = 1, HuecoVacio = 9;
 
 // The record of one move of the hand: 66 sixteen-bit fields.
 using Jugada = std::array<int16_t, 66>;
+
+// The tiles each seat 1..4 has taken in a hand, one bit per tile.
+using FichasDeCadaAsiento = std::array<uint32_t, 5>;
 
 // The result of one hand.
 struct Anotacion {
@@ -76,6 +80,11 @@ struct Partida {
 
   // Scores: record k = hand k (record 0 unused); grows as the match needs.
   std::vector<Anotacion> Anotaciones;
+  // The deals of the match's hands that this run saw, by hand number, and
+  // the hand a state was read in: a state of the match kept before a hand
+  // that has ended since is told by them from another match's. The state
+  // files do not hold them.
+  std::vector<std::pair<int16_t, FichasDeCadaAsiento>> RepartosVistos;
   std::array<float, 5> PuntosMano{};
   int16_t GanadorMano = 0;
   int16_t TotalNosotros = 0, TotalEllos = 0;

@@ -248,6 +248,7 @@ bool ReparteMano(Juego& juego, bool repiteSalida) {
     if (decision == DecisionCincoDobles::Abandonar) return false;
     if (decision == DecisionCincoDobles::Repetir) continue;
     if (!PreparaSalida(juego, repiteSalida)) return false;
+    p.RepartosVistos.emplace_back(p.NumMano, FichasTomadas(p));
     juego.ui->CambiaEstadoMano();
     return true;
   }

@@ -129,8 +129,9 @@ MotivoEscritura MotivoDeEscritura(int codigo, bool alEmpezar) {
 
 // Why the settings file's links cannot be written through, at the start
 // (`alEmpezar`) or later in the run, with the lines its sentence takes after
-// the path in the box of either.
-MotivoEscritura MotivoDelEnlace(const CadenaEnlaces& cadena, bool alEmpezar) {
+// the path in the box of either. A folder is said to be gone only when it
+// was there at the start.
+MotivoEscritura MotivoDelEnlace(const Juego& juego, const CadenaEnlaces& cadena, bool alEmpezar) {
   const auto motivo = [alEmpezar](std::string texto, int16_t alEmpezarLineas, int16_t despuesLineas) {
     return MotivoEscritura{std::move(texto), 0, alEmpezar ? alEmpezarLineas : despuesLineas};
   };
@@ -138,8 +139,9 @@ MotivoEscritura MotivoDelEnlace(const CadenaEnlaces& cadena, bool alEmpezar) {
     case FalloEnlace::Ajeno: return motivo("pasa por un enlace de otro usuario", 4, 3);
     case FalloEnlace::Circular: return motivo("sus enlaces dan vueltas sin llegar a ningún fichero", 4, 3);
     case FalloEnlace::SinCarpeta:
-      return alEmpezar ? motivo("la carpeta de ese destino no existe", 4, 3)
-                       : motivo("la carpeta de ese destino ya no existe", 4, 3);
+      if (alEmpezar || juego.EnlaceSinCarpetaAlEmpezar)
+        return motivo("la carpeta de ese destino no existe", 4, 3);
+      return motivo("la carpeta de ese destino ya no existe", 4, 3);
     case FalloEnlace::Carpeta: return motivo("ese destino es una carpeta", 4, 2);
     case FalloEnlace::Especial: return motivo("ese destino es un archivo especial y no un fichero", 4, 3);
     case FalloEnlace::Inalcanzable:
@@ -216,8 +218,8 @@ TextoAviso AvisoEnlace(const CadenaEnlaces& cadena, const std::string& frase, co
 TextoAviso AvisoEscritura(const Juego& juego, int codigo) {
   const CadenaEnlaces cadena = SigueEnlaces(juego.RutaDatos + ArchivoConfiguracion);
   if (cadena.enlace && cadena.fallo != FalloEnlace::Ninguno)
-    return AvisoEnlace(cadena, "No se puede escribir", MotivoDelEnlace(cadena, false), "");
-  if (juego.ConfiguracionIntocable && juego.ErrorEscrituraIntocable == 0)
+    return AvisoEnlace(cadena, "No se puede escribir", MotivoDelEnlace(juego, cadena, false), "");
+  if (juego.ConfiguracionIntocable)
     return {"No se puede guardar el fichero de inicialización QUIRV34.INI, como se avisó al empezar.", 2};
   const MotivoEscritura motivo = MotivoDeEscritura(codigo, false);
   if (cadena.enlace) return AvisoEnlace(cadena, "No se puede escribir", motivo, "");
@@ -235,50 +237,75 @@ void AvisaEscrituraFallida(Juego& juego, int codigo) {
   juego.ui->MuestraMensaje("Error al guardar los datos", aviso.texto, aviso.lineas, 1, 0);
 }
 
-// Whether the settings file, as it stands, gives the next start a hand to
-// continue.
-bool ConfiguracionConManoPendiente(const Juego& juego) {
+// The match that the settings file, as it stands, gives the next start to
+// continue, beside the match in progress.
+enum class PartidaGuardada { Ninguna, EstaMismaAntes, Otra };
+
+PartidaGuardada PartidaDeLaConfiguracion(const Juego& juego) {
   LineasSituacion lineas;
-  if (!LeeArchivoEstado(juego, ArchivoConfiguracion, lineas)) return false;
+  if (!LeeArchivoEstado(juego, ArchivoConfiguracion, lineas)) return PartidaGuardada::Ninguna;
   Juego leido = juego;
   std::string error;
-  return LeeSituacion(leido, lineas, error) && leido.partida.ManoEnCurso;
+  if (!LeeSituacion(leido, lineas, error) || !leido.partida.PartidaEnCurso) return PartidaGuardada::Ninguna;
+  return EsPuntoAnteriorDeLaPartida(leido.partida, juego.partida) ? PartidaGuardada::EstaMismaAntes
+                                                                  : PartidaGuardada::Otra;
 }
 
 // A match the player asked to continue later that the exit could not keep
 // is always told, whatever the run told before, with what the next start
-// will find: the match as an earlier write kept it, or nothing of it.
+// will find: this match as an earlier write kept it, another match kept
+// before this one began, or no match at all.
 void AvisaPartidaNoGuardada(Juego& juego, int codigo) {
   const TextoAviso aviso = AvisoEscritura(juego, codigo);
-  const TextoAviso queda =
-      ConfiguracionConManoPendiente(juego)
-          ? TextoAviso{"La partida en curso no se ha podido guardar tal como está ahora: al volver se "
-                       "continuará desde la última jugada que se pudo guardar.",
-                       3}
-          : TextoAviso{"La partida en curso no se ha podido guardar y no se podrá continuar.", 2};
+  TextoAviso queda{"La partida en curso no se ha podido guardar y no se podrá continuar.", 2};
+  switch (PartidaDeLaConfiguracion(juego)) {
+    case PartidaGuardada::EstaMismaAntes:
+      queda = {"La partida en curso no se ha podido guardar tal como está ahora: al volver se continuará "
+               "desde la última jugada que se pudo guardar.",
+               3};
+      break;
+    case PartidaGuardada::Otra:
+      queda = {"La partida en curso no se ha podido guardar y se perderá: al volver se continuará la "
+               "partida anterior, que es la que quedó guardada.",
+               3};
+      break;
+    case PartidaGuardada::Ninguna: break;
+  }
   juego.ui->MuestraMensaje("Error al guardar los datos", aviso.texto + SaltoLinea + queda.texto,
                            static_cast<int16_t>(aviso.lineas + queda.lineas), 1, 0);
 }
 
+// Said of the user's link that leads where it should, into a folder that
+// could not take the file: the run writes through it again, at every write
+// as after a link that breaks in the run, so a mend keeps what the run has.
+constexpr const char* SeReintenta = "Se volverá a intentar en cada jugada y al salir.";
+constexpr const char* CorrijaElEnlace = "Para que se guarden, corrija ese enlace o bórrelo.";
+
 // A settings file kept behind links that cannot be written through is not
-// read either: the game starts with the defaults, nothing of the run is
-// written, and the player is told once, here, with the error number
-// `numero`. The advice touches only the link, never what it leads to.
-void AvisaEnlaceRoto(Juego& juego, const CadenaEnlaces& cadena, const MotivoEscritura& motivo, int numero) {
+// read either: the game starts with the defaults and the player is told
+// once, here, with the error number `numero`. The advice touches only the
+// link, never what it leads to. A link whose file its folder could not take
+// is tried again (`reintenta`); any other is left alone for the whole run.
+void AvisaEnlaceRoto(Juego& juego, const CadenaEnlaces& cadena, const MotivoEscritura& motivo, int numero,
+                     bool reintenta) {
   AsignaValoresIniciales(juego);
   juego.ErrorFichero = numero;
-  juego.ConfiguracionIntocable = true;
-  const TextoAviso aviso = AvisoEnlace(
-      cadena, "No se puede usar", motivo,
-      " El juego empieza con los valores iniciales. Para que se guarden, corrija ese enlace o bórrelo.");
+  juego.ConfiguracionIntocable = !reintenta;
+  TextoAviso aviso = AvisoEnlace(cadena, "No se puede usar", motivo,
+                                 std::string(" El juego empieza con los valores iniciales. ") +
+                                     CorrijaElEnlace);
+  if (reintenta) {
+    aviso.texto += std::string(SaltoLinea) + SeReintenta;
+    ++aviso.lineas;
+  }
   juego.ui->MuestraMensaje("Error en la carga de datos iniciales", aviso.texto, aviso.lineas, 1, 0);
 }
 
-// The write itself, telling nothing. A file left untouched for the run
-// fails as it did when that was decided.
+// The write itself, telling nothing. A file left untouched for the run is
+// not even tried.
 bool EscribeConfiguracion(Juego& juego) {
   if (juego.ConfiguracionIntocable) {
-    errno = juego.ErrorEscrituraIntocable != 0 ? juego.ErrorEscrituraIntocable : EACCES;
+    errno = EACCES;
     return false;
   }
   return GuardaSituacion(juego, ArchivoConfiguracion);
@@ -311,18 +338,43 @@ bool PrimeraLinea(const std::string& bytes, std::string& linea) {
   return true;
 }
 
-// Keeps a settings file aside under the first free name "QUIRV34.INI.ilegible",
-// "QUIRV34.INI.ilegible2"...: a copy kept aside by an earlier run is never
-// overwritten. `guarda` tries one path and returns 0 when the file is kept
-// there, else the error number. The name taken, or empty when none could be.
+// The names a settings file is kept aside under: "QUIRV34.INI.ilegible",
+// "QUIRV34.INI.ilegible2"...
+constexpr int CopiasAparteMaximas = 999;
+
+std::string NombreAparte(int n) {
+  const std::string base = std::string(ArchivoConfiguracion) + SufijoIlegible;
+  return n == 1 ? base : base + std::to_string(n);
+}
+
+// Keeps a settings file aside under the first free one of those names: a
+// copy kept aside by an earlier run is never overwritten. `guarda` tries one
+// path and returns 0 when the file is kept there, else the error number. The
+// name taken, or empty when none could be.
 template <class Guarda>
 std::string GuardaAparte(const Juego& juego, Guarda guarda) {
-  const std::string base = std::string(ArchivoConfiguracion) + SufijoIlegible;
-  for (int n = 1; n <= 999; ++n) {
-    const std::string nombre = n == 1 ? base : base + std::to_string(n);
+  for (int n = 1; n <= CopiasAparteMaximas; ++n) {
+    const std::string nombre = NombreAparte(n);
     const int error = guarda(juego.RutaDatos + nombre);
     if (error == 0) return nombre;
     if (error != EEXIST) return {};
+  }
+  return {};
+}
+
+// A copy of these very bytes that an earlier start kept aside, when a file
+// that could not be replaced was met again: its name, or empty. Only a file
+// of its own counts, not a link to one, which might be the damaged file.
+std::string CopiaYaApartada(const Juego& juego, const std::string& bytes) {
+  for (int n = 1; n <= CopiasAparteMaximas; ++n) {
+    const std::string nombre = NombreAparte(n);
+    struct stat datos {};
+    if (::lstat((juego.RutaDatos + nombre).c_str(), &datos) != 0 || !S_ISREG(datos.st_mode) ||
+        static_cast<std::size_t>(datos.st_size) != bytes.size())
+      continue;
+    std::string copia;
+    const LecturaArchivo lectura = LeeArchivoRegular(juego.RutaDatos + nombre, copia, bytes.size());
+    if (lectura.error == 0 && !lectura.excesivo && copia == bytes) return nombre;
   }
   return {};
 }
@@ -365,13 +417,13 @@ int MueveAparte(const Juego& juego, const std::string& ruta) {
 // give never wraps; the box reserves the lines that each text takes in the
 // box's font, two for either close.
 void AvisaApartado(Juego& juego, std::string texto, int16_t lineas, const std::string& cual,
-                   const std::string& aparte) {
+                   const std::string& aparte, const std::string& donde = "") {
   texto += SaltoLinea;
   if (aparte.empty())
     texto += "No se ha podido guardar aparte el fichero " + cual +
              ", que se deja como está: los ajustes de esta sesión no se guardarán.";
   else
-    texto += "El fichero " + cual + " se guarda aparte con el nombre:" + SaltoLinea + aparte;
+    texto += "El fichero " + cual + " se guarda aparte" + donde + " con el nombre:" + SaltoLinea + aparte;
   juego.ui->MuestraMensaje("Error en la carga de datos iniciales", texto, static_cast<int16_t>(lineas + 2),
                            1, 0);
 }
@@ -392,7 +444,8 @@ int EscribeTrasApartar(Juego& juego, const std::string& aparte) {
 // a program killed while the message shows still finds a settings file. A
 // file too large to be a settings file was read only in part, and is moved
 // aside whole.
-void LeeConfiguracionDannada(Juego& juego, const std::string& bytes, bool completo) {
+void LeeConfiguracionDannada(Juego& juego, const std::string& bytes, bool completo,
+                             const CadenaEnlaces& cadena) {
   AsignaValoresIniciales(juego);
   std::string linea1;
   bool partidaPendiente = false;
@@ -402,23 +455,41 @@ void LeeConfiguracionDannada(Juego& juego, const std::string& bytes, bool comple
   const mode_t modo = ::stat((juego.RutaDatos + ArchivoConfiguracion).c_str(), &datos) == 0
                           ? (datos.st_mode & 0777) | S_IRUSR | S_IWUSR
                           : S_IRUSR | S_IWUSR;
-  const std::string aparte =
-      completo ? GuardaAparte(juego, [&](const std::string& ruta) { return CopiaAparte(ruta, bytes, modo); })
-               : GuardaAparte(juego, [&juego](const std::string& ruta) { return MueveAparte(juego, ruta); });
+  // A file that stayed damaged since an earlier start was kept aside then.
+  std::string aparte = completo ? CopiaYaApartada(juego, bytes) : std::string();
+  if (aparte.empty() && completo)
+    aparte = GuardaAparte(juego, [&](const std::string& ruta) { return CopiaAparte(ruta, bytes, modo); });
+  else if (aparte.empty())
+    aparte = GuardaAparte(juego, [&juego](const std::string& ruta) { return MueveAparte(juego, ruta); });
   const int errorEscritura = EscribeTrasApartar(juego, aparte);
+  const int codigo = errno;
 
   // The lost match is spoken of only when there was one to lose.
-  const std::string texto =
-      !ajustes ? std::string("El fichero de inicialización QUIRV34.INI está dañado y no se puede leer. El "
-                             "juego empieza con los valores iniciales.")
+  TextoAviso aviso =
+      !ajustes ? TextoAviso{"El fichero de inicialización QUIRV34.INI está dañado y no se puede leer. El "
+                            "juego empieza con los valores iniciales.",
+                            2}
       : partidaPendiente
-          ? std::string("La partida que no finalizó en la sesión anterior no se puede continuar porque "
-                        "sus datos en QUIRV34.INI están dañados. Se conservan los jugadores, las reglas y "
-                        "las preferencias.")
-          : std::string("El fichero de inicialización QUIRV34.INI está dañado. Se conservan los jugadores, "
-                        "las reglas y las preferencias.");
-  AvisaApartado(juego, texto, ajustes && partidaPendiente ? 3 : 2, "dañado", aparte);
-  if (errorEscritura != 0) AvisaErrorCarga(juego, errorEscritura);
+          ? TextoAviso{"La partida que no finalizó en la sesión anterior no se puede continuar porque "
+                       "sus datos en QUIRV34.INI están dañados. Se conservan los jugadores, las reglas y "
+                       "las preferencias.",
+                       3}
+          : TextoAviso{"El fichero de inicialización QUIRV34.INI está dañado. Se conservan los jugadores, "
+                       "las reglas y las preferencias.",
+                       2};
+  if (errorEscritura == 0 || !cadena.enlace) {
+    AvisaApartado(juego, aviso.texto, aviso.lineas, "dañado", aparte);
+    if (errorEscritura != 0) AvisaErrorCarga(juego, errorEscritura);
+    return;
+  }
+  // Behind the user's link, into a folder that cannot take the good
+  // settings: the box is the link's, and the run writes through it again,
+  // as after a link refused at the start for the same reason.
+  const TextoAviso enlace = AvisoEnlace(cadena, "No se puede escribir", MotivoDeEscritura(codigo, false), "");
+  aviso = {enlace.texto + SaltoLinea + aviso.texto + SaltoLinea + CorrijaElEnlace + " " + SeReintenta,
+           static_cast<int16_t>(enlace.lineas + aviso.lineas + 2)};
+  juego.ErrorFichero = errorEscritura;
+  AvisaApartado(juego, aviso.texto, aviso.lineas, "dañado", aparte, ", junto al enlace,");
 }
 
 // A settings file that the user may not read, as one left by a run under
@@ -549,12 +620,12 @@ void CargaSituacion(Juego& juego, const std::string& nombre) {
 void CargaConfiguracion(Juego& juego) {
   juego.ErrorFichero = 0;
   juego.ConfiguracionIntocable = false;
-  juego.ErrorEscrituraIntocable = 0;
   juego.EscrituraConfiguracionAvisada = false;
   const std::string ruta = juego.RutaDatos + ArchivoConfiguracion;
   const CadenaEnlaces cadena = SigueEnlaces(ruta);
+  juego.EnlaceSinCarpetaAlEmpezar = cadena.fallo == FalloEnlace::SinCarpeta;
   if (cadena.fallo != FalloEnlace::Ninguno)
-    return AvisaEnlaceRoto(juego, cadena, MotivoDelEnlace(cadena, true), ErrorAcceso);
+    return AvisaEnlaceRoto(juego, cadena, MotivoDelEnlace(juego, cadena, true), ErrorAcceso, false);
   std::string bytes;
   const Lectura lectura = LeeArchivo(ruta, juego.RutaDatos, bytes);
   const int numero = lectura.error;
@@ -562,10 +633,10 @@ void CargaConfiguracion(Juego& juego) {
     LineasSituacion lineas;
     std::string error;
     if (SeparaArchivoEstado(bytes, lineas) && LeeSituacion(juego, lineas, error)) return;
-    LeeConfiguracionDannada(juego, bytes, true);
+    LeeConfiguracionDannada(juego, bytes, true, cadena);
     return;
   }
-  if (lectura.excesivo) return LeeConfiguracionDannada(juego, bytes, false);
+  if (lectura.excesivo) return LeeConfiguracionDannada(juego, bytes, false, cadena);
   if (lectura.irregular) return AvisaNoEsConfiguracion(juego, lectura.carpeta);
   if (numero == ErrorPermiso) return LeeConfiguracionVedada(juego);
   AvisaErrorCarga(juego, numero);
@@ -576,12 +647,9 @@ void CargaConfiguracion(Juego& juego) {
   const int errorEscritura = EscribeConfiguracionInicial(juego);
   if (errorEscritura == 0) return;
   // The user's link to a file not made yet, in a folder that cannot take
-  // it, is as broken as one into a folder that does not exist.
-  if (cadena.enlace) {
-    juego.ErrorEscrituraIntocable = errno;
-    return AvisaEnlaceRoto(juego, cadena, MotivoDeEscritura(juego.ErrorEscrituraIntocable, true),
-                           errorEscritura);
-  }
+  // it: told as a broken link, and tried again.
+  if (cadena.enlace)
+    return AvisaEnlaceRoto(juego, cadena, MotivoDeEscritura(errno, true), errorEscritura, true);
   AvisaErrorCarga(juego, errorEscritura);
 }
 

@@ -46,14 +46,16 @@ void CargaSituacion(Juego& juego, const std::string& nombre);
 
 // The start-up load of the settings file, with the defaults and their messages.
 // A file that cannot be taken (damaged, too large, not readable by the user)
-// is kept aside before anything replaces it; when it cannot be, it stays
-// untouched for the whole run.
+// is kept aside before anything replaces it, once while it stays the same;
+// when it cannot be, it stays untouched for the whole run. Behind the user's
+// link, a folder that cannot take the file is tried again at every write.
 void CargaConfiguracion(Juego& juego);
 // False, writing nothing, while the settings file must stay untouched.
 bool GuardaConfiguracion(Juego& juego);
 // The exit's write of the settings with a match the player asked to
 // continue later. When the match cannot be kept the player is told so,
-// whatever the run told before.
+// whatever the run told before, and which match the next start will
+// continue, if any.
 bool GuardaPartidaPospuesta(Juego& juego);
 
 // Network play leaves the settings file as it was before it began, yet the

@@ -41,6 +41,33 @@ int16_t NumManoCompleto(int16_t leido, std::size_t largoLinea2, bool conPendient
   return static_cast<int16_t>(candidato);
 }
 
+// The rows that line 2 holds.
+int FilasAnotadas(const Partida& p) { return ResultadoPendiente(p) ? p.NumMano : p.NumMano - 1; }
+
+// Whether two accounts of the tiles that the seats took are of one deal:
+// each seat's tiles at one point of a hand are all among its tiles at a
+// later point, since a hand only takes tiles.
+bool MismoReparto(const FichasDeCadaAsiento& una, const FichasDeCadaAsiento& otra) {
+  for (std::size_t j = 1; j < una.size(); ++j)
+    if ((una[j] & ~otra[j]) != 0 && (otra[j] & ~una[j]) != 0) return false;
+  return true;
+}
+
+// The moves of `antes` are the first ones of `ahora`: the same seat laid
+// the same tile at the same end, or drew it, or passed. Where a tile lies
+// depends on the size of the table it was laid on, and is left out.
+bool JugadasAlPrincipio(const Partida& antes, const Partida& ahora) {
+  if (antes.NumJugada > ahora.NumJugada) return false;
+  for (int n = 1; n < antes.NumJugada; ++n) {
+    const Jugada* a = RegistroJugada(antes, n);
+    const Jugada* b = RegistroJugada(ahora, n);
+    if (a == nullptr || b == nullptr) return false;
+    for (const std::size_t campo : {0u, 4u, 5u, 6u})
+      if ((*a)[campo] != (*b)[campo]) return false;
+  }
+  return true;
+}
+
 // The trailer is never read as a value, but a line without it is not a state.
 bool TieneFormaLinea1(const std::u32string& linea1) {
   return linea1.size() == static_cast<std::size_t>(LargoLineaSituacion) &&
@@ -131,6 +158,9 @@ bool LeeSituacion(Juego& juego, const LineasSituacion& lineas, std::string& erro
   }
 
   if (!ValidaPartida(leido, error)) return false;
+  // The deals seen before were of whatever match was in progress then.
+  p.RepartosVistos.clear();
+  if (p.ManoEnCurso) p.RepartosVistos.emplace_back(p.NumMano, FichasTomadas(p));
 
   juego.cfg = leido.cfg;
   juego.partida = std::move(leido.partida);
@@ -154,6 +184,27 @@ bool LeeAjustesSituacion(Juego& juego, const std::string& lineaSituacion, bool& 
   juego.cfg = leido.cfg;
   juego.tablas.SignoSentido = juego.cfg.SentidoJuego == 1 ? 1 : -1;
   return true;
+}
+
+bool EsPuntoAnteriorDeLaPartida(const Partida& antes, const Partida& ahora) {
+  if (!antes.PartidaEnCurso || !ahora.PartidaEnCurso || antes.NumMano > ahora.NumMano) return false;
+  const int filas = FilasAnotadas(antes);
+  if (filas > FilasAnotadas(ahora) || CodificaAnotaciones(antes, filas) != CodificaAnotaciones(ahora, filas))
+    return false;
+  // Between two hands the rows are all that the state holds of the match.
+  if (!antes.ManoEnCurso) return true;
+  const FichasDeCadaAsiento tomadas = FichasTomadas(antes);
+  if (antes.NumMano == ahora.NumMano)
+    return MismoReparto(tomadas, FichasTomadas(ahora)) && JugadasAlPrincipio(antes, ahora);
+  // A hand played to its end since is known by its deal. Of a match taken
+  // up in a later hand, only the rows of the hands before tell.
+  bool visto = false;
+  for (const auto& [mano, fichas] : ahora.RepartosVistos) {
+    if (mano != antes.NumMano) continue;
+    if (MismoReparto(tomadas, fichas)) return true;
+    visto = true;
+  }
+  return !visto && filas > 0;
 }
 
 }  // namespace quirvano

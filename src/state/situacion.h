@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/partida.h"
+
 namespace quirvano {
 
 struct Juego;
@@ -38,5 +40,11 @@ bool LeeSituacion(Juego& juego, const LineasSituacion& lineas, std::string& erro
 // says that a match was left unfinished. False, changing nothing, when the
 // line has not the form of a state.
 bool LeeAjustesSituacion(Juego& juego, const std::string& lineaSituacion, bool& partidaPendiente);
+
+// Whether the match of `antes`, a state read back from a file, is the match
+// in progress in `ahora` at an earlier point: the hands it had scored were
+// scored alike, and its hand in progress is the same deal, its moves the
+// first ones made since, or a deal that `ahora` saw of that hand.
+bool EsPuntoAnteriorDeLaPartida(const Partida& antes, const Partida& ahora);
 
 }  // namespace quirvano

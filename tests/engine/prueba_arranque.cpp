@@ -587,7 +587,8 @@ TEST_F(ArranqueComoUsuario, UnEnlaceAUnosAjustesQueAunNoExistenLosCreaAlli) {
 // tests can mount one, a full disk), or, when the tests can give one away,
 // one of them is another user's. The start tells it once, in one box that
 // names the link and where it leads (for another user's link, that link
-// itself, whatever it leads to) and whose advice touches only the link; the
+// itself, whatever it leads to) and whose advice touches only the link, and
+// for a folder that cannot take the file, that the run tries it again; the
 // game starts with the defaults and the run writes nothing, anywhere, nor
 // says anything more.
 TEST_F(ArranqueComoUsuario, UnEnlaceQueNoSePuedeSeguirSeAvisaUnaVezAlEmpezar) {
@@ -602,6 +603,7 @@ TEST_F(ArranqueComoUsuario, UnEnlaceQueNoSePuedeSeguirSeAvisaUnaVezAlEmpezar) {
     std::string destino, motivo;
     std::string ajeno;  // the link given to another user, if any
     bool lleno = false;  // the link leads onto a full disk
+    bool reintenta = false;  // the folder could not take the file: the run's writes try again
   } casos[] = {
       {"a loop", {{ArchivoConfiguracion, "a"}, {"a", "b"}, {"b", "a"}}, [] {}, "programa/a",
        "sus enlaces dan vueltas sin llegar a ningún fichero", ""},
@@ -627,9 +629,9 @@ TEST_F(ArranqueComoUsuario, UnEnlaceQueNoSePuedeSeguirSeAvisaUnaVezAlEmpezar) {
        "programa/lejos/ajustes.ini",
        "no hay permiso para reemplazarlo (es de otro usuario, está protegido contra cambios o su carpeta no "
        "los admite)",
-       ""},
+       "", false, true},
       {"a full disk", {{ArchivoConfiguracion, "lejos/ajustes.ini"}}, [&disco] { disco->Llena(); },
-       "programa/lejos/ajustes.ini", "el disco está lleno", "", true},
+       "programa/lejos/ajustes.ini", "el disco está lleno", "", true, true},
   };
   for (const auto& caso : casos) {
     SCOPED_TRACE(caso.que);
@@ -648,8 +650,10 @@ TEST_F(ArranqueComoUsuario, UnEnlaceQueNoSePuedeSeguirSeAvisaUnaVezAlEmpezar) {
 
     const Inicio inicio = ArrancaSinEntregar();
     ASSERT_NO_FATAL_FAILURE(UnAvisoDeCarga(inicio));
-    EXPECT_EQ(inicio.avisos[0].texto, "El fichero de inicialización QUIRV34.INI es un enlace a:\r\n" +
-                                          caso.destino + "\r\nNo se puede usar porque " + caso.motivo + cierre);
+    EXPECT_EQ(inicio.avisos[0].texto,
+              "El fichero de inicialización QUIRV34.INI es un enlace a:\r\n" + caso.destino +
+                  "\r\nNo se puede usar porque " + caso.motivo + cierre +
+                  (caso.reintenta ? "\r\nSe volverá a intentar en cada jugada y al salir." : ""));
     EXPECT_EQ(inicio.avisosTrasEscribir, 0) << "the run's writes say nothing more";
     EXPECT_EQ(inicio.velocidad, 50) << "the defaults";
     for (const auto& [enlace, destino] : caso.enlaces) EXPECT_EQ(fs::read_symlink(Programa() / enlace), destino);
@@ -658,6 +662,87 @@ TEST_F(ArranqueComoUsuario, UnEnlaceQueNoSePuedeSeguirSeAvisaUnaVezAlEmpezar) {
     if (!caso.ajeno.empty()) {
       EXPECT_EQ(Lee(Programa() / "ajustes.ini"), "del usuario");
     }
+  }
+}
+
+// The user's own link to a damaged settings file whose folder cannot take
+// the good settings (one the user may not write in or, when the tests can
+// mount one, a full disk): each start keeps what can be read, keeps the
+// damaged file aside beside the link once, not again while it stays the
+// same, and tells it all in the link's box with the write's reason, and
+// that the run tries again; the run's writes say nothing more. Mended, the
+// next start replaces the damaged file, and the one after says nothing.
+TEST_F(ArranqueComoUsuario, AjustesDannadosTrasUnEnlaceSinSitioSeApartanUnaVez) {
+  std::string dannado = AjustesPropios();
+  dannado.replace(193, 2, "-1");  // a match left unfinished, of which nothing can be read
+  fs::remove(Programa() / ArchivoConfiguracion);
+  const std::string aparte = std::string(ArchivoConfiguracion) + SufijoIlegible;
+  std::optional<prueba::DiscoLleno> disco;
+  const struct {
+    const char* que;
+    std::string motivo;
+    bool lleno;
+  } casos[] = {
+      {"a folder the user may not write in",
+       "no hay permiso para reemplazarlo (es de otro usuario, está protegido contra cambios o su carpeta no "
+       "los admite)",
+       false},
+      {"a full disk", "el disco está lleno", true},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    disco.reset();
+    fs::remove_all(Programa());
+    fs::create_directories(Programa());
+    const fs::path lejos = Programa() / "lejos";
+    if (caso.lleno && !disco.emplace(lejos).Montado()) continue;  // only root can mount one
+    fs::create_directories(lejos);
+    std::ofstream(lejos / "ajustes.ini", std::ios::binary) << dannado;
+    fs::create_symlink("lejos/ajustes.ini", Programa() / ArchivoConfiguracion);
+    prueba::EntregaAlUsuario(carpeta);
+    if (caso.lleno)
+      disco->Llena();
+    else
+      fs::permissions(lejos, fs::perms::owner_read | fs::perms::owner_exec);
+
+    const std::string dice =
+        "El fichero de inicialización QUIRV34.INI es un enlace a:\r\nprograma/lejos/ajustes.ini\r\nNo se "
+        "puede escribir porque " +
+        caso.motivo +
+        ", por lo que no se pueden guardar los ajustes ni la partida.\r\nLa partida que no finalizó en la "
+        "sesión anterior no se puede continuar porque sus datos en QUIRV34.INI están dañados. Se conservan "
+        "los jugadores, las reglas y las preferencias.\r\nPara que se guarden, corrija ese enlace o bórrelo. "
+        "Se volverá a intentar en cada jugada y al salir.\r\nEl fichero dañado se guarda aparte, junto al "
+        "enlace, con el nombre:\r\n" +
+        aparte;
+    for (const int arranque : {1, 2}) {
+      SCOPED_TRACE(arranque);
+      const Inicio inicio = ArrancaSinEntregar();
+      ASSERT_NO_FATAL_FAILURE(UnAvisoDeCarga(inicio));
+      EXPECT_EQ(inicio.avisos[0].texto, dice);
+      EXPECT_EQ(inicio.avisosTrasEscribir, 0) << "the run's writes say nothing more";
+      EXPECT_EQ(inicio.velocidad, 33) << "the settings that can be read are kept";
+      EXPECT_EQ(inicio.jugador1, "Ramón");
+      EXPECT_EQ(Archivos(), (std::set<std::string>{ArchivoConfiguracion, "lejos", aparte}));
+      EXPECT_EQ(Lee(Programa() / aparte), dannado);
+      EXPECT_EQ(Lee(lejos / "ajustes.ini"), dannado);
+    }
+
+    if (caso.lleno)
+      disco->Vacia();
+    else
+      fs::permissions(lejos, fs::perms::owner_all);
+    const Inicio arreglado = ArrancaSinEntregar();
+    ASSERT_NO_FATAL_FAILURE(UnAvisoDeCarga(arreglado));
+    EXPECT_TRUE(arreglado.avisos[0].texto.ends_with("El fichero dañado se guarda aparte con el nombre:\r\n" +
+                                                    aparte))
+        << arreglado.avisos[0].texto;
+    EXPECT_EQ(Archivos(), (std::set<std::string>{ArchivoConfiguracion, "lejos", aparte}));
+    const Inicio despues = ArrancaSinEntregar();
+    ASSERT_TRUE(despues.ejecutado) << despues.motivo;
+    EXPECT_TRUE(despues.avisos.empty()) << despues.avisos[0].texto;
+    EXPECT_EQ(despues.velocidad, 33);
+    EXPECT_EQ(fs::read_symlink(Programa() / ArchivoConfiguracion), "lejos/ajustes.ini");
   }
 }
 

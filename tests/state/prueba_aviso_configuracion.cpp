@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "records/historial.h"
 #include "state/archivos_estado.h"
 #include "state/carpeta_datos.h"
+#include "state/situacion.h"
 #include "state/valores_iniciales.h"
 #include "support/como_usuario.h"
 #include "support/destino_en_caja.h"
@@ -47,9 +49,12 @@ void TextoCabe(const QWidget& cuadro) {
   EXPECT_GT(altoTexto, etiqueta->height() - 16) << texto;
 }
 
+// The box holds its text in its lines and fits on the 800 x 600 screen.
 void CabeEnSuCuadro(Juego& juego, const MensajeMostrado& aviso) {
   CuadroMensaje cuadro(juego, nullptr, aviso.titulo, aviso.texto, aviso.lineas, aviso.tipo, aviso.ayuda);
   TextoCabe(cuadro);
+  EXPECT_LE(cuadro.width(), 800) << aviso.texto;
+  EXPECT_LE(cuadro.height(), 600) << aviso.texto;
 }
 
 TEST(AvisoConfiguracion, ElTextoCabeEnSusLineas) {
@@ -206,52 +211,79 @@ TEST(AvisoConfiguracion, LosAvisosDeUnEnlaceCabenEnSusLineas) {
     }
   }
 
-  // A link to a file not made yet in a folder that cannot take it, told at
-  // the start with the write's reason: a folder the user may not write in,
-  // met as that user, and a full disk where the tests can mount one.
+  // A link, in a folder that cannot take a new file, to a file not made yet
+  // or to a damaged one (a damaged match, a file of the first line alone, one
+  // cut short in it), told at the start with the write's reason: a folder
+  // the user may not write in, met as that user, and a full disk where the
+  // tests can mount one.
+  std::string ajustes;
+  {
+    InterfazGrabadora otraUi;
+    Juego otro{otraUi, reloj};
+    AsignaValoresIniciales(otro);
+    otro.RutaDatos = carpeta.string() + "/";
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta);
+    ASSERT_TRUE(GuardaConfiguracion(otro));
+    std::stringstream leido;
+    leido << std::ifstream(carpeta / ArchivoConfiguracion, std::ios::binary).rdbuf();
+    ajustes = leido.str();
+  }
+  std::string conPartidaRota = ajustes;
+  conPartidaRota.replace(193, 2, "-1");
+  const std::vector<std::optional<std::string>> contenidos = {
+      std::nullopt, conPartidaRota, ajustes.substr(0, ajustes.find('\n') + 1), ajustes.substr(0, 300)};
   InterfazGrabadora medidaUi;
   Juego medida{medidaUi, reloj};
-  for (const std::string& destino : destinos) {
-    SCOPED_TRACE(destino + ", a folder that cannot take the file");
-    fs::remove_all(carpeta);
-    const fs::path lejos = carpeta / destino;
-    fs::create_directories(lejos);
-    fs::create_symlink(fs::path(destino) / "ajustes.ini", carpeta / ArchivoConfiguracion);
-    std::vector<std::pair<MensajeMostrado, fs::path>> avisos;  // each box, and the data folder it was met from
-    {
-      const DiscoLleno disco(lejos);
-      if (disco.Montado()) {
-        disco.Llena();
+  for (const std::string& destino : destinos)
+    for (const auto& contenido : contenidos) {
+      SCOPED_TRACE(destino + ", a folder that cannot take the file" + (contenido ? ", damaged" : ""));
+      fs::remove_all(carpeta);
+      const fs::path lejos = carpeta / destino;
+      fs::create_directories(lejos);
+      fs::create_symlink(fs::path(destino) / "ajustes.ini", carpeta / ArchivoConfiguracion);
+      // Each box, and the data folder it was met from.
+      std::vector<std::pair<MensajeMostrado, fs::path>> avisos;
+      {
+        const DiscoLleno disco(lejos);
+        if (disco.Montado()) {
+          if (contenido) std::ofstream(lejos / "ajustes.ini", std::ios::binary) << *contenido;
+          disco.Llena();
+          InterfazGrabadora ui;
+          Juego juego{ui, reloj};
+          juego.RutaDatos = carpeta.string() + "/";
+          CargaConfiguracion(juego);
+          ASSERT_EQ(ui.mensajes.size(), 1u);
+          EXPECT_NE(ui.mensajes[0].texto.find("porque el disco está lleno"), std::string::npos);
+          avisos.emplace_back(ui.mensajes[0], carpeta);
+        }
+      }
+      fs::remove_all(carpeta / (std::string(ArchivoConfiguracion) + SufijoIlegible));
+      if (contenido) std::ofstream(lejos / "ajustes.ini", std::ios::binary) << *contenido;
+      EntregaAlUsuario(carpeta);
+      fs::permissions(lejos, fs::perms::owner_read | fs::perms::owner_exec);
+      const auto hijo = EjecutaComoUsuario(carpeta, [&reloj] {
         InterfazGrabadora ui;
         Juego juego{ui, reloj};
-        juego.RutaDatos = carpeta.string() + "/";
+        juego.RutaDatos = "./";
         CargaConfiguracion(juego);
-        ASSERT_EQ(ui.mensajes.size(), 1u);
-        EXPECT_NE(ui.mensajes[0].texto.find("porque el disco está lleno"), std::string::npos);
-        avisos.emplace_back(ui.mensajes[0], carpeta);
+        return EmpaquetaMensajes(ui.mensajes);
+      }, std::chrono::seconds(10));
+      fs::permissions(lejos, fs::perms::owner_all);
+      ASSERT_TRUE(hijo.ejecutado) << hijo.salida;
+      const auto comoUsuario = DesempaquetaMensajes(hijo.salida);
+      ASSERT_EQ(comoUsuario.size(), 1u);
+      EXPECT_NE(comoUsuario[0].texto.find("porque no hay permiso"), std::string::npos);
+      avisos.emplace_back(comoUsuario[0], ".");
+      for (const auto& [aviso, datos] : avisos) {
+        EXPECT_EQ(aviso.titulo, "Error en la carga de datos iniciales");
+        NombraElDestino(aviso.texto, datos / destino / "ajustes.ini");
+        if (contenido) {
+          EXPECT_NE(aviso.texto.find("dañad"), std::string::npos) << aviso.texto;
+        }
+        CabeEnSuCuadro(medida, aviso);
       }
     }
-    EntregaAlUsuario(carpeta);
-    fs::permissions(lejos, fs::perms::owner_read | fs::perms::owner_exec);
-    const auto hijo = EjecutaComoUsuario(carpeta, [&reloj] {
-      InterfazGrabadora ui;
-      Juego juego{ui, reloj};
-      juego.RutaDatos = "./";
-      CargaConfiguracion(juego);
-      return EmpaquetaMensajes(ui.mensajes);
-    }, std::chrono::seconds(10));
-    fs::permissions(lejos, fs::perms::owner_all);
-    ASSERT_TRUE(hijo.ejecutado) << hijo.salida;
-    const auto comoUsuario = DesempaquetaMensajes(hijo.salida);
-    ASSERT_EQ(comoUsuario.size(), 1u);
-    EXPECT_NE(comoUsuario[0].texto.find("porque no hay permiso"), std::string::npos);
-    avisos.emplace_back(comoUsuario[0], ".");
-    for (const auto& [aviso, datos] : avisos) {
-      EXPECT_EQ(aviso.titulo, "Error en la carga de datos iniciales");
-      NombraElDestino(aviso.texto, datos / destino / "ajustes.ini");
-      CabeEnSuCuadro(medida, aviso);
-    }
-  }
   fs::remove_all(carpeta);
 }
 
@@ -308,10 +340,27 @@ TEST(AvisoConfiguracion, UnDestinoDeMilLetrasCabeEnLaPantalla) {
   EXPECT_FALSE(GuardaConfiguracion(juego));
   EXPECT_FALSE(GuardaPartidaPospuesta(juego));
   CargaConfiguracion(juego);
+  std::vector<std::string> esperados = {"Error al guardar los datos", "Error al guardar los datos",
+                                        "Error en la carga de datos iniciales"};
+  // A damaged match there, on a full disk where the tests can mount one.
+  {
+    const DiscoLleno disco(fs::path(destino).parent_path());
+    if (disco.Montado()) {
+      InterfazGrabadora otraUi;
+      Juego otro{otraUi, *juego.reloj};
+      AsignaValoresIniciales(otro);
+      CodificaSituacion(otro);
+      std::string dannado = FormaArchivoEstado(otro);
+      dannado.replace(193, 2, "-1");
+      std::ofstream(destino, std::ios::binary) << dannado;
+      disco.Llena();
+      CargaConfiguracion(juego);
+      esperados.push_back("Error en la carga de datos iniciales");
+    }
+  }
   vigia.stop();
   m.mesa().hide();
-  EXPECT_EQ(vistos, (std::vector<std::string>{"Error al guardar los datos", "Error al guardar los datos",
-                                              "Error en la carga de datos iniciales"}));
+  EXPECT_EQ(vistos, esperados);
   fs::remove_all(carpeta);
 }
 

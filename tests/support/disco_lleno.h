@@ -40,6 +40,9 @@ class DiscoLleno {
     if (fd >= 0) ::close(fd);
   }
 
+  // Frees the disk again.
+  void Vacia() const { std::filesystem::remove(carpeta_ / "relleno"); }
+
  private:
   // A mount namespace of the thread's own whose mounts around `carpeta` do
   // not reach the rest of the system. Inside a chroot "/" is no mount point,

@@ -1,7 +1,8 @@
 // The table window among the desktop's windows: its size stays, a close from
 // the desktop is always answered, a window closed over it leaves no picture
-// behind, the analysis text's menu speaks Spanish, and what a wait shows is
-// on screen without any input.
+// behind, the analysis text's menu speaks Spanish, what a wait shows is on
+// screen without any input, and the exit that postpones a match tells what
+// it could not keep and what the next start will find.
 
 #include <gtest/gtest.h>
 
@@ -18,13 +19,17 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/ventana_normas.h"
@@ -686,18 +691,88 @@ TEST(SalidaEntreJuegos, LaSalidaNegadaEntreJuegosRespondeEnElSiguienteSinMoverse
   }
 }
 
+// A folder whose writes the postponed exit's tests make fail, and mend: a
+// full disk when the tests can mount one, else a folder the user may not
+// write in, which root writes into all the same.
+class CarpetaQueFalla {
+ public:
+  explicit CarpetaQueFalla(std::filesystem::path carpeta) : carpeta_(carpeta), disco_(std::move(carpeta)) {}
+  bool Usable() const { return disco_.Montado() || ::geteuid() != 0; }
+  // Why a write there fails, as the boxes say it.
+  std::string Motivo() const {
+    return disco_.Montado() ? "el disco está lleno"
+                            : "no hay permiso para reemplazarlo (es de otro usuario, está protegido contra "
+                              "cambios o su carpeta no los admite)";
+  }
+  void Falla() const {
+    if (disco_.Montado())
+      disco_.Llena();
+    else
+      std::filesystem::permissions(carpeta_, std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_exec);
+  }
+  void Arregla() const {
+    if (disco_.Montado())
+      disco_.Vacia();
+    else
+      std::filesystem::permissions(carpeta_, std::filesystem::perms::owner_all);
+  }
+
+ private:
+  std::filesystem::path carpeta_;
+  prueba::DiscoLleno disco_;
+};
+
+// A box's text fills the lines the box asks for, no more and no fewer.
+void TextoEnSusLineas(const QLabel& texto) {
+  const int alto = texto.heightForWidth(texto.width());
+  EXPECT_LE(alto, texto.height()) << texto.text().toStdString();
+  EXPECT_GT(alto, texto.height() - 16) << texto.text().toStdString();
+}
+
+// A click on a button of the bar, the pointer moved there first.
+void PulsaBoton(prueba::MesaDePrueba& m, int boton) {
+  QWindow* ventana = m.mesa().windowHandle();
+  const QPoint en = m.mesa().Pic_Boton[boton]->mapTo(&m.mesa(), QPoint(10, 10));
+  QTest::mouseMove(ventana, en);
+  QTest::mouseClick(ventana, Qt::LeftButton, {}, en);
+}
+
+// A match of the table from its deal until it or the program ends, with
+// `jugador` acting on each of its ticks and `cajas` answering every box.
+void JuegaEnLaMesa(prueba::MesaDePrueba& m, QTimer& jugador, Cajas& cajas) {
+  jugador.start(1);
+  ComienzaPartida(m.juego);
+  jugador.stop();
+  cajas.vigia.stop();
+  m.mesa().hide();
+}
+
+// The match that the next start finds in the data folder.
+Partida PartidaAlVolver(const std::filesystem::path& datos) {
+  prueba::InterfazGrabadora ui;
+  prueba::RelojFalso reloj;
+  Juego siguiente{ui, reloj};
+  siguiente.RutaDatos = datos.string() + "/";
+  CargaConfiguracion(siguiente);
+  return siguiente.partida;
+}
+
 // The exit with a match the player asked to continue later whose write
 // fails: a box says so before the program ends, in as many lines as its
 // text takes, whatever the run said before (the start's box about the
-// user's link to a file not made yet in a folder that cannot take it, or
-// about a folder in the file's place; the box of a failed write at a turn)
-// or when nothing failed before, for a settings file behind the user's link
-// and for one that is not; and it says what the next start will find. The
-// folder that cannot take the file is a full disk when the tests can mount
-// one, else one the user may not write in.
+// user's link to a file not made yet in a folder that cannot take it or in
+// one that does not exist, or about a folder in the file's place; the box of
+// a failed write at a turn) or when nothing failed before, for a settings
+// file behind the user's link and for one that is not; and it says what the
+// next start will find. The folder that cannot take the file is a full disk
+// when the tests can mount one, else one the user may not write in. Mended
+// during the run, after the start's box, it keeps the match: by the turns'
+// writes, or by the exit's when the mend comes just before it.
 TEST(SalidaPospuesta, LaPartidaQueNoSePuedeGuardarSeAvisaAntesDeTerminar) {
   namespace fs = std::filesystem;
-  enum class Falla { AlEmpezar, EnLosTurnos, AlSalir, CarpetaEnSuLugar };
+  enum class Falla { AlEmpezar, EnLosTurnos, AlSalir, CarpetaEnSuLugar, SinCarpeta };
+  enum class Arreglo { Ninguno, AntesDeJugar, AlSalir };
   const std::string carga = "Error en la carga de datos iniciales", comienza = "Comienza la Partida",
                     posponer = "Posponer la partida en curso", guardar = "Error al guardar los datos";
   const struct {
@@ -706,8 +781,15 @@ TEST(SalidaPospuesta, LaPartidaQueNoSePuedeGuardarSeAvisaAntesDeTerminar) {
     Falla falla;
     std::vector<std::string> titulos;
     bool continuable;  // the next start continues the match as the last turn kept it
+    Arreglo arreglo = Arreglo::Ninguno;
   } casos[] = {
       {"linked, the start could not make the file", true, Falla::AlEmpezar,
+       {carga, comienza, posponer, guardar}, false},
+      {"linked, the start could not make the file, mended before the match", true, Falla::AlEmpezar,
+       {carga, comienza, posponer}, true, Arreglo::AntesDeJugar},
+      {"linked, the start could not make the file, mended just before the exit", true, Falla::AlEmpezar,
+       {carga, comienza, posponer}, true, Arreglo::AlSalir},
+      {"linked into a folder that never existed", true, Falla::SinCarpeta,
        {carga, comienza, posponer, guardar}, false},
       {"a folder in the file's place", false, Falla::CarpetaEnSuLugar,
        {carga, comienza, posponer, guardar}, false},
@@ -725,21 +807,15 @@ TEST(SalidaPospuesta, LaPartidaQueNoSePuedeGuardarSeAvisaAntesDeTerminar) {
     const fs::path datos = fs::path(temporal.path().toStdString()) / "datos";
     const fs::path lejos = caso.enlace ? datos.parent_path() / "lejos" : datos;
     fs::create_directories(datos);
-    const prueba::DiscoLleno disco(lejos);
-    // Root writes into a folder without write permission all the same.
-    if (!disco.Montado() && ::geteuid() == 0) GTEST_SKIP() << "root here cannot mount a disk to fill";
-    const std::string motivo = disco.Montado() ? "el disco está lleno"
-                                               : "no hay permiso para reemplazarlo (es de otro usuario, está "
-                                                 "protegido contra cambios o su carpeta no los admite)";
-    const auto falla = [&] {
-      if (disco.Montado())
-        disco.Llena();
-      else
-        fs::permissions(lejos, fs::perms::owner_read | fs::perms::owner_exec);
-    };
-    if (caso.enlace) fs::create_symlink(lejos / "ajustes.ini", datos / ArchivoConfiguracion);
+    const CarpetaQueFalla carpeta(lejos);
+    if (!carpeta.Usable()) GTEST_SKIP() << "root here cannot mount a disk to fill";
+    const std::string motivo =
+        caso.falla == Falla::SinCarpeta ? "la carpeta de ese destino no existe" : carpeta.Motivo();
+    const fs::path destino = (caso.falla == Falla::SinCarpeta ? datos.parent_path() / "nunca" : lejos) /
+                             "ajustes.ini";
+    if (caso.enlace) fs::create_symlink(destino, datos / ArchivoConfiguracion);
     if (caso.falla == Falla::CarpetaEnSuLugar) fs::create_directory(datos / ArchivoConfiguracion);
-    if (caso.falla == Falla::AlEmpezar) falla();
+    if (caso.falla == Falla::AlEmpezar) carpeta.Falla();
     {
       prueba::MesaDePrueba m;
       Juego& juego = m.juego;
@@ -749,12 +825,13 @@ TEST(SalidaPospuesta, LaPartidaQueNoSePuedeGuardarSeAvisaAntesDeTerminar) {
       std::vector<bool> terminadoAlVer;
       cajas.alVer = [&](const QLabel& texto) {
         terminadoAlVer.push_back(m.ui.SalidaPedida());
-        const int alto = texto.heightForWidth(texto.width());
-        EXPECT_LE(alto, texto.height()) << texto.text().toStdString();
-        EXPECT_GT(alto, texto.height() - 16) << texto.text().toStdString();
+        TextoEnSusLineas(texto);
       };
       CargaConfiguracion(juego);
-      if (caso.falla == Falla::EnLosTurnos) falla();
+      if (caso.falla == Falla::EnLosTurnos) carpeta.Falla();
+      if (caso.arreglo == Arreglo::AntesDeJugar) carpeta.Arregla();
+      // Whether a turn's write made the file the start could not make.
+      bool escritoEnLosTurnos = false;
       auto& c = juego.cfg;
       c.Sonido = Falso;
       c.ModoJuego = 1;
@@ -764,8 +841,6 @@ TEST(SalidaPospuesta, LaPartidaQueNoSePuedeGuardarSeAvisaAntesDeTerminar) {
       c.Velocidad = 100;
       m.ui.MuestraMesa();
       ASSERT_TRUE(QTest::qWaitForWindowExposed(&m.mesa()));
-      QWindow* ventana = m.mesa().windowHandle();
-      const QPoint enSalida = m.mesa().Pic_Boton[8]->mapTo(&m.mesa(), QPoint(10, 10));
       bool pulsada = false;
       QTimer jugador;
       QObject::connect(&jugador, &QTimer::timeout, [&] {
@@ -778,51 +853,152 @@ TEST(SalidaPospuesta, LaPartidaQueNoSePuedeGuardarSeAvisaAntesDeTerminar) {
           return;
         }
         // The person's turn, after the turns' writes: the exit, answered Si.
-        if (caso.falla == Falla::AlSalir) falla();
-        QTest::mouseMove(ventana, enSalida);
-        QTest::mouseClick(ventana, Qt::LeftButton, {}, enSalida);
+        if (caso.falla == Falla::AlSalir) carpeta.Falla();
+        escritoEnLosTurnos = fs::exists(destino);
+        if (caso.arreglo == Arreglo::AlSalir) carpeta.Arregla();
+        PulsaBoton(m, 8);
         if (!m.ui.SalidaPedida()) p.PartidaEnCurso = Falso;
       });
-      jugador.start(1);
-      ComienzaPartida(juego);
-      jugador.stop();
-      cajas.vigia.stop();
-      m.mesa().hide();
+      JuegaEnLaMesa(m, jugador, cajas);
 
       EXPECT_TRUE(m.ui.SalidaPedida()) << "the exit ended the program";
-      std::vector<std::string> titulos;
-      for (const auto& vista : cajas.vistas) titulos.push_back(vista.first);
-      EXPECT_EQ(titulos, caso.titulos);
+      EXPECT_EQ(cajas.TitulosDesde(0), caso.titulos);
+      if (caso.arreglo != Arreglo::Ninguno) {
+        EXPECT_EQ(escritoEnLosTurnos, caso.arreglo == Arreglo::AntesDeJugar) << "the turns' writes, mended";
+      }
       ASSERT_FALSE(cajas.vistas.empty());
       EXPECT_FALSE(terminadoAlVer.back()) << "the box came before the program ended";
       // The box names the file, or where the user's link leads, and the
-      // write's reason.
-      std::string dicho = cajas.vistas.back().second;
-      if (caso.enlace) {
-        EXPECT_EQ(dicho.rfind("El fichero de inicialización QUIRV34.INI es un enlace a:\n", 0), 0u) << dicho;
-        prueba::NombraElDestino(dicho, (lejos / "ajustes.ini").string());
-        dicho.erase(0, dicho.find("\nNo se puede") + 1);
+      // write's reason; a mended link leaves nothing to tell.
+      if (caso.arreglo == Arreglo::Ninguno) {
+        std::string dicho = cajas.vistas.back().second;
+        if (caso.enlace) {
+          EXPECT_EQ(dicho.rfind("El fichero de inicialización QUIRV34.INI es un enlace a:\n", 0), 0u)
+              << dicho;
+          prueba::NombraElDestino(dicho, destino.string());
+          dicho.erase(0, dicho.find("\nNo se puede") + 1);
+        }
+        const std::string porque =
+            " porque " + motivo + ", por lo que no se pueden guardar los ajustes ni la partida.\n";
+        const std::string esperado =
+            (caso.falla == Falla::CarpetaEnSuLugar
+                 ? "No se puede guardar el fichero de inicialización QUIRV34.INI, como se avisó al empezar.\n"
+             : caso.enlace ? "No se puede escribir" + porque
+                           : "No se puede guardar el fichero de inicialización QUIRV34.INI" + porque) +
+            (caso.continuable
+                 ? "La partida en curso no se ha podido guardar tal como está ahora: al volver se continuará "
+                   "desde la última jugada que se pudo guardar."
+                 : "La partida en curso no se ha podido guardar y no se podrá continuar.");
+        EXPECT_EQ(dicho, esperado);
       }
-      const std::string porque =
-          " porque " + motivo + ", por lo que no se pueden guardar los ajustes ni la partida.\n";
-      const std::string esperado =
-          (caso.falla == Falla::CarpetaEnSuLugar
-               ? "No se puede guardar el fichero de inicialización QUIRV34.INI, como se avisó al empezar.\n"
-           : caso.enlace ? "No se puede escribir" + porque
-                         : "No se puede guardar el fichero de inicialización QUIRV34.INI" + porque) +
-          (caso.continuable ? "La partida en curso no se ha podido guardar tal como está ahora: al volver se "
-                              "continuará desde la última jugada que se pudo guardar."
-                            : "La partida en curso no se ha podido guardar y no se podrá continuar.");
-      EXPECT_EQ(dicho, esperado);
     }
-    if (!disco.Montado()) fs::permissions(lejos, fs::perms::owner_all);
+    carpeta.Arregla();
     // What the box said the next start finds.
-    prueba::InterfazGrabadora otraUi;
-    prueba::RelojFalso reloj;
-    Juego siguiente{otraUi, reloj};
-    siguiente.RutaDatos = datos.string() + "/";
-    CargaConfiguracion(siguiente);
-    EXPECT_EQ(siguiente.partida.ManoEnCurso != Falso, caso.continuable);
+    EXPECT_EQ(PartidaAlVolver(datos).ManoEnCurso != Falso, caso.continuable);
+  }
+}
+
+// What the exit's box says the next start will continue, when the writes
+// failed some plays before the exit: this match, from a play of the same hand
+// or of an earlier one, which the settings file still holds; or, after a new
+// match was dealt over it ("Abandonar la partida en curso", Si), the earlier
+// match, whatever hand either had reached. Every seat is the computer's, with
+// a pause between plays that Return ends; the first failed write is told
+// once, and the file stays as the last write before the failure left it.
+TEST(SalidaPospuesta, LaCajaDiceQuePartidaSeContinuaraAlVolver) {
+  namespace fs = std::filesystem;
+  const std::string misma =
+      "La partida en curso no se ha podido guardar tal como está ahora: al volver se continuará desde la "
+      "última jugada que se pudo guardar.";
+  const std::string otra =
+      "La partida en curso no se ha podido guardar y se perderá: al volver se continuará la partida "
+      "anterior, que es la que quedó guardada.";
+  struct Punto {
+    int16_t mano, jugada;  // the first pause at or after this play of this hand
+  };
+  const struct {
+    const char* que;
+    Punto falla;  // the writes fail from here on
+    bool nueva;   // and a new match is dealt there
+    Punto salida;  // of the match then in progress
+    const std::string& dice;
+  } casos[] = {
+      {"the same hand, four plays on", {1, 3}, false, {1, 7}, misma},
+      {"the next hand of the same match", {1, 3}, false, {2, 3}, misma},
+      {"another match, dealt after the failure", {1, 3}, true, {1, 5}, otra},
+      {"another match, in its second hand", {1, 3}, true, {2, 3}, otra},
+      {"another match, after the failure in the second hand", {2, 2}, true, {1, 5}, otra},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    QTemporaryDir temporal;
+    ASSERT_TRUE(temporal.isValid());
+    const fs::path datos = fs::path(temporal.path().toStdString()) / "datos";
+    const CarpetaQueFalla carpeta(datos);
+    if (!carpeta.Usable()) GTEST_SKIP() << "root here cannot mount a disk to fill";
+    std::string guardado;  // the file as the last write before the failure left it
+    {
+      prueba::MesaDePrueba m;
+      Juego& juego = m.juego;
+      auto& p = juego.partida;
+      juego.RutaDatos = datos.string() + "/";
+      CargaConfiguracion(juego);
+      auto& c = juego.cfg;
+      c.Sonido = Falso;
+      c.ModoJuego = 1;
+      c.ControlJugador[4] = 2;
+      c.PausaEntreJugadas = Cierto;
+      c.IndicadorPensada = Falso;
+      c.Velocidad = 100;
+      c.TantosPartida = 200;  // no hand ends the match
+      m.ui.MuestraMesa();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&m.mesa()));
+      const auto llegaA = [&p](const Punto& punto) {
+        return p.NumMano > punto.mano || (p.NumMano == punto.mano && p.NumJugada >= punto.jugada);
+      };
+      Cajas cajas(-1);
+      cajas.alVer = TextoEnSusLineas;
+      bool fallando = false, pulsada = false;
+      QTimer jugador;
+      QObject::connect(&jugador, &QTimer::timeout, [&] {
+        if (QApplication::activeModalWidget() != nullptr || pulsada || !p.EsperandoUsuario) return;
+        if (p.ManoEnCurso && !fallando && llegaA(caso.falla)) {
+          fallando = true;
+          std::ifstream archivo(datos / ArchivoConfiguracion, std::ios::binary);
+          guardado.assign(std::istreambuf_iterator<char>(archivo), {});
+          carpeta.Falla();
+          if (caso.nueva) {
+            PulsaBoton(m, 1);
+            return;
+          }
+        } else if (p.ManoEnCurso && fallando && llegaA(caso.salida)) {
+          pulsada = true;
+          PulsaBoton(m, 8);
+          if (!m.ui.SalidaPedida()) p.PartidaEnCurso = Falso;
+          return;
+        }
+        QTest::keyClick(m.mesa().windowHandle(), Qt::Key_Return);
+      });
+      JuegaEnLaMesa(m, jugador, cajas);
+
+      ASSERT_TRUE(m.ui.SalidaPedida()) << "the exit ended the program";
+      const std::vector<std::string> titulos = cajas.TitulosDesde(0);
+      EXPECT_EQ(std::count(titulos.begin(), titulos.end(), "Abandonar la partida en curso"),
+                caso.nueva ? 1 : 0);
+      EXPECT_EQ(std::count(titulos.begin(), titulos.end(), "Error al guardar los datos"), 2)
+          << "the first failed write of the run, and the exit's";
+      ASSERT_GE(titulos.size(), 2u);
+      EXPECT_EQ(titulos[titulos.size() - 2], "Posponer la partida en curso");
+      const std::string dicho = cajas.vistas.back().second;
+      EXPECT_TRUE(dicho.ends_with("\n" + caso.dice)) << dicho;
+    }
+    carpeta.Arregla();
+    // What the box said the next start finds: the match as it was kept.
+    std::ifstream archivo(datos / ArchivoConfiguracion, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(archivo), {}), guardado);
+    const Partida siguiente = PartidaAlVolver(datos);
+    EXPECT_TRUE(siguiente.PartidaEnCurso);
+    EXPECT_EQ(siguiente.NumMano, caso.falla.mano);
   }
 }
 
