@@ -15,9 +15,9 @@
 # installs on this machine the tools it lacks (listed below). The root is
 # built in a new folder under /var/tmp, removed at the end unless
 # QUIRVANO_CONSERVA_RAIZ=1, or in the folder given, which is kept: an empty
-# folder, a new one, or a root this script built before and marked as its
-# own. Any other folder is refused before anything is written in it, for a
-# root's mounts and its cleanup act on whatever the folder holds. The
+# folder of root's, a new one, or a root this script built before and marked
+# as its own. Any other folder is refused before anything is written in it,
+# for a root's mounts and its cleanup act on whatever the folder holds. The
 # screenshot, the recording and the logs stay in the folder it prints.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -43,7 +43,7 @@ reutiliza=0
 if [ $# -gt 0 ]; then
   raiz=$(realpath -m -- "$1")
   rechaza() {
-    echo "No se usa $raiz como raíz: $1. Dé una carpeta vacía, una que no exista o una raíz que haya hecho este script." >&2
+    echo "No se usa $raiz como raíz: $1. Dé una carpeta vacía de root, una nueva o una raíz que haya hecho este script." >&2
     exit 1
   }
   [ "$raiz" != / ] || rechaza "es la raíz de esta máquina"
@@ -128,7 +128,7 @@ desmonta() {
   if [ -n "$quedan" ]; then
     echo "Sigue montado en la raíz:" >&2
     echo "$quedan" | sed 's/^/  /' >&2
-    echo "La raíz se queda en $raiz: desmonte eso y bórrela a mano." >&2
+    echo "La raíz se queda en $raiz; desmonte eso antes de borrarla o de volver a usarla." >&2
     exit 1
   fi
   if [ "$borra_raiz" = 1 ]; then rm -rf --one-file-system "$raiz"; fi
