@@ -257,16 +257,20 @@ if [ -z "$ventana" ]; then
   exit 1
 fi
 # The first start's hint goes with Return, the first bar button deals a new
-# match and Return closes the box that names the opener. The recording starts
-# after the deal's click, so no sound of the hint or of the click counts, and
-# stops before that box's button sounds.
+# match and Return closes the box that names the opener. The recording runs
+# from before the deal's click, for a recorder that starts late on a busy
+# machine would miss the deal, and what it held at the click is left out, so
+# that no sound of the hint counts; it stops before that box's button sounds.
+# Asking for little latency makes it write what it hears as it hears it.
 sleep 3
 DISPLAY=":$pantalla" xdotool key Return
-sleep 1
-DISPLAY=":$pantalla" xdotool mousemove 753 33 click 1
-parec -d prueba.monitor --raw --format=s16le --rate=44100 --channels=2 >"$resultados/sonido.raw" &
+parec --latency-msec=20 -d prueba.monitor --raw --format=s16le --rate=44100 --channels=2 \
+  >"$resultados/sonido.raw" &
 grabacion=$!
 pids+=("$grabacion")
+sleep 1
+antes_del_reparto=$(stat -c %s "$resultados/sonido.raw")
+DISPLAY=":$pantalla" xdotool mousemove 753 33 click 1
 sleep 8
 kill "$grabacion" 2>/dev/null || true
 DISPLAY=":$pantalla" xdotool key Return
@@ -276,9 +280,10 @@ DISPLAY=":$pantalla" import -window root "$resultados/mesa.png"
 # Half a second of sound is far more than a click or a button of the game
 # lasts (50 ms at most): the deal's, whose shuffle alone lasts almost three.
 sonido=0
-python3 - "$resultados/sonido.raw" <<'FIN' || sonido=1
+python3 - "$resultados/sonido.raw" "$antes_del_reparto" <<'FIN' || sonido=1
 import array, sys
-muestras = array.array('h', open(sys.argv[1], 'rb').read())
+grabado = open(sys.argv[1], 'rb').read()
+muestras = array.array('h', grabado[int(sys.argv[2]) // 4 * 4:])
 centesima = 441 * 2
 oidas = sum(1 for i in range(0, len(muestras), centesima)
             if max(map(abs, muestras[i:i + centesima])) > 1000)
