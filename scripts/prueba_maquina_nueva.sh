@@ -186,6 +186,20 @@ grep -A20 'The following tests did not run' "$resultados/test.log" | grep -E '^\
 echo "./test.sh: $(($(date +%s) - inicio)) s"
 
 echo "== ./run.sh en la raíz"
+# Waits for the server $1 (its pid) to open its socket $2; one that dies or
+# never opens it ends the check at once, with the end of its log $3 and the
+# message $4.
+espera_socket() {
+  for _ in $(seq 50); do
+    [ -S "$2" ] || ! kill -0 "$1" 2>/dev/null && break
+    sleep 0.1
+  done
+  if ! [ -S "$2" ] || ! kill -0 "$1" 2>/dev/null; then
+    tail -5 "$3"
+    echo "$4 (registro: $3)." >&2
+    exit 1
+  fi
+}
 # A virtual display of this machine's, reached from the root through its
 # socket alone, with a cookie of its own.
 pantalla=
@@ -198,15 +212,8 @@ xauth -q -f "$XAUTHORITY" add ":$pantalla" . "$(mcookie)" 2>/dev/null
 Xvfb ":$pantalla" -screen 0 800x600x24 -nolisten tcp -auth "$XAUTHORITY" >"$resultados/xvfb.log" 2>&1 &
 xvfb=$!
 pids+=("$xvfb")
-for _ in $(seq 50); do
-  [ -S "/tmp/.X11-unix/X$pantalla" ] || ! kill -0 "$xvfb" 2>/dev/null && break
-  sleep 0.1
-done
-if ! [ -S "/tmp/.X11-unix/X$pantalla" ] || ! kill -0 "$xvfb" 2>/dev/null; then
-  tail -5 "$resultados/xvfb.log"
-  echo "La pantalla virtual :$pantalla no ha arrancado (registro: $resultados/xvfb.log)." >&2
-  exit 1
-fi
+espera_socket "$xvfb" "/tmp/.X11-unix/X$pantalla" "$resultados/xvfb.log" \
+  "La pantalla virtual :$pantalla no ha arrancado"
 mkdir -p "$raiz/tmp/.X11-unix"
 touch "$raiz/tmp/.X11-unix/X$pantalla"
 monta --bind "/tmp/.X11-unix/X$pantalla" "$raiz/tmp/.X11-unix/X$pantalla"
@@ -223,15 +230,8 @@ XDG_RUNTIME_DIR="$resultados/sonido" HOME="$resultados/sonido" pulseaudio -n --d
   >"$resultados/pulseaudio.log" 2>&1 &
 pulse=$!
 pids+=("$pulse")
-for _ in $(seq 50); do
-  [ -S "$resultados/sonido/native" ] || ! kill -0 "$pulse" 2>/dev/null && break
-  sleep 0.1
-done
-if ! [ -S "$resultados/sonido/native" ] || ! kill -0 "$pulse" 2>/dev/null; then
-  tail -5 "$resultados/pulseaudio.log"
-  echo "El servidor de sonido no ha arrancado (registro: $resultados/pulseaudio.log)." >&2
-  exit 1
-fi
+espera_socket "$pulse" "$resultados/sonido/native" "$resultados/pulseaudio.log" \
+  "El servidor de sonido no ha arrancado"
 touch "$raiz/run/sonido/native"
 monta --bind "$resultados/sonido/native" "$raiz/run/sonido/native"
 export PULSE_SERVER="unix:$resultados/sonido/native"
