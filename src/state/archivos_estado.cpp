@@ -457,10 +457,10 @@ void LeeConfiguracionDannada(Juego& juego, const std::string& bytes, bool comple
                           : S_IRUSR | S_IWUSR;
   // A file that stayed damaged since an earlier start was kept aside then.
   std::string aparte = completo ? CopiaYaApartada(juego, bytes) : std::string();
-  if (aparte.empty() && completo)
-    aparte = GuardaAparte(juego, [&](const std::string& ruta) { return CopiaAparte(ruta, bytes, modo); });
-  else if (aparte.empty())
-    aparte = GuardaAparte(juego, [&juego](const std::string& ruta) { return MueveAparte(juego, ruta); });
+  if (aparte.empty())
+    aparte = completo
+                 ? GuardaAparte(juego, [&](const std::string& ruta) { return CopiaAparte(ruta, bytes, modo); })
+                 : GuardaAparte(juego, [&juego](const std::string& ruta) { return MueveAparte(juego, ruta); });
   const int errorEscritura = EscribeTrasApartar(juego, aparte);
   const int codigo = errno;
 
