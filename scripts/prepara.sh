@@ -3,13 +3,9 @@
 # the caller's $paquetes_extra), configure a release build in build/ (or the
 # caller's $carpeta_compilacion, $tipo_compilacion and $opciones_cmake) and
 # build there the target the caller names in $objetivo: the game alone before
-# playing, everything before testing. The build runs one job per core, or
-# $QUIRVANO_TRABAJOS jobs when the environment sets it (on a shared machine).
-trabajos=${QUIRVANO_TRABAJOS:-$(nproc)}
-if ! [[ $trabajos =~ ^[1-9][0-9]*$ ]]; then
-  echo "QUIRVANO_TRABAJOS debe ser un número entero positivo de trabajos de compilación, no \"$trabajos\"." >&2
-  return 1
-fi
+# playing, everything before testing, with the jobs that
+# scripts/trabajos_compilacion.sh sets.
+. ./scripts/trabajos_compilacion.sh
 # make is only a recommendation of cmake's, which a minimal install leaves out.
 paquetes=(qt6-base-dev qt6-multimedia-dev qt6-translations-l10n fonts-liberation2 cmake make g++ libgtest-dev
   "${paquetes_extra[@]}")

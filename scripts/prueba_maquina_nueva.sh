@@ -9,58 +9,29 @@
 # from then on, takes a screenshot and checks that the hand was dealt on the
 # table and that the deal sounded.
 #
-#   sudo scripts/prueba_maquina_nueva.sh [root folder]
+#   sudo scripts/prueba_maquina_nueva.sh
 #
 # It needs root (debootstrap, chroot, mounts) and the package mirror, and
-# installs on this machine the tools it lacks (listed below). The root is
-# built in a new folder under /var/tmp, removed at the end unless
-# QUIRVANO_CONSERVA_RAIZ=1, or in the folder given, which is kept: an empty
-# folder of root's, a new one, or a root this script built before and marked
-# as its own. Any other folder is refused before anything is written in it,
-# for a root's mounts and its cleanup act on whatever the folder holds. The
-# screenshot, the recording and the logs stay in the folder it prints.
+# installs on this machine the tools it lacks (listed below). It takes no
+# folder: the root is built inside a new folder of its own under /var/tmp,
+# which only root can enter, so that no other user of the machine can swap a
+# path that the script writes, mounts or unmounts as root; that folder is
+# removed at the end unless QUIRVANO_CONSERVA_RAIZ=1. The screenshot, the
+# recording and the logs stay in the folder it prints.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
 
+if [ $# -gt 0 ]; then
+  echo "Uso: sudo scripts/prueba_maquina_nueva.sh (sin argumentos; la raíz va en una carpeta nueva bajo /var/tmp, que QUIRVANO_CONSERVA_RAIZ=1 conserva)." >&2
+  exit 2
+fi
 if [ "$(id -u)" -ne 0 ]; then
   echo "Hay que ejecutarlo como root (debootstrap, chroot y montajes)." >&2
   exit 1
 fi
-
-# Every mount point at or under the folder $1.
-montado_bajo() {
-  local m
-  findmnt -rn -o TARGET | while read -r m; do
-    m=$(printf '%b' "$m")
-    case "$m" in "$1" | "$1"/*) echo "$m" ;; esac
-  done
-}
-
-# A root this script built has this file at its top, written by root.
-marca=.quirvano-raiz
-reutiliza=0
-if [ $# -gt 0 ]; then
-  raiz=$(realpath -m -- "$1")
-  rechaza() {
-    echo "No se usa $raiz como raíz: $1. Dé una carpeta vacía de root, una nueva o una raíz que haya hecho este script." >&2
-    exit 1
-  }
-  [ "$raiz" != / ] || rechaza "es la raíz de esta máquina"
-  if [ -e "$raiz" ]; then
-    [ -d "$raiz" ] || rechaza "no es una carpeta"
-    [ "$(stat -c %u "$raiz")" = 0 ] || rechaza "no es de root"
-    if [ -f "$raiz/$marca" ] && [ ! -L "$raiz/$marca" ] && [ "$(stat -c %u "$raiz/$marca")" = 0 ]; then
-      reutiliza=1
-    elif [ -n "$(ls -A "$raiz")" ]; then
-      rechaza "no está vacía y no la hizo este script"
-    fi
-    montada=$(montado_bajo "$raiz")
-    [ -z "$montada" ] || rechaza "tiene montado ${montada//$'\n'/, }"
-  else
-    [ -d "$(dirname "$raiz")" ] || rechaza "no existe la carpeta $(dirname "$raiz")"
-  fi
-fi
+# A bad value would otherwise be met only after the root is built.
+. ./scripts/trabajos_compilacion.sh
 
 # What the check itself uses on this machine (not inside the root).
 herramientas=(debootstrap git xvfb xauth x11-utils xdotool imagemagick pulseaudio pulseaudio-utils python3)
@@ -87,31 +58,41 @@ if [ -z "$espejo" ]; then
   exit 1
 fi
 
-borra_raiz=0
-if [ $# -eq 0 ]; then
-  raiz=$(mktemp -d /var/tmp/quirvano-raiz.XXXXXX)
-  [ "${QUIRVANO_CONSERVA_RAIZ:-0}" = 1 ] || borra_raiz=1
-elif [ ! -e "$raiz" ]; then
-  mkdir "$raiz"
-fi
-# It becomes the machine's "/", which every user must be able to pass.
-[ "$reutiliza" = 1 ] || chmod 755 "$raiz"
+# mktemp makes it root's and 0700 in the sticky /var/tmp: no other user can
+# rename it, replace it or reach anything inside it. The root within is 755,
+# as a machine's "/" is, for the tests that run there as an unprivileged user.
+carpeta=$(realpath -e "$(mktemp -d /var/tmp/quirvano-raiz.XXXXXX)")
+raiz=$carpeta/raiz
+mkdir -m 755 "$raiz"
+borra_carpeta=1
+[ "${QUIRVANO_CONSERVA_RAIZ:-0}" != 1 ] || borra_carpeta=0
 resultados=$(mktemp -d /var/tmp/quirvano-prueba.XXXXXX)
-echo "Raíz: $raiz$([ "$reutiliza" = 0 ] || echo " (hecha por una prueba anterior)")"
+echo "Raíz: $raiz"
 echo "Resultados: $resultados"
 
+# The processes whose root lies in ours (the game, a test), in one pass over
+# /proc whatever the machine runs.
 en_la_raiz() {
-  local p
-  for p in /proc/[0-9]*; do
-    [ "$(readlink "$p/root" 2>/dev/null)" != "$raiz" ] || echo "${p#/proc/}"
-  done
+  find /proc/[0-9]*/root -maxdepth 0 \( -lname "$raiz" -o -lname "$raiz/*" \) 2>/dev/null | cut -d/ -f3
+}
+# The mounts this script made are known by the kernel's mount id, which stays
+# with a mount wherever it is moved: the ids it made and every mount since
+# made under one of them, each with where it stands now.
+montajes=()
+montados_nuestros() {
+  awk -v ids=" ${montajes[*]} " '
+    { padre[$1] = $2; sitio[$1] = $5 }
+    END {
+      for (id in padre)
+        for (m = id; m in padre; m = (padre[m] == m ? "" : padre[m]))
+          if (index(ids, " " m " ")) { print sitio[id]; break }
+    }' /proc/self/mountinfo | sort -u
 }
 pids=()
-montajes=()
 desmonta() {
-  local p i quedan
+  local p i quedan sitio
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  # Whatever still runs inside the root (the game, a test) holds its mounts.
+  # Whatever still runs inside the root holds its mounts.
   for p in $(en_la_raiz); do kill -9 "$p" 2>/dev/null || true; done
   for _ in $(seq 50); do
     quedan=$(en_la_raiz)
@@ -120,41 +101,59 @@ desmonta() {
     sleep 0.1
   done
   for ((i = ${#montajes[@]} - 1; i >= 0; i--)); do
-    umount -R "${montajes[i]}" 2>>"$resultados/desmontaje.log" ||
-      echo "No se ha podido desmontar ${montajes[i]} (registro: $resultados/desmontaje.log)." >&2
+    sitio=$(awk -v id="${montajes[i]}" '$1 == id { print $5 }' /proc/self/mountinfo)
+    [ -n "$sitio" ] || continue
+    sitio=$(printf '%b' "$sitio")
+    umount -R "$sitio" 2>>"$resultados/desmontaje.log" ||
+      echo "No se ha podido desmontar $sitio (registro: $resultados/desmontaje.log)." >&2
   done
   # Removing a folder that still holds a mount would remove what is mounted.
-  quedan=$(montado_bajo "$raiz")
+  quedan=$(montados_nuestros)
   if [ -n "$quedan" ]; then
-    echo "Sigue montado en la raíz:" >&2
-    echo "$quedan" | sed 's/^/  /' >&2
-    echo "La raíz se queda en $raiz; desmonte eso antes de borrarla o de volver a usarla." >&2
+    echo "Sigue montado lo que montó esta prueba:" >&2
+    printf '%b\n' "$quedan" | sed 's/^/  /' >&2
+    echo "La raíz se queda en $raiz; desmonte eso antes de borrarla." >&2
     exit 1
   fi
-  if [ "$borra_raiz" = 1 ]; then rm -rf --one-file-system "$raiz"; fi
+  if [ "$borra_carpeta" = 1 ]; then
+    rm -rf --one-file-system "$carpeta"
+  else
+    echo "La raíz se conserva en $raiz."
+  fi
 }
 trap desmonta EXIT
 trap 'exit 1' INT TERM HUP
 
-if [ "$reutiliza" = 0 ]; then
-  debootstrap --variant=minbase bookworm "$raiz" "$espejo" >"$resultados/debootstrap.log" 2>&1 || {
-    tail -20 "$resultados/debootstrap.log" >&2
-    echo "debootstrap ha fallado (registro: $resultados/debootstrap.log)." >&2
-    exit 1
-  }
-  echo "Raíz de Debian 12 hecha por scripts/prueba_maquina_nueva.sh de QUIRVANO 3.4." >"$raiz/$marca"
-fi
-# Written afresh, not through a link the root may hold.
-rm -f "$raiz/etc/apt/sources.list" "$raiz/etc/resolv.conf"
+debootstrap --variant=minbase bookworm "$raiz" "$espejo" >"$resultados/debootstrap.log" 2>&1 || {
+  tail -20 "$resultados/debootstrap.log" >&2
+  echo "debootstrap ha fallado (registro: $resultados/debootstrap.log)." >&2
+  exit 1
+}
 for f in "${fuentes[@]}"; do
   read -r uri suite <<<"$f"
   echo "deb $uri $suite main"
 done >"$raiz/etc/apt/sources.list"
+rm -f "$raiz/etc/resolv.conf"
 cp /etc/resolv.conf "$raiz/etc/resolv.conf"
 
+# A mount point must be a folder of root's, written by no one else, whose
+# resolved path is the one asked for inside the root.
 monta() {
+  local destino=${*: -1} antes
+  if [ "$(realpath -e -- "$destino" 2>/dev/null)" != "$destino" ] || [ ! -d "$destino" ] ||
+    [ "$(stat -c %u "$destino")" != 0 ] || [ -n "$(find "$destino" -maxdepth 0 -perm /022)" ]; then
+    echo "No se monta nada en $destino: no es una carpeta de root dentro de la raíz." >&2
+    exit 1
+  fi
+  case "$destino" in "$raiz"/*) ;; *)
+    echo "No se monta nada en $destino: está fuera de la raíz." >&2
+    exit 1
+    ;;
+  esac
+  antes=$(cut -d' ' -f1 /proc/self/mountinfo)
   mount "$@"
-  montajes+=("${@: -1}")
+  # What appeared with it: the mount itself and, for --rbind, those under it.
+  mapfile -t -O ${#montajes[@]} montajes < <(cut -d' ' -f1 /proc/self/mountinfo | grep -vxF "$antes")
 }
 monta --rbind /dev "$raiz/dev"
 mount --make-rslave "$raiz/dev"
@@ -162,8 +161,8 @@ monta -t proc proc "$raiz/proc"
 monta --rbind /sys "$raiz/sys"
 mount --make-rslave "$raiz/sys"
 
-rm -rf "$raiz/root/quirvano"
-git clone --quiet "$repo" "$raiz/root/quirvano"
+# Copied, not hard-linked: the clone shares no file with the checkout.
+git clone --quiet --no-hardlinks "$repo" "$raiz/root/quirvano"
 echo "Copia de $(git -C "$raiz/root/quirvano" log -1 --format='%h %s' | cut -c1-100)"
 
 # A login shell's environment on that machine, not this one's, but for the
@@ -186,55 +185,55 @@ grep -A20 'The following tests did not run' "$resultados/test.log" | grep -E '^\
 echo "./test.sh: $(($(date +%s) - inicio)) s"
 
 echo "== ./run.sh en la raíz"
-# Waits for the server $1 (its pid) to open its socket $2; one that dies or
-# never opens it ends the check at once, with the end of its log $3 and the
-# message $4.
-espera_socket() {
-  for _ in $(seq 50); do
-    [ -S "$2" ] || ! kill -0 "$1" 2>/dev/null && break
+# Waits up to 20 s for the server $1 (its pid) to be ready, which the command
+# $2 tells; one that dies or is not ready by then ends the check at once,
+# with the end of its log $3 and the message $4.
+espera_servidor() {
+  for _ in $(seq 200); do
+    eval "$2" || ! kill -0 "$1" 2>/dev/null && break
     sleep 0.1
   done
-  if ! [ -S "$2" ] || ! kill -0 "$1" 2>/dev/null; then
+  if ! eval "$2" || ! kill -0 "$1" 2>/dev/null; then
     tail -5 "$3"
     echo "$4 (registro: $3)." >&2
     exit 1
   fi
 }
-# A virtual display of this machine's, reached from the root through its
-# socket alone, with a cookie of its own.
-pantalla=
-for n in $(seq 90 99); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { pantalla=$n; break; }
-done
-[ -n "$pantalla" ] || { echo "No queda ninguna pantalla virtual libre (:90 a :99)." >&2; exit 1; }
-export XAUTHORITY="$resultados/Xauthority"
-xauth -q -f "$XAUTHORITY" add ":$pantalla" . "$(mcookie)" 2>/dev/null
-Xvfb ":$pantalla" -screen 0 800x600x24 -nolisten tcp -auth "$XAUTHORITY" >"$resultados/xvfb.log" 2>&1 &
+# A virtual display of this machine's on the first free number, which it
+# tells once it accepts clients, so that two checks at once never clash. The
+# root reaches it through its abstract socket, which a chroot shares with this
+# machine, so nothing is mounted in the root's /tmp, which every user there
+# may write. The server takes the cookie whatever display the file names.
+cookie=$(mcookie)
+xauth -q -f "$resultados/xvfb.auth" add :0 . "$cookie"
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -auth "$resultados/xvfb.auth" \
+  3>"$resultados/pantalla" >"$resultados/xvfb.log" 2>&1 &
 xvfb=$!
 pids+=("$xvfb")
-espera_socket "$xvfb" "/tmp/.X11-unix/X$pantalla" "$resultados/xvfb.log" \
-  "La pantalla virtual :$pantalla no ha arrancado"
-mkdir -p "$raiz/tmp/.X11-unix"
-touch "$raiz/tmp/.X11-unix/X$pantalla"
-monta --bind "/tmp/.X11-unix/X$pantalla" "$raiz/tmp/.X11-unix/X$pantalla"
+espera_servidor "$xvfb" 'grep -qx "[0-9][0-9]*" "$resultados/pantalla"' "$resultados/xvfb.log" \
+  "La pantalla virtual no ha arrancado"
+pantalla=$(cat "$resultados/pantalla")
+export XAUTHORITY="$resultados/Xauthority"
+xauth -q -f "$XAUTHORITY" add ":$pantalla" . "$cookie"
+# The root's /root is root's alone: no one else can have left a link there.
 cp "$XAUTHORITY" "$raiz/root/.Xauthority"
 
 # A sound server of this machine's whose only sink records nothing but what
-# the game plays.
-mkdir -p "$resultados/sonido" "$raiz/run/sonido"
+# the game plays. Its socket goes straight into a new folder of root's in the
+# root's /run, which only root may write, so nothing needs mounting for it.
+mkdir -p "$resultados/sonido"
 chmod 700 "$resultados/sonido"
+mkdir -m 700 "$raiz/run/sonido"
 XDG_RUNTIME_DIR="$resultados/sonido" HOME="$resultados/sonido" pulseaudio -n --daemonize=no \
   --exit-idle-time=-1 --use-pid-file=no --system=no \
-  --load="module-native-protocol-unix socket=$resultados/sonido/native auth-anonymous=1" \
+  --load="module-native-protocol-unix socket=$raiz/run/sonido/native auth-anonymous=1" \
   --load="module-null-sink sink_name=prueba rate=44100" \
   >"$resultados/pulseaudio.log" 2>&1 &
 pulse=$!
 pids+=("$pulse")
-espera_socket "$pulse" "$resultados/sonido/native" "$resultados/pulseaudio.log" \
+espera_servidor "$pulse" '[ -S "$raiz/run/sonido/native" ]' "$resultados/pulseaudio.log" \
   "El servidor de sonido no ha arrancado"
-touch "$raiz/run/sonido/native"
-monta --bind "$resultados/sonido/native" "$raiz/run/sonido/native"
-export PULSE_SERVER="unix:$resultados/sonido/native"
+export PULSE_SERVER="unix:$raiz/run/sonido/native"
 
 en_raiz DISPLAY=":$pantalla" XAUTHORITY=/root/.Xauthority PULSE_SERVER=unix:/run/sonido/native \
   XDG_RUNTIME_DIR=/root/.runtime bash -c 'mkdir -p -m 700 /root/.runtime && cd /root/quirvano && exec ./run.sh' \
