@@ -70,27 +70,32 @@ resultados=$(mktemp -d /var/tmp/quirvano-prueba.XXXXXX)
 echo "Raíz: $raiz"
 echo "Resultados: $resultados"
 
-# The processes whose root lies in ours (the game, a test), in one pass over
-# /proc whatever the machine runs.
+# The processes whose root is ours (the game, a test), known by the folder
+# itself rather than its name, in one pass over /proc whatever the machine
+# runs. A process that ends meanwhile makes find fail, and is no longer there.
 en_la_raiz() {
-  find /proc/[0-9]*/root -maxdepth 0 \( -lname "$raiz" -o -lname "$raiz/*" \) 2>/dev/null | cut -d/ -f3
+  { find -L /proc/[0-9]*/root -maxdepth 0 -samefile "$raiz" 2>/dev/null || true; } | cut -d/ -f3
 }
-# The mounts this script made are known by the kernel's mount id, which stays
-# with a mount wherever it is moved: the ids it made and every mount since
-# made under one of them, each with where it stands now.
+# The mounts this script made are known by what stays with a mount wherever
+# it is moved: the kernel's mount id, with its file system and the part of it
+# shown, for an id alone goes to the next mount once this one is gone. Where
+# they stand now, with every mount since made under one of them:
 montajes=()
 montados_nuestros() {
-  awk -v ids=" ${montajes[*]} " '
-    { padre[$1] = $2; sitio[$1] = $5 }
+  awk -v claves=" ${montajes[*]} " '
+    { clave[$1] = $1 "|" $3 "|" $4; padre[$1] = $2; sitio[$1] = $5 }
     END {
       for (id in padre)
         for (m = id; m in padre; m = (padre[m] == m ? "" : padre[m]))
-          if (index(ids, " " m " ")) { print sitio[id]; break }
+          if (index(claves, " " clave[m] " ")) { print sitio[id]; break }
     }' /proc/self/mountinfo | sort -u
 }
 pids=()
 desmonta() {
   local p i quedan sitio
+  # Every step runs, whatever an earlier one met: each says what it could
+  # not do, and the folder goes only once nothing of ours is mounted in it.
+  set +e
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
   # Whatever still runs inside the root holds its mounts.
   for p in $(en_la_raiz); do kill -9 "$p" 2>/dev/null || true; done
@@ -101,7 +106,7 @@ desmonta() {
     sleep 0.1
   done
   for ((i = ${#montajes[@]} - 1; i >= 0; i--)); do
-    sitio=$(awk -v id="${montajes[i]}" '$1 == id { print $5 }' /proc/self/mountinfo)
+    sitio=$(awk -v c="${montajes[i]}" '($1 "|" $3 "|" $4) == c { print $5 }' /proc/self/mountinfo)
     [ -n "$sitio" ] || continue
     sitio=$(printf '%b' "$sitio")
     umount -R "$sitio" 2>>"$resultados/desmontaje.log" ||
@@ -150,10 +155,12 @@ monta() {
     exit 1
     ;;
   esac
-  antes=$(cut -d' ' -f1 /proc/self/mountinfo)
+  antes=" $(cut -d' ' -f1 /proc/self/mountinfo | tr '\n' ' ')"
   mount "$@"
-  # What appeared with it: the mount itself and, for --rbind, those under it.
-  mapfile -t -O ${#montajes[@]} montajes < <(cut -d' ' -f1 /proc/self/mountinfo | grep -vxF "$antes")
+  # What appeared with it there: the mount itself and, for --rbind, those
+  # under it; not what another check mounted meanwhile in its own root.
+  mapfile -t -O ${#montajes[@]} montajes < <(awk -v antes="$antes" -v d="$destino" '
+    !index(antes, " " $1 " ") && ($5 == d || index($5, d "/") == 1) { print $1 "|" $3 "|" $4 }' /proc/self/mountinfo)
 }
 monta --rbind /dev "$raiz/dev"
 mount --make-rslave "$raiz/dev"
@@ -205,7 +212,7 @@ espera_servidor() {
 # machine, so nothing is mounted in the root's /tmp, which every user there
 # may write. The server takes the cookie whatever display the file names.
 cookie=$(mcookie)
-xauth -q -f "$resultados/xvfb.auth" add :0 . "$cookie"
+xauth -q -f "$resultados/xvfb.auth" add :0 . "$cookie" 2>/dev/null
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -auth "$resultados/xvfb.auth" \
   3>"$resultados/pantalla" >"$resultados/xvfb.log" 2>&1 &
 xvfb=$!
@@ -214,7 +221,7 @@ espera_servidor "$xvfb" 'grep -qx "[0-9][0-9]*" "$resultados/pantalla"' "$result
   "La pantalla virtual no ha arrancado"
 pantalla=$(cat "$resultados/pantalla")
 export XAUTHORITY="$resultados/Xauthority"
-xauth -q -f "$XAUTHORITY" add ":$pantalla" . "$cookie"
+xauth -q -f "$XAUTHORITY" add ":$pantalla" . "$cookie" 2>/dev/null
 # The root's /root is root's alone: no one else can have left a link there.
 cp "$XAUTHORITY" "$raiz/root/.Xauthority"
 
