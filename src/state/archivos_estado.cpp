@@ -66,6 +66,27 @@ Lectura LeeArchivo(const std::string& ruta, const std::string& carpeta, std::str
   return {NumeroError(lectura.error, CarpetaExiste(carpeta))};
 }
 
+// The settings file as a start meets it. A chain of links that the start
+// refuses is not read through at all, and counts as a file that cannot be
+// opened. The exit reads the file this same way when it tells which match
+// the next start will continue, so that what it tells is what that start
+// will take.
+struct ConfiguracionAlEmpezar {
+  CadenaEnlaces cadena;
+  Lectura lectura;
+  std::string bytes;
+};
+
+ConfiguracionAlEmpezar LeeConfiguracionAlEmpezar(const Juego& juego) {
+  ConfiguracionAlEmpezar hallada;
+  const std::string ruta = juego.RutaDatos + ArchivoConfiguracion;
+  hallada.cadena = SigueEnlaces(ruta);
+  hallada.lectura = hallada.cadena.fallo == FalloEnlace::Ninguno
+                        ? LeeArchivo(ruta, juego.RutaDatos, hallada.bytes)
+                        : Lectura{ErrorAcceso};
+  return hallada;
+}
+
 // The data folder must have been chosen before any state file is touched.
 bool HayCarpetaDatos(const Juego& juego) { return !juego.RutaDatos.empty(); }
 
@@ -237,13 +258,15 @@ void AvisaEscrituraFallida(Juego& juego, int codigo) {
   juego.ui->MuestraMensaje("Error al guardar los datos", aviso.texto, aviso.lineas, 1, 0);
 }
 
-// The match that the settings file, as it stands, gives the next start to
-// continue, beside the match in progress.
+// The match that the settings file, as the next start will meet it, gives
+// that start to continue, beside the match in progress.
 enum class PartidaGuardada { Ninguna, EstaMismaAntes, Otra };
 
 PartidaGuardada PartidaDeLaConfiguracion(const Juego& juego) {
+  const ConfiguracionAlEmpezar hallada = LeeConfiguracionAlEmpezar(juego);
   LineasSituacion lineas;
-  if (!LeeArchivoEstado(juego, ArchivoConfiguracion, lineas)) return PartidaGuardada::Ninguna;
+  if (hallada.lectura.error != 0 || !SeparaArchivoEstado(hallada.bytes, lineas))
+    return PartidaGuardada::Ninguna;
   Juego leido = juego;
   std::string error;
   if (!LeeSituacion(leido, lineas, error) || !leido.partida.PartidaEnCurso) return PartidaGuardada::Ninguna;
@@ -621,13 +644,10 @@ void CargaConfiguracion(Juego& juego) {
   juego.ErrorFichero = 0;
   juego.ConfiguracionIntocable = false;
   juego.EscrituraConfiguracionAvisada = false;
-  const std::string ruta = juego.RutaDatos + ArchivoConfiguracion;
-  const CadenaEnlaces cadena = SigueEnlaces(ruta);
+  const auto [cadena, lectura, bytes] = LeeConfiguracionAlEmpezar(juego);
   juego.EnlaceSinCarpetaAlEmpezar = cadena.fallo == FalloEnlace::SinCarpeta;
   if (cadena.fallo != FalloEnlace::Ninguno)
-    return AvisaEnlaceRoto(juego, cadena, MotivoDelEnlace(juego, cadena, true), ErrorAcceso, false);
-  std::string bytes;
-  const Lectura lectura = LeeArchivo(ruta, juego.RutaDatos, bytes);
+    return AvisaEnlaceRoto(juego, cadena, MotivoDelEnlace(juego, cadena, true), lectura.error, false);
   const int numero = lectura.error;
   if (numero == 0) {
     LineasSituacion lineas;
