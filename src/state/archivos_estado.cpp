@@ -438,17 +438,22 @@ int MueveAparte(const Juego& juego, const std::string& ruta) {
 // now is, or that it stays where it was and nothing will replace it. The copy's
 // name stands on a line of its own, so that the longest one the folder can
 // give never wraps; the box reserves the lines that each text takes in the
-// box's font, two for either close.
+// box's font: two for either close, and three where the copy is said to lie
+// beside the user's link, which carries its sentence onto a second line.
 void AvisaApartado(Juego& juego, std::string texto, int16_t lineas, const std::string& cual,
-                   const std::string& aparte, const std::string& donde = "") {
+                   const std::string& aparte, bool juntoAlEnlace = false) {
   texto += SaltoLinea;
-  if (aparte.empty())
+  int cierre = 2;
+  if (aparte.empty()) {
     texto += "No se ha podido guardar aparte el fichero " + cual +
              ", que se deja como está: los ajustes de esta sesión no se guardarán.";
-  else
-    texto += "El fichero " + cual + " se guarda aparte" + donde + " con el nombre:" + SaltoLinea + aparte;
-  juego.ui->MuestraMensaje("Error en la carga de datos iniciales", texto, static_cast<int16_t>(lineas + 2),
-                           1, 0);
+  } else {
+    texto += "El fichero " + cual + " se guarda aparte" + (juntoAlEnlace ? ", junto al enlace," : "") +
+             " con el nombre:" + SaltoLinea + aparte;
+    if (juntoAlEnlace) cierre = 3;
+  }
+  juego.ui->MuestraMensaje("Error en la carga de datos iniciales", texto,
+                           static_cast<int16_t>(lineas + cierre), 1, 0);
 }
 
 // The good settings replace a file kept aside; one that could not be kept
@@ -512,7 +517,7 @@ void LeeConfiguracionDannada(Juego& juego, const std::string& bytes, bool comple
   aviso = {enlace.texto + SaltoLinea + aviso.texto + SaltoLinea + CorrijaElEnlace + " " + SeReintenta,
            static_cast<int16_t>(enlace.lineas + aviso.lineas + 2)};
   juego.ErrorFichero = errorEscritura;
-  AvisaApartado(juego, aviso.texto, aviso.lineas, "dañado", aparte, ", junto al enlace,");
+  AvisaApartado(juego, aviso.texto, aviso.lineas, "dañado", aparte, true);
 }
 
 // A settings file that the user may not read, as one left by a run under
