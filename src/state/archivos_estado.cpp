@@ -66,6 +66,27 @@ Lectura LeeArchivo(const std::string& ruta, const std::string& carpeta, std::str
   return {NumeroError(lectura.error, CarpetaExiste(carpeta))};
 }
 
+// The settings file as a start meets it. A chain of links that the start
+// refuses is not read through at all, and counts as a file that cannot be
+// opened. The exit reads the file this same way when it tells which match
+// the next start will continue, so that what it tells is what that start
+// will take.
+struct ConfiguracionAlEmpezar {
+  CadenaEnlaces cadena;
+  Lectura lectura;
+  std::string bytes;
+};
+
+ConfiguracionAlEmpezar LeeConfiguracionAlEmpezar(const Juego& juego) {
+  ConfiguracionAlEmpezar hallada;
+  const std::string ruta = juego.RutaDatos + ArchivoConfiguracion;
+  hallada.cadena = SigueEnlaces(ruta);
+  hallada.lectura = hallada.cadena.fallo == FalloEnlace::Ninguno
+                        ? LeeArchivo(ruta, juego.RutaDatos, hallada.bytes)
+                        : Lectura{ErrorAcceso};
+  return hallada;
+}
+
 // The data folder must have been chosen before any state file is touched.
 bool HayCarpetaDatos(const Juego& juego) { return !juego.RutaDatos.empty(); }
 
@@ -237,13 +258,15 @@ void AvisaEscrituraFallida(Juego& juego, int codigo) {
   juego.ui->MuestraMensaje("Error al guardar los datos", aviso.texto, aviso.lineas, 1, 0);
 }
 
-// The match that the settings file, as it stands, gives the next start to
-// continue, beside the match in progress.
+// The match that the settings file, as the next start will meet it, gives
+// that start to continue, beside the match in progress.
 enum class PartidaGuardada { Ninguna, EstaMismaAntes, Otra };
 
 PartidaGuardada PartidaDeLaConfiguracion(const Juego& juego) {
+  const ConfiguracionAlEmpezar hallada = LeeConfiguracionAlEmpezar(juego);
   LineasSituacion lineas;
-  if (!LeeArchivoEstado(juego, ArchivoConfiguracion, lineas)) return PartidaGuardada::Ninguna;
+  if (hallada.lectura.error != 0 || !SeparaArchivoEstado(hallada.bytes, lineas))
+    return PartidaGuardada::Ninguna;
   Juego leido = juego;
   std::string error;
   if (!LeeSituacion(leido, lineas, error) || !leido.partida.PartidaEnCurso) return PartidaGuardada::Ninguna;
@@ -415,17 +438,22 @@ int MueveAparte(const Juego& juego, const std::string& ruta) {
 // now is, or that it stays where it was and nothing will replace it. The copy's
 // name stands on a line of its own, so that the longest one the folder can
 // give never wraps; the box reserves the lines that each text takes in the
-// box's font, two for either close.
+// box's font: two for either close, and three where the copy is said to lie
+// beside the user's link, which carries its sentence onto a second line.
 void AvisaApartado(Juego& juego, std::string texto, int16_t lineas, const std::string& cual,
-                   const std::string& aparte, const std::string& donde = "") {
+                   const std::string& aparte, bool juntoAlEnlace = false) {
   texto += SaltoLinea;
-  if (aparte.empty())
+  int cierre = 2;
+  if (aparte.empty()) {
     texto += "No se ha podido guardar aparte el fichero " + cual +
              ", que se deja como está: los ajustes de esta sesión no se guardarán.";
-  else
-    texto += "El fichero " + cual + " se guarda aparte" + donde + " con el nombre:" + SaltoLinea + aparte;
-  juego.ui->MuestraMensaje("Error en la carga de datos iniciales", texto, static_cast<int16_t>(lineas + 2),
-                           1, 0);
+  } else {
+    texto += "El fichero " + cual + " se guarda aparte" + (juntoAlEnlace ? ", junto al enlace," : "") +
+             " con el nombre:" + SaltoLinea + aparte;
+    if (juntoAlEnlace) cierre = 3;
+  }
+  juego.ui->MuestraMensaje("Error en la carga de datos iniciales", texto,
+                           static_cast<int16_t>(lineas + cierre), 1, 0);
 }
 
 // The good settings replace a file kept aside; one that could not be kept
@@ -489,7 +517,7 @@ void LeeConfiguracionDannada(Juego& juego, const std::string& bytes, bool comple
   aviso = {enlace.texto + SaltoLinea + aviso.texto + SaltoLinea + CorrijaElEnlace + " " + SeReintenta,
            static_cast<int16_t>(enlace.lineas + aviso.lineas + 2)};
   juego.ErrorFichero = errorEscritura;
-  AvisaApartado(juego, aviso.texto, aviso.lineas, "dañado", aparte, ", junto al enlace,");
+  AvisaApartado(juego, aviso.texto, aviso.lineas, "dañado", aparte, true);
 }
 
 // A settings file that the user may not read, as one left by a run under
@@ -621,13 +649,10 @@ void CargaConfiguracion(Juego& juego) {
   juego.ErrorFichero = 0;
   juego.ConfiguracionIntocable = false;
   juego.EscrituraConfiguracionAvisada = false;
-  const std::string ruta = juego.RutaDatos + ArchivoConfiguracion;
-  const CadenaEnlaces cadena = SigueEnlaces(ruta);
+  const auto [cadena, lectura, bytes] = LeeConfiguracionAlEmpezar(juego);
   juego.EnlaceSinCarpetaAlEmpezar = cadena.fallo == FalloEnlace::SinCarpeta;
   if (cadena.fallo != FalloEnlace::Ninguno)
-    return AvisaEnlaceRoto(juego, cadena, MotivoDelEnlace(juego, cadena, true), ErrorAcceso, false);
-  std::string bytes;
-  const Lectura lectura = LeeArchivo(ruta, juego.RutaDatos, bytes);
+    return AvisaEnlaceRoto(juego, cadena, MotivoDelEnlace(juego, cadena, true), lectura.error, false);
   const int numero = lectura.error;
   if (numero == 0) {
     LineasSituacion lineas;

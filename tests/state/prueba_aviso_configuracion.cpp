@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -37,8 +38,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The box holds the whole text in the lines it asks for, and not more lines
-// than the text needs.
+// The box holds the whole text in the lines it asks for, the last line's
+// whole height inside the text panel, and asks for no line that the text
+// leaves empty. The box gives each line it reserves 16 pixels, a pixel more
+// than a line of its font takes; so the lines are counted, not the pixels,
+// which in a long text add up to room for a line that was never reserved.
 void TextoCabe(const QWidget& cuadro) {
   const QLabel* etiqueta = cuadro.findChild<QLabel*>(QStringLiteral("Tex_Mensaje"));
   ASSERT_NE(etiqueta, nullptr);
@@ -46,7 +50,7 @@ void TextoCabe(const QWidget& cuadro) {
   const int altoTexto = etiqueta->heightForWidth(etiqueta->width());
   EXPECT_LE(altoTexto, etiqueta->height()) << texto;
   EXPECT_LE(etiqueta->geometry().bottom(), cuadro.height()) << texto;
-  EXPECT_GT(altoTexto, etiqueta->height() - 16) << texto;
+  EXPECT_EQ(altoTexto / QFontMetrics(etiqueta->font()).lineSpacing(), etiqueta->height() / 16) << texto;
 }
 
 // The box holds its text in its lines and fits on the 800 x 600 screen.
@@ -213,9 +217,12 @@ TEST(AvisoConfiguracion, LosAvisosDeUnEnlaceCabenEnSusLineas) {
 
   // A link, in a folder that cannot take a new file, to a file not made yet
   // or to a damaged one (a damaged match, a file of the first line alone, one
-  // cut short in it), told at the start with the write's reason: a folder
-  // the user may not write in, met as that user, and a full disk where the
-  // tests can mount one.
+  // cut short in it whose settings cannot be read either), told at the start
+  // with the write's reason and, for a damaged file, that it is kept aside
+  // beside the link. The user meets it from the data folder itself, so that
+  // a short destination takes a single line: in a folder the user may not
+  // write in and, where the tests can mount a disk, on a full one and on a
+  // read-only one.
   std::string ajustes;
   {
     InterfazGrabadora otraUi;
@@ -233,57 +240,60 @@ TEST(AvisoConfiguracion, LosAvisosDeUnEnlaceCabenEnSusLineas) {
   conPartidaRota.replace(193, 2, "-1");
   const std::vector<std::optional<std::string>> contenidos = {
       std::nullopt, conPartidaRota, ajustes.substr(0, ajustes.find('\n') + 1), ajustes.substr(0, 300)};
+  enum class Sitio { SinPermiso, Lleno, SoloLectura };
+  const struct {
+    Sitio sitio;
+    const char* motivo;
+  } sitios[] = {
+      {Sitio::SinPermiso, "porque no hay permiso para reemplazarlo"},
+      {Sitio::Lleno, "porque el disco está lleno"},
+      {Sitio::SoloLectura, "porque está en un disco de sólo lectura"},
+  };
+  const std::string apartado =
+      std::string("\r\nEl fichero dañado se guarda aparte, junto al enlace, con el nombre:\r\n") +
+      ArchivoConfiguracion + SufijoIlegible;
   InterfazGrabadora medidaUi;
   Juego medida{medidaUi, reloj};
   for (const std::string& destino : destinos)
-    for (const auto& contenido : contenidos) {
-      SCOPED_TRACE(destino + ", a folder that cannot take the file" + (contenido ? ", damaged" : ""));
-      fs::remove_all(carpeta);
-      const fs::path lejos = carpeta / destino;
-      fs::create_directories(lejos);
-      fs::create_symlink(fs::path(destino) / "ajustes.ini", carpeta / ArchivoConfiguracion);
-      // Each box, and the data folder it was met from.
-      std::vector<std::pair<MensajeMostrado, fs::path>> avisos;
-      {
-        const DiscoLleno disco(lejos);
-        if (disco.Montado()) {
-          if (contenido) std::ofstream(lejos / "ajustes.ini", std::ios::binary) << *contenido;
-          disco.Llena();
+    for (const auto& contenido : contenidos)
+      for (const auto& sitio : sitios) {
+        SCOPED_TRACE(destino + ", " + sitio.motivo + (contenido ? ", damaged" : ""));
+        fs::remove_all(carpeta);
+        const fs::path lejos = carpeta / destino;
+        fs::create_directories(lejos);
+        fs::create_symlink(fs::path(destino) / "ajustes.ini", carpeta / ArchivoConfiguracion);
+        std::optional<DiscoLleno> disco;
+        // Only root can mount a disk.
+        if (sitio.sitio != Sitio::SinPermiso && !disco.emplace(lejos).Montado()) continue;
+        if (contenido) std::ofstream(lejos / "ajustes.ini", std::ios::binary) << *contenido;
+        EntregaAlUsuario(carpeta);
+        switch (sitio.sitio) {
+          case Sitio::SinPermiso:
+            fs::permissions(lejos, fs::perms::owner_read | fs::perms::owner_exec);
+            break;
+          case Sitio::Lleno: disco->Llena(); break;
+          case Sitio::SoloLectura: ASSERT_TRUE(disco->SoloLectura()); break;
+        }
+        const auto hijo = EjecutaComoUsuario(carpeta, [&reloj] {
           InterfazGrabadora ui;
           Juego juego{ui, reloj};
-          juego.RutaDatos = carpeta.string() + "/";
+          juego.RutaDatos = "./";
           CargaConfiguracion(juego);
-          ASSERT_EQ(ui.mensajes.size(), 1u);
-          EXPECT_NE(ui.mensajes[0].texto.find("porque el disco está lleno"), std::string::npos);
-          avisos.emplace_back(ui.mensajes[0], carpeta);
-        }
-      }
-      fs::remove_all(carpeta / (std::string(ArchivoConfiguracion) + SufijoIlegible));
-      if (contenido) std::ofstream(lejos / "ajustes.ini", std::ios::binary) << *contenido;
-      EntregaAlUsuario(carpeta);
-      fs::permissions(lejos, fs::perms::owner_read | fs::perms::owner_exec);
-      const auto hijo = EjecutaComoUsuario(carpeta, [&reloj] {
-        InterfazGrabadora ui;
-        Juego juego{ui, reloj};
-        juego.RutaDatos = "./";
-        CargaConfiguracion(juego);
-        return EmpaquetaMensajes(ui.mensajes);
-      }, std::chrono::seconds(10));
-      fs::permissions(lejos, fs::perms::owner_all);
-      ASSERT_TRUE(hijo.ejecutado) << hijo.salida;
-      const auto comoUsuario = DesempaquetaMensajes(hijo.salida);
-      ASSERT_EQ(comoUsuario.size(), 1u);
-      EXPECT_NE(comoUsuario[0].texto.find("porque no hay permiso"), std::string::npos);
-      avisos.emplace_back(comoUsuario[0], ".");
-      for (const auto& [aviso, datos] : avisos) {
+          return EmpaquetaMensajes(ui.mensajes);
+        }, std::chrono::seconds(10));
+        if (sitio.sitio == Sitio::SinPermiso) fs::permissions(lejos, fs::perms::owner_all);
+        ASSERT_TRUE(hijo.ejecutado) << hijo.salida;
+        const auto avisos = DesempaquetaMensajes(hijo.salida);
+        ASSERT_EQ(avisos.size(), 1u);
+        const auto& aviso = avisos[0];
         EXPECT_EQ(aviso.titulo, "Error en la carga de datos iniciales");
-        NombraElDestino(aviso.texto, datos / destino / "ajustes.ini");
+        EXPECT_NE(aviso.texto.find(sitio.motivo), std::string::npos) << aviso.texto;
+        NombraElDestino(aviso.texto, fs::path(".") / destino / "ajustes.ini");
         if (contenido) {
-          EXPECT_NE(aviso.texto.find("dañad"), std::string::npos) << aviso.texto;
+          EXPECT_TRUE(aviso.texto.ends_with(apartado)) << aviso.texto;
         }
         CabeEnSuCuadro(medida, aviso);
       }
-    }
   fs::remove_all(carpeta);
 }
 

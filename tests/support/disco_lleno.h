@@ -1,9 +1,10 @@
 #pragma once
 // A folder on a small memory-backed disk of its own, which can be filled to
-// the last byte so that a write into it fails as on a full disk. Only root
-// may mount one: the mount is then made in a mount namespace of the test's
-// own thread, so nothing of it is seen outside the tests, and is taken away
-// with the object. Elsewhere the folder is a plain one and Montado() false.
+// the last byte so that a write into it fails as on a full disk, or made
+// read-only. Only root may mount one: the mount is then made in a mount
+// namespace of the test's own thread, so nothing of it is seen outside the
+// tests, and is taken away with the object. Elsewhere the folder is a plain
+// one and Montado() false.
 
 #include <fcntl.h>
 #include <sched.h>
@@ -42,6 +43,13 @@ class DiscoLleno {
 
   // Frees the disk again.
   void Vacia() const { std::filesystem::remove(carpeta_ / "relleno"); }
+
+  // Leaves what the disk holds as it is and takes no more writes, as a
+  // read-only disk. False when it still takes them.
+  bool SoloLectura() const {
+    return ::mount(nullptr, carpeta_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV,
+                   nullptr) == 0;
+  }
 
  private:
   // A mount namespace of the thread's own whose mounts around `carpeta` do

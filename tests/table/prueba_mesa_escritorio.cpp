@@ -40,6 +40,7 @@
 #include "records/ventana_estadisticas.h"
 #include "state/archivos_estado.h"
 #include "state/valores_iniciales.h"
+#include "support/como_usuario.h"
 #include "support/destino_en_caja.h"
 #include "support/disco_lleno.h"
 #include "support/interfaz_grabadora.h"
@@ -999,6 +1000,106 @@ TEST(SalidaPospuesta, LaCajaDiceQuePartidaSeContinuaraAlVolver) {
     const Partida siguiente = PartidaAlVolver(datos);
     EXPECT_TRUE(siguiente.PartidaEnCurso);
     EXPECT_EQ(siguiente.NumMano, caso.falla.mano);
+  }
+}
+
+// One run of the table on the data folder `datos`, as a player starts it:
+// the start, a match dealt with the person at seat 4 and, at the person's
+// first turn, the exit button, every box answered Si. What the boxes said.
+std::vector<std::pair<std::string, std::string>> PosponeUnaPartida(const std::filesystem::path& datos) {
+  prueba::MesaDePrueba m;
+  Juego& juego = m.juego;
+  auto& p = juego.partida;
+  juego.RutaDatos = datos.string() + "/";
+  Cajas cajas(-1);
+  cajas.alVer = TextoEnSusLineas;
+  CargaConfiguracion(juego);
+  auto& c = juego.cfg;
+  c.Sonido = Falso;
+  c.ModoJuego = 1;
+  c.ControlJugador = {0, 2, 2, 2, 1};
+  c.PausaEntreJugadas = Falso;
+  c.IndicadorPensada = Falso;
+  c.Velocidad = 100;
+  m.ui.MuestraMesa();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(&m.mesa()));
+  bool pulsada = false;
+  QTimer jugador;
+  QObject::connect(&jugador, &QTimer::timeout, [&] {
+    if (QApplication::activeModalWidget() != nullptr || pulsada || !p.EsperandoUsuario) return;
+    pulsada = true;
+    if (p.ManoEnCurso) PulsaBoton(m, 8);
+    // The hand ended before the person's turn, or the exit was refused: the
+    // match ends, and the caller finds no exit.
+    if (!m.ui.SalidaPedida()) {
+      p.PartidaEnCurso = Falso;
+      p.EsperandoUsuario = Falso;
+    }
+  });
+  JuegaEnLaMesa(m, jugador, cajas);
+  EXPECT_TRUE(m.ui.SalidaPedida()) << "the exit ended the program";
+  return cajas.vistas;
+}
+
+// Settings that hold a postponed match, behind a chain of links that the
+// start refuses since another user's link stands in it: first on the way,
+// or in the settings file's own place. The start says so and plays with the
+// defaults; the exit that postpones the new match says that the next start
+// will continue none, for that start refuses the chain as this one did and
+// never reads the match that the file holds, which stays as it was.
+TEST(SalidaPospuesta, TrasUnEnlaceDeOtroUsuarioNoSeContinuaraNinguna) {
+  namespace fs = std::filesystem;
+  if (!prueba::SomosRoot()) GTEST_SKIP() << "only root can give a link to another user";
+  const std::string carga = "Error en la carga de datos iniciales", comienza = "Comienza la Partida",
+                    posponer = "Posponer la partida en curso", guardar = "Error al guardar los datos";
+  const struct {
+    const char* que;
+    std::vector<std::pair<std::string, std::string>> enlaces;  // link, where it leads
+    std::string ajeno;                                         // the link given to another user
+  } casos[] = {
+      {"the user's link to another user's link",
+       {{ArchivoConfiguracion, "ajeno"}, {"ajeno", "lejos/ajustes.ini"}},
+       "ajeno"},
+      {"another user's link", {{ArchivoConfiguracion, "lejos/ajustes.ini"}}, ArchivoConfiguracion},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    QTemporaryDir temporal;
+    ASSERT_TRUE(temporal.isValid());
+    const fs::path datos = fs::path(temporal.path().toStdString()) / "datos";
+    fs::create_directories(datos / "lejos");
+    // The earlier match, postponed by a run that could keep it.
+    std::vector<std::string> titulos;
+    for (const auto& [titulo, texto] : PosponeUnaPartida(datos)) titulos.push_back(titulo);
+    ASSERT_EQ(titulos, (std::vector<std::string>{comienza, posponer}));
+    ASSERT_TRUE(PartidaAlVolver(datos).PartidaEnCurso) << "the file holds the earlier match";
+    fs::rename(datos / ArchivoConfiguracion, datos / "lejos" / "ajustes.ini");
+    const auto contenido = [&datos] {
+      std::ifstream archivo(datos / "lejos" / "ajustes.ini", std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(archivo), {});
+    };
+    const std::string guardado = contenido();
+    for (const auto& [enlace, destino] : caso.enlaces) fs::create_symlink(destino, datos / enlace);
+    ASSERT_EQ(::lchown((datos / caso.ajeno).c_str(), prueba::UsuarioSinPrivilegios,
+                       prueba::GrupoSinPrivilegios),
+              0);
+
+    const auto vistas = PosponeUnaPartida(datos);
+    titulos.clear();
+    for (const auto& [titulo, texto] : vistas) titulos.push_back(titulo);
+    ASSERT_EQ(titulos, (std::vector<std::string>{carga, comienza, posponer, guardar}));
+    EXPECT_NE(vistas[0].second.find("No se puede usar porque pasa por un enlace de otro usuario"),
+              std::string::npos)
+        << vistas[0].second;
+    const std::string& dicho = vistas.back().second;
+    prueba::NombraElDestino(dicho, (datos / caso.ajeno).string());
+    EXPECT_TRUE(dicho.ends_with(
+        "\nNo se puede escribir porque pasa por un enlace de otro usuario, por lo que no se pueden guardar "
+        "los ajustes ni la partida.\nLa partida en curso no se ha podido guardar y no se podrá continuar."))
+        << dicho;
+    // What the box said the next start finds.
+    EXPECT_EQ(contenido(), guardado);
+    EXPECT_FALSE(PartidaAlVolver(datos).PartidaEnCurso);
   }
 }
 
