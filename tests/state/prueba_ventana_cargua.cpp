@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -608,6 +609,96 @@ TEST_F(VentanaCargua_, EnterEnLaListaSinFilaSeleccionadaNoHaceNada) {
       EXPECT_EQ(ahora, bytes);
     }
   }
+}
+
+// A key that moves through the list with no row selected picks the row it
+// lands on, also where the focused row cannot move: the only game, the
+// first row after Tab for Up, Home and PageUp, the last one, whose pick the
+// typing cleared, for Down, End and PageDown. The highlight, the box, Enter
+// and the buttons then agree on that game in every mode.
+TEST_F(VentanaCargua_, UnaTeclaQueMueveEligeLaFilaEnLaQueQuedaAunqueNoSeMueva) {
+  struct Tecleo {
+    Qt::Key tecla;
+    const char* fila;  // where it lands
+  };
+  std::map<std::string, std::string> lineas;
+  // The saved games of the folder, by file.
+  const auto guardados = [&] {
+    std::map<std::string, std::string> bytes;
+    for (const std::string& archivo : Archivos())
+      if (archivo != ArchivoPrevioCarga) bytes[archivo] = Lee(carpeta / archivo);
+    return bytes;
+  };
+  // `eligeAntes` is the row picked before typing clears the pick; with none
+  // the focus comes by Tab from the empty box.
+  const auto prueba = [&](const QString& eligeAntes, std::initializer_list<Tecleo> tecleos) {
+    const std::map<std::string, std::string> antes = guardados();
+    for (const int16_t modo : {CarguaCargar, CarguaGuardar, CarguaBorrar}) {
+      for (const auto& [tecla, fila] : tecleos) {
+        SCOPED_TRACE(testing::Message() << "modo " << modo << ", " << antes.size() << " juegos, tecla "
+                                        << QKeySequence(tecla).toString().toStdString() << ", tras elegir "
+                                        << eligeAntes.toStdString());
+        juego.cfg.NombreJugador[1] = "Actual";
+        const std::string actual = Linea1();
+        const std::string archivo = std::string(fila) + ".man";
+        const auto r = Abre(modo, [&](VentanaCargua& v) {
+          Activa(v);
+          if (eligeAntes.isEmpty()) {
+            Tecla(Qt::Key_Tab);
+          } else {
+            Clic(v, eligeAntes);
+            QTest::keyClicks(Nombre(v), "x");
+          }
+          ASSERT_TRUE(Lista(v)->hasFocus());
+          ASSERT_TRUE(Seleccionadas(v).isEmpty());
+          Tecla(tecla);
+          EXPECT_EQ(Seleccionadas(v), QStringList{fila});
+          EXPECT_EQ(Nombre(v)->text(), fila);
+          Tecla(Qt::Key_Return);
+          if (modo == CarguaGuardar) {
+            EXPECT_EQ(Mensaje(v).toStdString(), AvisoExiste);
+            Pulsa(v, "Pic_Guardar");
+          }
+          if (modo == CarguaBorrar) {
+            EXPECT_TRUE(fs::exists(carpeta / archivo)) << "Enter, as a double click, deletes nothing";
+            Pulsa(v, "Pic_Borrar");
+          }
+        });
+        EXPECT_EQ(r.cargado, modo == CarguaCargar);
+        EXPECT_EQ(r.sigueAbierta, modo == CarguaBorrar);
+        std::map<std::string, std::string> esperados = antes;
+        if (modo == CarguaCargar) {
+          EXPECT_EQ(Linea1(), lineas.at(fila));
+        }
+        if (modo == CarguaGuardar) {
+          EXPECT_EQ(Linea1De(archivo), actual);
+          esperados[archivo] = Lee(carpeta / archivo);
+        }
+        if (modo == CarguaBorrar) esperados.erase(archivo);
+        EXPECT_EQ(guardados(), esperados) << "no other game touched";
+        // Each case starts from the same saved games.
+        for (const auto& [guardado, bytes] : antes)
+          std::ofstream(carpeta / guardado, std::ios::binary | std::ios::trunc) << bytes;
+      }
+    }
+  };
+
+  lineas = GuardaJuegos({"base"});
+  prueba({}, {{Qt::Key_Up, "base"},
+              {Qt::Key_Down, "base"},
+              {Qt::Key_Home, "base"},
+              {Qt::Key_End, "base"},
+              {Qt::Key_PageUp, "base"},
+              {Qt::Key_PageDown, "base"}});
+  lineas.merge(GuardaJuegos({"alfa", "centro"}));
+  prueba({}, {{Qt::Key_Up, "alfa"},
+              {Qt::Key_Down, "base"},
+              {Qt::Key_Home, "alfa"},
+              {Qt::Key_End, "centro"},
+              {Qt::Key_PageUp, "alfa"},
+              {Qt::Key_PageDown, "centro"}});
+  prueba(QStringLiteral("centro"),
+         {{Qt::Key_Down, "centro"}, {Qt::Key_End, "centro"}, {Qt::Key_PageDown, "centro"}});
 }
 
 // Games that came into the data folder under names the game would not give,
