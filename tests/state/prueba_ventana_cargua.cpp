@@ -101,10 +101,16 @@ void DobleClic(VentanaCargua& v, const QString& nombre) {
 }
 
 // A key as the keyboard sends it: to the control that has the focus of the
-// window, once the window is the active one.
+// window, once the window is the active one. With no window left to take it
+// (the watchdog closed it) the test fails there, where Qt Test would abort.
 void Activa(VentanaCargua& v) { ASSERT_TRUE(QTest::qWaitForWindowActive(&v)); }
 void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = {}) {
-  QTest::keyClick(static_cast<QWidget*>(nullptr), tecla, modificadores);
+  QWidget* foco = QApplication::focusWidget();
+  if (foco == nullptr) {
+    ADD_FAILURE() << "ningún control tiene el foco";
+    return;
+  }
+  QTest::keyClick(foco, tecla, modificadores);
 }
 // From the name box, which has the focus when the window opens, Tab into
 // the list and press `tecla` there.
@@ -167,6 +173,12 @@ class VentanaCargua_ : public ::testing::Test {
   RelojFalso reloj;
   Juego juego{ui, reloj};
   fs::path carpeta;
+  // Each window's time: under the sanitizers on a loaded machine a window
+  // takes well under a second (nine took 5.9 s at a load of 36), so thirty
+  // seconds leave a wide margin. Once one has overrun, the test has failed
+  // and the later ones get a second each, so that a test of some fifty
+  // windows, all stuck, still ends within ctest's limit of 120 s.
+  static constexpr int PlazoVentana = 30000, PlazoTrasFallo = 1000;
   QTimer vigilante;
 
   void SetUp() override {
@@ -178,13 +190,13 @@ class VentanaCargua_ : public ::testing::Test {
     fs::create_directories(carpeta);
     juego.RutaDatos = carpeta.string() + "/";
     // A window left open by a failing test closes instead of hanging the
-    // run, and so does every one it opens after that.
-    vigilante.setInterval(5000);
-    QObject::connect(&vigilante, &QTimer::timeout, [] {
+    // run, and so does every one it opens after that, sooner.
+    vigilante.setInterval(PlazoVentana);
+    QObject::connect(&vigilante, &QTimer::timeout, [this] {
       ADD_FAILURE() << "una ventana se quedó abierta";
+      vigilante.setInterval(PlazoTrasFallo);
       while (QWidget* abierta = QApplication::activeModalWidget()) abierta->close();
     });
-    vigilante.start();
   }
   void TearDown() override {
     std::error_code error;
@@ -192,7 +204,10 @@ class VentanaCargua_ : public ::testing::Test {
   }
 
   Resultado Abre(int16_t modo, const std::function<void(VentanaCargua&)>& accion) {
-    return AbreYHaz(juego, modo, accion);
+    vigilante.start();
+    const Resultado r = AbreYHaz(juego, modo, accion);
+    vigilante.stop();
+    return r;
   }
 
   // Saves the current game under `nombre` through the window.
