@@ -47,6 +47,20 @@ constexpr int RolArchivo = Qt::UserRole;
 
 std::string ArchivoDe(const QListWidgetItem& fila) { return fila.data(RolArchivo).toByteArray().toStdString(); }
 
+bool MueveEnLaLista(int tecla) {
+  switch (tecla) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void PreparaEtiqueta(QLabel* etiqueta, const QFont& fuente, uint32_t color) {
   etiqueta->setTextFormat(Qt::PlainText);
   etiqueta->setFont(fuente);
@@ -163,7 +177,9 @@ void VentanaCargua::showEvent(QShowEvent* evento) {
 // Enter in the list does what a double click does on the selected row. The
 // row that only has the focus (Tab into the list, or a pick the typing
 // cleared) is no choice of the player's, and with no row selected Enter
-// does nothing.
+// does nothing. A key that moves through the list is one: the list selects
+// only a row it moves to, so the focused row is picked before it moves, and
+// stays picked where it cannot move (the only game, the first row for Up).
 bool VentanaCargua::eventFilter(QObject* objeto, QEvent* evento) {
   if (objeto == lista_ && evento->type() == QEvent::KeyPress) {
     const int tecla = static_cast<QKeyEvent*>(evento)->key();
@@ -171,6 +187,8 @@ bool VentanaCargua::eventFilter(QObject* objeto, QEvent* evento) {
       if (QListWidgetItem* fila = FilaElegida()) ActivaFila(*fila);
       return true;
     }
+    QListWidgetItem* enfocada = lista_->currentItem();
+    if (MueveEnLaLista(tecla) && FilaElegida() == nullptr && enfocada != nullptr) EligeDeLaLista(*enfocada);
   }
   return QDialog::eventFilter(objeto, evento);
 }

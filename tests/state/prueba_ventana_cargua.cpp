@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -100,10 +101,16 @@ void DobleClic(VentanaCargua& v, const QString& nombre) {
 }
 
 // A key as the keyboard sends it: to the control that has the focus of the
-// window, once the window is the active one.
+// window, once the window is the active one. With no window left to take it
+// (the watchdog closed it) the test fails there, where Qt Test would abort.
 void Activa(VentanaCargua& v) { ASSERT_TRUE(QTest::qWaitForWindowActive(&v)); }
 void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = {}) {
-  QTest::keyClick(static_cast<QWidget*>(nullptr), tecla, modificadores);
+  QWidget* foco = QApplication::focusWidget();
+  if (foco == nullptr) {
+    ADD_FAILURE() << "ningún control tiene el foco";
+    return;
+  }
+  QTest::keyClick(foco, tecla, modificadores);
 }
 // From the name box, which has the focus when the window opens, Tab into
 // the list and press `tecla` there.
@@ -166,6 +173,12 @@ class VentanaCargua_ : public ::testing::Test {
   RelojFalso reloj;
   Juego juego{ui, reloj};
   fs::path carpeta;
+  // Each window's time: under the sanitizers on a loaded machine a window
+  // takes well under a second (nine took 5.9 s at a load of 36), so thirty
+  // seconds leave a wide margin. Once one has overrun, the test has failed
+  // and the later ones get a second each, so that a test of some fifty
+  // windows, all stuck, still ends within ctest's limit of 120 s.
+  static constexpr int PlazoVentana = 30000, PlazoTrasFallo = 1000;
   QTimer vigilante;
 
   void SetUp() override {
@@ -177,13 +190,13 @@ class VentanaCargua_ : public ::testing::Test {
     fs::create_directories(carpeta);
     juego.RutaDatos = carpeta.string() + "/";
     // A window left open by a failing test closes instead of hanging the
-    // run, and so does every one it opens after that.
-    vigilante.setInterval(5000);
-    QObject::connect(&vigilante, &QTimer::timeout, [] {
+    // run, and so does every one it opens after that, sooner.
+    vigilante.setInterval(PlazoVentana);
+    QObject::connect(&vigilante, &QTimer::timeout, [this] {
       ADD_FAILURE() << "una ventana se quedó abierta";
+      vigilante.setInterval(PlazoTrasFallo);
       while (QWidget* abierta = QApplication::activeModalWidget()) abierta->close();
     });
-    vigilante.start();
   }
   void TearDown() override {
     std::error_code error;
@@ -191,7 +204,10 @@ class VentanaCargua_ : public ::testing::Test {
   }
 
   Resultado Abre(int16_t modo, const std::function<void(VentanaCargua&)>& accion) {
-    return AbreYHaz(juego, modo, accion);
+    vigilante.start();
+    const Resultado r = AbreYHaz(juego, modo, accion);
+    vigilante.stop();
+    return r;
   }
 
   // Saves the current game under `nombre` through the window.
@@ -608,6 +624,96 @@ TEST_F(VentanaCargua_, EnterEnLaListaSinFilaSeleccionadaNoHaceNada) {
       EXPECT_EQ(ahora, bytes);
     }
   }
+}
+
+// A key that moves through the list with no row selected picks the row it
+// lands on, also where the focused row cannot move: the only game, the
+// first row after Tab for Up, Home and PageUp, the last one, whose pick the
+// typing cleared, for Down, End and PageDown. The highlight, the box, Enter
+// and the buttons then agree on that game in every mode.
+TEST_F(VentanaCargua_, UnaTeclaQueMueveEligeLaFilaEnLaQueQuedaAunqueNoSeMueva) {
+  struct Tecleo {
+    Qt::Key tecla;
+    const char* fila;  // where it lands
+  };
+  std::map<std::string, std::string> lineas;
+  // The saved games of the folder, by file.
+  const auto guardados = [&] {
+    std::map<std::string, std::string> bytes;
+    for (const std::string& archivo : Archivos())
+      if (archivo != ArchivoPrevioCarga) bytes[archivo] = Lee(carpeta / archivo);
+    return bytes;
+  };
+  // `eligeAntes` is the row picked before typing clears the pick; with none
+  // the focus comes by Tab from the empty box.
+  const auto prueba = [&](const QString& eligeAntes, std::initializer_list<Tecleo> tecleos) {
+    const std::map<std::string, std::string> antes = guardados();
+    for (const int16_t modo : {CarguaCargar, CarguaGuardar, CarguaBorrar}) {
+      for (const auto& [tecla, fila] : tecleos) {
+        SCOPED_TRACE(testing::Message() << "modo " << modo << ", " << antes.size() << " juegos, tecla "
+                                        << QKeySequence(tecla).toString().toStdString() << ", tras elegir "
+                                        << eligeAntes.toStdString());
+        juego.cfg.NombreJugador[1] = "Actual";
+        const std::string actual = Linea1();
+        const std::string archivo = std::string(fila) + ".man";
+        const auto r = Abre(modo, [&](VentanaCargua& v) {
+          Activa(v);
+          if (eligeAntes.isEmpty()) {
+            Tecla(Qt::Key_Tab);
+          } else {
+            Clic(v, eligeAntes);
+            QTest::keyClicks(Nombre(v), "x");
+          }
+          ASSERT_TRUE(Lista(v)->hasFocus());
+          ASSERT_TRUE(Seleccionadas(v).isEmpty());
+          Tecla(tecla);
+          EXPECT_EQ(Seleccionadas(v), QStringList{fila});
+          EXPECT_EQ(Nombre(v)->text(), fila);
+          Tecla(Qt::Key_Return);
+          if (modo == CarguaGuardar) {
+            EXPECT_EQ(Mensaje(v).toStdString(), AvisoExiste);
+            Pulsa(v, "Pic_Guardar");
+          }
+          if (modo == CarguaBorrar) {
+            EXPECT_TRUE(fs::exists(carpeta / archivo)) << "Enter, as a double click, deletes nothing";
+            Pulsa(v, "Pic_Borrar");
+          }
+        });
+        EXPECT_EQ(r.cargado, modo == CarguaCargar);
+        EXPECT_EQ(r.sigueAbierta, modo == CarguaBorrar);
+        std::map<std::string, std::string> esperados = antes;
+        if (modo == CarguaCargar) {
+          EXPECT_EQ(Linea1(), lineas.at(fila));
+        }
+        if (modo == CarguaGuardar) {
+          EXPECT_EQ(Linea1De(archivo), actual);
+          esperados[archivo] = Lee(carpeta / archivo);
+        }
+        if (modo == CarguaBorrar) esperados.erase(archivo);
+        EXPECT_EQ(guardados(), esperados) << "no other game touched";
+        // Each case starts from the same saved games.
+        for (const auto& [guardado, bytes] : antes)
+          std::ofstream(carpeta / guardado, std::ios::binary | std::ios::trunc) << bytes;
+      }
+    }
+  };
+
+  lineas = GuardaJuegos({"base"});
+  prueba({}, {{Qt::Key_Up, "base"},
+              {Qt::Key_Down, "base"},
+              {Qt::Key_Home, "base"},
+              {Qt::Key_End, "base"},
+              {Qt::Key_PageUp, "base"},
+              {Qt::Key_PageDown, "base"}});
+  lineas.merge(GuardaJuegos({"alfa", "centro"}));
+  prueba({}, {{Qt::Key_Up, "alfa"},
+              {Qt::Key_Down, "base"},
+              {Qt::Key_Home, "alfa"},
+              {Qt::Key_End, "centro"},
+              {Qt::Key_PageUp, "alfa"},
+              {Qt::Key_PageDown, "centro"}});
+  prueba(QStringLiteral("centro"),
+         {{Qt::Key_Down, "centro"}, {Qt::Key_End, "centro"}, {Qt::Key_PageDown, "centro"}});
 }
 
 // Games that came into the data folder under names the game would not give,
