@@ -749,6 +749,17 @@ void JuegaEnLaMesa(prueba::MesaDePrueba& m, QTimer& jugador, Cajas& cajas) {
   m.mesa().hide();
 }
 
+// A quick partnership match, silent, with the person at seat 4 and the
+// computer at the other three playing without pauses.
+void PartidaRapidaConLaPersonaEn4(Configuracion& c) {
+  c.Sonido = Falso;
+  c.ModoJuego = 1;
+  c.ControlJugador = {0, 2, 2, 2, 1};
+  c.PausaEntreJugadas = Falso;
+  c.IndicadorPensada = Falso;
+  c.Velocidad = 100;
+}
+
 // The match that the next start finds in the data folder.
 Partida PartidaAlVolver(const std::filesystem::path& datos) {
   prueba::InterfazGrabadora ui;
@@ -833,13 +844,7 @@ TEST(SalidaPospuesta, LaPartidaQueNoSePuedeGuardarSeAvisaAntesDeTerminar) {
       if (caso.arreglo == Arreglo::AntesDeJugar) carpeta.Arregla();
       // Whether a turn's write made the file the start could not make.
       bool escritoEnLosTurnos = false;
-      auto& c = juego.cfg;
-      c.Sonido = Falso;
-      c.ModoJuego = 1;
-      c.ControlJugador = {0, 2, 2, 2, 1};
-      c.PausaEntreJugadas = Falso;
-      c.IndicadorPensada = Falso;
-      c.Velocidad = 100;
+      PartidaRapidaConLaPersonaEn4(juego.cfg);
       m.ui.MuestraMesa();
       ASSERT_TRUE(QTest::qWaitForWindowExposed(&m.mesa()));
       bool pulsada = false;
@@ -1014,13 +1019,7 @@ std::vector<std::pair<std::string, std::string>> PosponeUnaPartida(const std::fi
   Cajas cajas(-1);
   cajas.alVer = TextoEnSusLineas;
   CargaConfiguracion(juego);
-  auto& c = juego.cfg;
-  c.Sonido = Falso;
-  c.ModoJuego = 1;
-  c.ControlJugador = {0, 2, 2, 2, 1};
-  c.PausaEntreJugadas = Falso;
-  c.IndicadorPensada = Falso;
-  c.Velocidad = 100;
+  PartidaRapidaConLaPersonaEn4(juego.cfg);
   m.ui.MuestraMesa();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&m.mesa()));
   bool pulsada = false;
