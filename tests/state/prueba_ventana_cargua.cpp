@@ -112,6 +112,17 @@ void Tecla(Qt::Key tecla, Qt::KeyboardModifiers modificadores = {}) {
   }
   QTest::keyClick(foco, tecla, modificadores);
 }
+// The list with the focus and no row selected: by Tab from the empty name
+// box, or by a click on `eligeAntes` whose pick typing `escribe` cleared.
+void EnfocaLaListaSinElegir(VentanaCargua& v, const QString& eligeAntes, const QString& escribe) {
+  Activa(v);
+  if (eligeAntes.isEmpty()) {
+    Tecla(Qt::Key_Tab);
+  } else {
+    Clic(v, eligeAntes);
+    Escribe(v, escribe);
+  }
+}
 // From the name box, which has the focus when the window opens, Tab into
 // the list and press `tecla` there.
 void TabYTecla(VentanaCargua& v, Qt::Key tecla) {
@@ -599,13 +610,7 @@ TEST_F(VentanaCargua_, EnterEnLaListaSinFilaSeleccionadaNoHaceNada) {
     for (const auto& [caso, eligeAntes, escribe] : casos) {
       SCOPED_TRACE(std::string(caso) + ", modo " + std::to_string(modo));
       const auto r = Abre(modo, [&](VentanaCargua& v) {
-        Activa(v);
-        if (eligeAntes.isEmpty()) {
-          Tecla(Qt::Key_Tab);
-        } else {
-          Clic(v, eligeAntes);
-          Escribe(v, escribe);
-        }
+        EnfocaLaListaSinElegir(v, eligeAntes, escribe);
         ASSERT_TRUE(Lista(v)->hasFocus());
         ASSERT_NE(Lista(v)->currentItem(), nullptr);
         EXPECT_TRUE(Seleccionadas(v).isEmpty());
@@ -657,13 +662,7 @@ TEST_F(VentanaCargua_, UnaTeclaQueMueveEligeLaFilaEnLaQueQuedaAunqueNoSeMueva) {
         const std::string actual = Linea1();
         const std::string archivo = std::string(fila) + ".man";
         const auto r = Abre(modo, [&](VentanaCargua& v) {
-          Activa(v);
-          if (eligeAntes.isEmpty()) {
-            Tecla(Qt::Key_Tab);
-          } else {
-            Clic(v, eligeAntes);
-            QTest::keyClicks(Nombre(v), "x");
-          }
+          EnfocaLaListaSinElegir(v, eligeAntes, eligeAntes + "x");
           ASSERT_TRUE(Lista(v)->hasFocus());
           ASSERT_TRUE(Seleccionadas(v).isEmpty());
           Tecla(tecla);
