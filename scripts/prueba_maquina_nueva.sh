@@ -9,15 +9,18 @@
 # from then on, takes a screenshot and checks that the hand was dealt on the
 # table and that the deal sounded.
 #
-#   sudo scripts/prueba_maquina_nueva.sh
+#   sudo [QUIRVANO_TRABAJOS=N] scripts/prueba_maquina_nueva.sh
 #
-# It needs root (debootstrap, chroot, mounts) and the package mirror, and
-# installs on this machine the tools it lacks (listed below). It takes no
-# folder: the root is built inside a new folder of its own under /var/tmp,
-# which only root can enter, so that no other user of the machine can swap a
-# path that the script writes, mounts or unmounts as root; that folder is
-# removed at the end unless QUIRVANO_CONSERVA_RAIZ=1. The screenshot, the
-# recording and the logs stay in the folder it prints.
+# It needs root and the package mirror, and installs on this machine the tools
+# it lacks (listed below). The checkout's code runs as root, inside a sandbox
+# (bubblewrap) with a /dev, a /proc and processes of its own, so it is for a
+# checkout one trusts. The script mounts nothing on this machine: debootstrap
+# mounts in a namespace of its own and the sandbox in its own, both of which
+# go with their last process, so however the script is stopped the machine's
+# mount table stays as it was. It takes no argument: the root is built inside
+# a new folder under /var/tmp that only root can enter, removed at the end
+# unless QUIRVANO_CONSERVA_RAIZ=1. The screenshot, the recording and the logs
+# stay in another folder, which it names.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -27,14 +30,34 @@ if [ $# -gt 0 ]; then
   exit 2
 fi
 if [ "$(id -u)" -ne 0 ]; then
-  echo "Hay que ejecutarlo como root (debootstrap, chroot y montajes)." >&2
+  echo "Hay que ejecutarlo como root (debootstrap y el aislamiento de la raíz)." >&2
   exit 1
 fi
 # A bad value would otherwise be met only after the root is built.
 . ./scripts/trabajos_compilacion.sh
 
+# git, as root, clones only a checkout of root's, or of the user that sudo
+# names: said now, not after the root is built. Without git yet, its rule is
+# read off the owners.
+no_se_clona() {
+  echo "No se puede clonar $repo como root: git no se fía de una copia de otro usuario." >&2
+  echo "Ejecute el guion con sudo desde la cuenta dueña de la copia, o clónela como root y ejecútelo desde esa copia." >&2
+  exit 1
+}
+comprueba_clon() {
+  if command -v git >/dev/null; then
+    git ls-remote --quiet "$repo" HEAD >/dev/null 2>&1 || no_se_clona
+  else
+    local duenno
+    for duenno in $(stat -c %u "$repo" "$repo/.git" 2>/dev/null || echo ninguno); do
+      [ "$duenno" = 0 ] || [ "$duenno" = "${SUDO_UID:-0}" ] || no_se_clona
+    done
+  fi
+}
+comprueba_clon
+
 # What the check itself uses on this machine (not inside the root).
-herramientas=(debootstrap git xvfb xauth x11-utils xdotool imagemagick pulseaudio pulseaudio-utils python3)
+herramientas=(debootstrap bubblewrap git xvfb xauth x11-utils xdotool imagemagick pulseaudio pulseaudio-utils python3)
 faltan=()
 for p in "${herramientas[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltan+=("$p")
@@ -43,6 +66,7 @@ if [ ${#faltan[@]} -gt 0 ]; then
   echo "Se instalan en esta máquina: ${faltan[*]}"
   apt-get update
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${faltan[@]}"
+  comprueba_clon
 fi
 
 # The Debian mirror and suites this machine's apt already uses.
@@ -58,6 +82,13 @@ if [ -z "$espejo" ]; then
   exit 1
 fi
 
+echo "Trabajos de compilación: $trabajos$([ -n "${QUIRVANO_TRABAJOS:-}" ] ||
+  echo ", uno por núcleo (QUIRVANO_TRABAJOS no llega; con sudo va detrás: sudo QUIRVANO_TRABAJOS=N …)")"
+# Without the index's refresh, which as root would leave it root's.
+if [ -n "$(git -C "$repo" --no-optional-locks status --porcelain 2>/dev/null)" ]; then
+  echo "La copia tiene cambios sin confirmar: no se prueban, se prueba su última confirmación."
+fi
+
 # mktemp makes it root's and 0700 in the sticky /var/tmp: no other user can
 # rename it, replace it or reach anything inside it. The root within is 755,
 # as a machine's "/" is, for the tests that run there as an unprivileged user.
@@ -70,70 +101,114 @@ resultados=$(mktemp -d /var/tmp/quirvano-prueba.XXXXXX)
 echo "Raíz: $raiz"
 echo "Resultados: $resultados"
 
+# A trap runs with the redirections of the step it interrupts: it speaks
+# through these, the script's own output and errors.
+exec 8>&1 9>&2
+# Every process the script starts is its child, known here; a step that lasts
+# runs in the background and is waited for, so that a signal is handled at
+# once instead of when the step ends.
+pids=()
+servidores=()
+en_marcha() {
+  "$@" 8>&- 9>&- &
+  pids+=("$!")
+}
+hasta_que_acabe() {
+  en_marcha "$@"
+  wait "${pids[-1]}"
+}
+pausa() { hasta_que_acabe sleep "$1"; }
+
 # The processes whose root is ours (the game, a test), known by the folder
 # itself rather than its name, in one pass over /proc whatever the machine
 # runs. A process that ends meanwhile makes find fail, and is no longer there.
 en_la_raiz() {
   { find -L /proc/[0-9]*/root -maxdepth 0 -samefile "$raiz" 2>/dev/null || true; } | cut -d/ -f3
 }
-# The mounts this script made are known by what stays with a mount wherever
-# it is moved: the kernel's mount id, with its file system and the part of it
-# shown, for an id alone goes to the next mount once this one is gone. Where
-# they stand now, with every mount since made under one of them:
-montajes=()
-montados_nuestros() {
-  awk -v claves=" ${montajes[*]} " '
-    { clave[$1] = $1 "|" $3 "|" $4; padre[$1] = $2; sitio[$1] = $5 }
-    END {
-      for (id in padre)
-        for (m = id; m in padre; m = (padre[m] == m ? "" : padre[m]))
-          if (index(claves, " " clave[m] " ")) { print sitio[id]; break }
-    }' /proc/self/mountinfo | sort -u
+# What this machine has mounted at or below the folder: the script mounts
+# nothing there, so anything is someone else's, which removing the folder
+# would empty.
+montado_en_la_carpeta() {
+  awk -v c="$carpeta" '$5 == c || index($5, c "/") == 1 { print $5 }' /proc/self/mountinfo |
+    while read -r sitio; do printf '%b\n' "$sitio"; done
 }
-pids=()
-desmonta() {
-  local p i quedan sitio
-  # Every step runs, whatever an earlier one met: each says what it could
-  # not do, and the folder goes only once nothing of ours is mounted in it.
-  set +e
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  # Whatever still runs inside the root holds its mounts.
-  for p in $(en_la_raiz); do kill -9 "$p" 2>/dev/null || true; done
-  for _ in $(seq 50); do
-    quedan=$(en_la_raiz)
-    for p in "${pids[@]}"; do ! kill -0 "$p" 2>/dev/null || quedan+=" $p"; done
+# The sandbox and debootstrap's namespace are killed outright, which kills
+# every process inside them; the servers get a moment to end cleanly (the
+# display removes its lock files). Bash's word on each killed job is left out.
+para_procesos() {
+  local p quedan
+  for p in "${pids[@]}"; do
+    case " ${servidores[*]} " in
+      *" $p "*) kill -TERM "$p" ;;
+      *) kill -KILL "$p" ;;
+    esac
+  done
+  for _ in $(seq 20); do
+    quedan=
+    for p in "${servidores[@]}"; do ! kill -0 "$p" || quedan+=" $p"; done
     [ -n "$quedan" ] || break
     sleep 0.1
   done
-  for ((i = ${#montajes[@]} - 1; i >= 0; i--)); do
-    sitio=$(awk -v c="${montajes[i]}" '($1 "|" $3 "|" $4) == c { print $5 }' /proc/self/mountinfo)
-    [ -n "$sitio" ] || continue
-    sitio=$(printf '%b' "$sitio")
-    umount -R "$sitio" 2>>"$resultados/desmontaje.log" ||
-      echo "No se ha podido desmontar $sitio (registro: $resultados/desmontaje.log)." >&2
+  for p in "${servidores[@]}"; do kill -KILL "$p"; done
+  wait
+}
+termina() {
+  local quedan
+  # A further signal neither stops the cleanup half-way nor the commands it
+  # runs, which inherit the ignoring.
+  trap '' INT TERM HUP
+  set +e
+  exec >&8 2>&9
+  para_procesos 2>/dev/null
+  for _ in $(seq 50); do
+    quedan=$(en_la_raiz)
+    [ -n "$quedan" ] || break
+    sleep 0.1
   done
-  # Removing a folder that still holds a mount would remove what is mounted.
-  quedan=$(montados_nuestros)
   if [ -n "$quedan" ]; then
-    echo "Sigue montado lo que montó esta prueba:" >&2
-    printf '%b\n' "$quedan" | sed 's/^/  /' >&2
-    echo "La raíz se queda en $raiz; desmonte eso antes de borrarla." >&2
+    echo "Siguen en marcha procesos de la raíz: ${quedan//$'\n'/ }." >&2
+    echo "La carpeta $carpeta se conserva; bórrela cuando hayan terminado." >&2
     exit 1
   fi
-  if [ "$borra_carpeta" = 1 ]; then
-    rm -rf --one-file-system "$carpeta"
-  else
+  quedan=$(montado_en_la_carpeta)
+  if [ -n "$quedan" ]; then
+    echo "Hay algo montado en la carpeta de la prueba, que esta no montó:" >&2
+    printf '%s\n' "$quedan" | sed 's/^/  /' >&2
+    echo "La carpeta $carpeta se conserva; desmonte eso y bórrela a mano." >&2
+    exit 1
+  fi
+  if [ "$borra_carpeta" = 0 ]; then
     echo "La raíz se conserva en $raiz."
+    return
+  fi
+  echo "Se borra la carpeta de la raíz, $carpeta (puede tardar unos minutos)…"
+  if ! rm -rf --one-file-system "$carpeta" 2>>"$resultados/borrado.log"; then
+    echo "No se ha podido borrar del todo $carpeta (registro: $resultados/borrado.log); bórrela a mano." >&2
+    exit 1
   fi
 }
-trap desmonta EXIT
-trap 'exit 1' INT TERM HUP
+trap termina EXIT
+interrumpida() {
+  trap '' INT TERM HUP
+  exec >&8 2>&9
+  echo "Prueba interrumpida ($1): se paran sus procesos." >&2 || true
+  exit 1
+}
+for senal in INT TERM HUP; do
+  # shellcheck disable=SC2064
+  trap "interrumpida $senal" "$senal"
+done
 
-debootstrap --variant=minbase bookworm "$raiz" "$espejo" >"$resultados/debootstrap.log" 2>&1 || {
+# debootstrap mounts /proc and /sys in the root while it works: in a mount
+# namespace of its own, private, those mounts never reach this machine's and
+# go when it does, and in a PID namespace of its own, killing it (its parent
+# unshare dying is enough) kills whatever it started.
+if ! hasta_que_acabe unshare --mount --propagation private --pid --fork --kill-child \
+  debootstrap --variant=minbase bookworm "$raiz" "$espejo" >"$resultados/debootstrap.log" 2>&1; then
   tail -20 "$resultados/debootstrap.log" >&2
   echo "debootstrap ha fallado (registro: $resultados/debootstrap.log)." >&2
   exit 1
-}
+fi
 for f in "${fuentes[@]}"; do
   read -r uri suite <<<"$f"
   echo "deb $uri $suite main"
@@ -141,48 +216,29 @@ done >"$raiz/etc/apt/sources.list"
 rm -f "$raiz/etc/resolv.conf"
 cp /etc/resolv.conf "$raiz/etc/resolv.conf"
 
-# A mount point must be a folder of root's, written by no one else, whose
-# resolved path is the one asked for inside the root.
-monta() {
-  local destino=${*: -1} antes
-  if [ "$(realpath -e -- "$destino" 2>/dev/null)" != "$destino" ] || [ ! -d "$destino" ] ||
-    [ "$(stat -c %u "$destino")" != 0 ] || [ -n "$(find "$destino" -maxdepth 0 -perm /022)" ]; then
-    echo "No se monta nada en $destino: no es una carpeta de root dentro de la raíz." >&2
-    exit 1
-  fi
-  case "$destino" in "$raiz"/*) ;; *)
-    echo "No se monta nada en $destino: está fuera de la raíz." >&2
-    exit 1
-    ;;
-  esac
-  antes=" $(cut -d' ' -f1 /proc/self/mountinfo | tr '\n' ' ')"
-  mount "$@"
-  # What appeared with it there: the mount itself and, for --rbind, those
-  # under it; not what another check mounted meanwhile in its own root.
-  mapfile -t -O ${#montajes[@]} montajes < <(awk -v antes="$antes" -v d="$destino" '
-    !index(antes, " " $1 " ") && ($5 == d || index($5, d "/") == 1) { print $1 "|" $3 "|" $4 }' /proc/self/mountinfo)
-}
-monta --rbind /dev "$raiz/dev"
-mount --make-rslave "$raiz/dev"
-monta -t proc proc "$raiz/proc"
-monta --rbind /sys "$raiz/sys"
-mount --make-rslave "$raiz/sys"
-
 # Copied, not hard-linked: the clone shares no file with the checkout.
 git clone --quiet --no-hardlinks "$repo" "$raiz/root/quirvano"
 echo "Copia de $(git -C "$raiz/root/quirvano" log -1 --format='%h %s' | cut -c1-100)"
 
+# The root's commands run as its root user in a sandbox: the root as "/", a
+# /dev and a /proc of its own, its own processes, which die with it, and this
+# machine's network (the mirror, the display's abstract socket). Its
+# capabilities are those apt and dpkg use, the tests' drop to an unprivileged
+# user, and their own small disks, mounted in a mount namespace of the test's.
+capacidades=(--cap-drop ALL)
+for c in CHOWN DAC_OVERRIDE DAC_READ_SEARCH FOWNER FSETID KILL SETGID SETUID SYS_ADMIN; do
+  capacidades+=(--cap-add "CAP_$c")
+done
+aislamiento=(bwrap --bind "$raiz" / --dev /dev --perms 1777 --tmpfs /dev/shm --proc /proc --ro-bind /sys /sys
+  --unshare-pid --die-with-parent "${capacidades[@]}" --chdir /root/quirvano)
 # A login shell's environment on that machine, not this one's, but for the
 # build's jobs that both commands read.
-en_raiz() {
-  chroot "$raiz" /usr/bin/env -i HOME=/root TERM="${TERM:-xterm}" LANG=C.UTF-8 \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    ${QUIRVANO_TRABAJOS+"QUIRVANO_TRABAJOS=$QUIRVANO_TRABAJOS"} "$@"
-}
+entorno_raiz=(/usr/bin/env -i HOME=/root TERM="${TERM:-xterm}" LANG=C.UTF-8
+  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin QUIRVANO_TRABAJOS="$trabajos")
 
 echo "== ./test.sh en la raíz"
 inicio=$(date +%s)
-if ! en_raiz bash -c 'cd /root/quirvano && ./test.sh' >"$resultados/test.log" 2>&1; then
+if ! hasta_que_acabe "${aislamiento[@]}" "${entorno_raiz[@]}" ./test.sh >"$resultados/test.log" 2>&1; then
   tail -40 "$resultados/test.log"
   echo "./test.sh ha fallado en la raíz (registro: $resultados/test.log)." >&2
   exit 1
@@ -208,45 +264,41 @@ espera_servidor() {
 }
 # A virtual display of this machine's on the first free number, which it
 # tells once it accepts clients, so that two checks at once never clash. The
-# root reaches it through its abstract socket, which a chroot shares with this
-# machine, so nothing is mounted in the root's /tmp, which every user there
-# may write. The server takes the cookie whatever display the file names.
+# sandbox reaches it through its abstract socket, on the network it shares.
+# The server takes the cookie whatever display the file names. The cookie is
+# handed to xauth on its input by the shell itself, never as an argument,
+# which every user of the machine could read.
 cookie=$(mcookie)
-xauth -q -f "$resultados/xvfb.auth" add :0 . "$cookie" 2>/dev/null
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -auth "$resultados/xvfb.auth" \
-  3>"$resultados/pantalla" >"$resultados/xvfb.log" 2>&1 &
-xvfb=$!
-pids+=("$xvfb")
-espera_servidor "$xvfb" 'grep -qx "[0-9][0-9]*" "$resultados/pantalla"' "$resultados/xvfb.log" \
+printf 'add :0 . %s\n' "$cookie" | xauth -q -f "$resultados/xvfb.auth" source - 2>/dev/null
+en_marcha Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -auth "$resultados/xvfb.auth" \
+  3>"$resultados/pantalla" >"$resultados/xvfb.log" 2>&1
+servidores+=("${pids[-1]}")
+espera_servidor "${pids[-1]}" 'grep -qx "[0-9][0-9]*" "$resultados/pantalla"' "$resultados/xvfb.log" \
   "La pantalla virtual no ha arrancado"
 pantalla=$(cat "$resultados/pantalla")
 export XAUTHORITY="$resultados/Xauthority"
-xauth -q -f "$XAUTHORITY" add ":$pantalla" . "$cookie" 2>/dev/null
-# The root's /root is root's alone: no one else can have left a link there.
-cp "$XAUTHORITY" "$raiz/root/.Xauthority"
+printf 'add :%s . %s\n' "$pantalla" "$cookie" | xauth -q -f "$XAUTHORITY" source - 2>/dev/null
 
 # A sound server of this machine's whose only sink records nothing but what
-# the game plays. Its socket goes straight into a new folder of root's in the
-# root's /run, which only root may write, so nothing needs mounting for it.
-mkdir -p "$resultados/sonido"
-chmod 700 "$resultados/sonido"
-mkdir -m 700 "$raiz/run/sonido"
-XDG_RUNTIME_DIR="$resultados/sonido" HOME="$resultados/sonido" pulseaudio -n --daemonize=no \
+# the game plays. Its socket goes into a folder of root's among the results,
+# which the sandbox sees as its /run/sonido, as it sees the cookie's file as
+# its root user's.
+mkdir -m 700 "$resultados/sonido" "$resultados/enchufe"
+en_marcha env XDG_RUNTIME_DIR="$resultados/sonido" HOME="$resultados/sonido" pulseaudio -n --daemonize=no \
   --exit-idle-time=-1 --use-pid-file=no --system=no \
-  --load="module-native-protocol-unix socket=$raiz/run/sonido/native auth-anonymous=1" \
+  --load="module-native-protocol-unix socket=$resultados/enchufe/native auth-anonymous=1" \
   --load="module-null-sink sink_name=prueba rate=44100" \
-  >"$resultados/pulseaudio.log" 2>&1 &
-pulse=$!
-pids+=("$pulse")
-espera_servidor "$pulse" '[ -S "$raiz/run/sonido/native" ]' "$resultados/pulseaudio.log" \
+  >"$resultados/pulseaudio.log" 2>&1
+servidores+=("${pids[-1]}")
+espera_servidor "${pids[-1]}" '[ -S "$resultados/enchufe/native" ]' "$resultados/pulseaudio.log" \
   "El servidor de sonido no ha arrancado"
-export PULSE_SERVER="unix:$raiz/run/sonido/native"
+export PULSE_SERVER="unix:$resultados/enchufe/native"
 
-en_raiz DISPLAY=":$pantalla" XAUTHORITY=/root/.Xauthority PULSE_SERVER=unix:/run/sonido/native \
-  XDG_RUNTIME_DIR=/root/.runtime bash -c 'mkdir -p -m 700 /root/.runtime && cd /root/quirvano && exec ./run.sh' \
-  >"$resultados/run.log" 2>&1 &
-juego=$!
-pids+=("$juego")
+en_marcha "${aislamiento[@]}" --ro-bind "$XAUTHORITY" /root/.Xauthority --bind "$resultados/enchufe" /run/sonido \
+  "${entorno_raiz[@]}" DISPLAY=":$pantalla" XAUTHORITY=/root/.Xauthority PULSE_SERVER=unix:/run/sonido/native \
+  XDG_RUNTIME_DIR=/root/.runtime bash -c 'mkdir -p -m 700 /root/.runtime && exec ./run.sh' \
+  >"$resultados/run.log" 2>&1
+juego=${pids[-1]}
 ventana=
 for _ in $(seq 600); do
   ventana=$(DISPLAY=":$pantalla" xdotool search --onlyvisible --name '^QUIRVANO 3.4$' 2>/dev/null | head -1) || true
@@ -268,19 +320,19 @@ fi
 # machine would miss the deal, and what it held at the click is left out, so
 # that no sound of the hint counts; it stops before that box's button sounds.
 # Asking for little latency makes it write what it hears as it hears it.
-sleep 3
+pausa 3
 DISPLAY=":$pantalla" xdotool key Return
-parec --latency-msec=20 -d prueba.monitor --raw --format=s16le --rate=44100 --channels=2 \
-  >"$resultados/sonido.raw" &
-grabacion=$!
-pids+=("$grabacion")
-sleep 1
+en_marcha parec --latency-msec=20 -d prueba.monitor --raw --format=s16le --rate=44100 --channels=2 \
+  >"$resultados/sonido.raw"
+grabacion=${pids[-1]}
+servidores+=("$grabacion")
+pausa 1
 antes_del_reparto=$(stat -c %s "$resultados/sonido.raw")
 DISPLAY=":$pantalla" xdotool mousemove 753 33 click 1
-sleep 8
+pausa 8
 kill "$grabacion" 2>/dev/null || true
 DISPLAY=":$pantalla" xdotool key Return
-sleep 8
+pausa 8
 DISPLAY=":$pantalla" import -window root "$resultados/mesa.png"
 
 # Half a second of sound is far more than a click or a button of the game
@@ -303,7 +355,7 @@ FIN
 caras=$(convert "$resultados/mesa.png" -crop 544x77+166+523 +repage -fill black +opaque white \
   -format '%[fx:round(mean*w*h)]' info:)
 echo "Mano del jugador en la mesa: $caras píxeles de cara de ficha ($resultados/mesa.png)"
-fuentes_raiz=$(en_raiz fc-match 'Liberation Sans' 2>/dev/null || echo "sin fc-match")
+fuentes_raiz=$("${aislamiento[@]}" "${entorno_raiz[@]}" fc-match 'Liberation Sans' 2>/dev/null || echo "sin fc-match")
 echo "Fuente: $fuentes_raiz"
 grep -E 'No audio device|Could not|cannot|error' "$resultados/run.log" || true
 [ "$caras" -ge 8000 ] || { echo "La mesa no muestra la mano repartida al jugador." >&2; exit 1; }
