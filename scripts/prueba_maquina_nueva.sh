@@ -83,7 +83,7 @@ if [ -z "$espejo" ]; then
 fi
 
 echo "Trabajos de compilación: $trabajos$([ -n "${QUIRVANO_TRABAJOS:-}" ] ||
-  echo ", uno por núcleo (QUIRVANO_TRABAJOS no llega; con sudo va detrás: sudo QUIRVANO_TRABAJOS=N …)")"
+  echo ", uno por núcleo: QUIRVANO_TRABAJOS no está puesto (con sudo va detrás: sudo QUIRVANO_TRABAJOS=N scripts/prueba_maquina_nueva.sh)")"
 # Without the index's refresh, which as root would leave it root's.
 if [ -n "$(git -C "$repo" --no-optional-locks status --porcelain 2>/dev/null)" ]; then
   echo "La copia tiene cambios sin confirmar: no se prueban, se prueba su última confirmación."
