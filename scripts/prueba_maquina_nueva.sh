@@ -140,7 +140,7 @@ para_procesos() {
   for p in "${pids[@]}"; do
     case " ${servidores[*]} " in
       *" $p "*) kill -TERM "$p" ;;
-      *) kill -KILL "$p" ;;
+      *) kill -KILL "$p" && wait "$p" ;;
     esac
   done
   for _ in $(seq 20); do
