@@ -186,6 +186,7 @@ termina() {
     echo "No se ha podido borrar del todo $carpeta (registro: $resultados/borrado.log); bórrela a mano." >&2
     exit 1
   fi
+  echo "Carpeta de la raíz borrada."
 }
 trap termina EXIT
 interrumpida() {
