@@ -155,8 +155,9 @@ para_procesos() {
 termina() {
   local quedan
   # A further signal neither stops the cleanup half-way nor the commands it
-  # runs, which inherit the ignoring.
-  trap '' INT TERM HUP
+  # runs, which inherit the ignoring; nor does a reader of the output that
+  # the first one ended (a tee behind a pipe).
+  trap '' INT TERM HUP PIPE
   set +e
   exec >&8 2>&9
   para_procesos 2>/dev/null
