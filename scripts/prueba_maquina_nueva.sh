@@ -191,7 +191,7 @@ termina() {
 }
 trap termina EXIT
 interrumpida() {
-  trap '' INT TERM HUP
+  trap '' INT TERM HUP PIPE
   exec >&8 2>&9
   echo "Prueba interrumpida ($1): se paran sus procesos." >&2 || true
   exit 1
