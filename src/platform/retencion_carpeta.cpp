@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 
 namespace quirvano {
@@ -15,6 +17,14 @@ RetencionCarpeta::RetencionCarpeta(const std::string& carpeta)
   // (or the machine has started again since), never because of its age.
   cerrojo_->setStaleLockTime(0);
   if (cerrojo_->tryLock(0)) return;
+  // A copy that died in the instant it was making its hold leaves a file that
+  // names no process, which no pid can ever show stale: once it is older than
+  // any copy takes to write its name into it, it is taken over all the same.
+  if (cerrojo_->error() == QLockFile::LockFailedError && !cerrojo_->getLockInfo(nullptr, nullptr, nullptr)) {
+    const QFileInfo archivo(QFile::decodeName(QByteArray::fromStdString(carpeta + ArchivoRetencion)));
+    const qint64 edad = archivo.lastModified().msecsTo(QDateTime::currentDateTime());
+    if (edad > EdadRetencionIlegible && cerrojo_->removeStaleLockFile() && cerrojo_->tryLock(0)) return;
+  }
   // A folder that cannot be written takes no hold and needs none, as no copy
   // can write over another's there; a lock file found in it, left when it
   // could still be written, stops nothing.

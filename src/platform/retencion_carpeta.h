@@ -16,6 +16,9 @@ class QLockFile;
 namespace quirvano {
 
 inline constexpr const char* ArchivoRetencion = "QUIRV34.LCK";
+// How old, in milliseconds, a hold file that names no process must be before
+// it is taken over.
+inline constexpr int EdadRetencionIlegible = 10000;
 
 class RetencionCarpeta {
  public:

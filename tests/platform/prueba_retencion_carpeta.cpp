@@ -14,7 +14,9 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -288,6 +290,45 @@ TEST(RetencionCarpeta, UnaCarpetaSinEscrituraNoSeRetieneYNoDetieneNada) {
   for (const QString& carpeta : {conMuerta, vacia}) ::chmod(QFile::encodeName(carpeta).constData(), 0755);
   ASSERT_TRUE(hijo.ejecutado) << hijo.salida;
   EXPECT_EQ(hijo.salida, "SinRetencion SinRetencion ");
+}
+
+// A hold file that names no process (a copy died while making it, or the
+// disk damaged it) is another copy's only while it may still be being
+// written; older than that, nothing could ever show it stale, so it is taken
+// over instead of keeping every later start out.
+TEST(RetencionCarpeta, UnaRetencionQueNoNombraProcesoSeTomaCuandoYaNoSeEstaEscribiendo) {
+  struct Caso {
+    const char* nombre;
+    QByteArray contenido;
+    int edadMs;
+    EstadoRetencion esperado;
+  };
+  const Caso casos[] = {
+      {"empty, old", QByteArray(), EdadRetencionIlegible + 60000, EstadoRetencion::Retenida},
+      {"damaged, old", QByteArray("\x01\x02 no es un pid\n"), EdadRetencionIlegible + 60000,
+       EstadoRetencion::Retenida},
+      {"empty, being written now", QByteArray(), 0, EstadoRetencion::OtraCopia},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QString ruta = carpeta.filePath(QLatin1String(ArchivoRetencion));
+    {
+      QFile archivo(ruta);
+      ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+      archivo.write(caso.contenido);
+      archivo.close();
+      ASSERT_TRUE(archivo.open(QIODevice::ReadWrite));
+      ASSERT_TRUE(archivo.setFileTime(QDateTime::currentDateTime().addMSecs(-caso.edadMs),
+                                      QFileDevice::FileModificationTime));
+    }
+    const RetencionCarpeta retencion(carpeta.path().toStdString() + "/");
+    EXPECT_EQ(retencion.Estado(), caso.esperado);
+    if (caso.esperado == EstadoRetencion::Retenida) {
+      EXPECT_EQ(Retenedor(carpeta.path()), QCoreApplication::applicationPid()) << "the hold is now this run's";
+    }
+  }
 }
 
 // The box holds its whole text in the lines it asks for, and no more.
