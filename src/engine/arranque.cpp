@@ -111,6 +111,19 @@ bool Main(Juego& juego) {
   juego.azar.SiembraConHora(juego.reloj->SegundosDelDia());
   juego.RutaDatos = ConSeparadorFinal(juego.CarpetaPrograma);
   CompruebaEscritura(juego);
+  // Two copies on one folder would each write their own state over what the
+  // other kept: the second one says so and ends before it writes anything
+  // there, even the clean-up of temporary files that the first may be using.
+  if (ui.RetieneCarpetaDatos(juego.RutaDatos) == EstadoRetencion::OtraCopia) {
+    juego.RespuestaMensaje = ui.MuestraMensaje(
+        "QUIRVANO ya está en marcha",
+        "QUIRVANO ya está abierto en otra ventana con la misma carpeta de datos. Para no perder la "
+        "partida ni los ajustes que esa ventana guarda, esta copia se cierra sin tocar sus archivos. "
+        "Siga jugando en la ventana que ya está abierta.",
+        4, 1, 0);
+    return false;
+  }
+  LlevaArchivosDelPrograma(juego);
   if (!CompruebaPantalla(juego)) return false;
 
   juego.partida.PartidaEnCurso = Falso;

@@ -38,6 +38,12 @@ enum class PanelMesa {
 // it went wrong.
 enum class ResultadoCambioPantalla { Exito, ReinicioNecesario, Fallo, NoAplicado };
 
+// What came of holding the data folder. Retenida: this run holds it until the
+// process ends. SinRetencion: the folder takes no hold (it cannot be written)
+// and the run goes on as it would anyway. OtraCopia: a running copy of the
+// program holds it.
+enum class EstadoRetencion { Retenida, SinRetencion, OtraCopia };
+
 class Interfaz {
  public:
   virtual ~Interfaz() = default;
@@ -51,6 +57,14 @@ class Interfaz {
   virtual int PuntosPorPulgada() { return 96; }
   // Switching the display mode to 800x600 and storing it.
   virtual ResultadoCambioPantalla CambiaResolucion800x600() { return ResultadoCambioPantalla::Fallo; }
+
+  // ---- The data folder ----
+  // Holds the folder for the rest of the process's life, so that a second
+  // copy of the program started on it learns that it is in use. Called once,
+  // with the folder the run will use.
+  virtual EstadoRetencion RetieneCarpetaDatos(const std::string& /*carpeta*/) {
+    return EstadoRetencion::Retenida;
+  }
 
   // ---- Blocking calls ----
   // The game's own message box. tipo 1 = one exit button, any other value the

@@ -49,10 +49,14 @@ void CompruebaEscritura(Juego& juego) {
       return;
     }
   }
-  const std::string anterior = ConSeparadorFinal(juego.RutaDatos);
   juego.RutaDatos = ConSeparadorFinal(juego.CarpetaWindows) + "Temp/Qvb/";
   std::error_code error;
   fs::create_directories(juego.RutaDatos, error);
+}
+
+void LlevaArchivosDelPrograma(Juego& juego) {
+  const std::string anterior = ConSeparadorFinal(juego.CarpetaPrograma);
+  if (juego.RutaDatos == anterior) return;
   // The first run from this folder takes the program folder's files along. A
   // settings file there that cannot be read is the start-up's to keep aside,
   // not to be overwritten here. The copies go where the user's own links

@@ -102,6 +102,11 @@ ResultadoCambioPantalla InterfazMesa::CambiaResolucion800x600() {
   return quirvano::CambiaResolucion800x600();
 }
 
+EstadoRetencion InterfazMesa::RetieneCarpetaDatos(const std::string& carpeta) {
+  retencion_ = std::make_unique<RetencionCarpeta>(carpeta);
+  return retencion_->Estado();
+}
+
 int16_t InterfazMesa::MuestraMensaje(const std::string& titulo, const std::string& texto,
                                      int16_t lineas, int16_t tipo, int16_t ayuda) {
   // Once the program is ending no box holds up the turn loop's unwinding.

@@ -9,6 +9,7 @@
 #include "engine/interfaz.h"
 #include "juego.h"
 #include "net/ventana_mensajes_red.h"
+#include "platform/retencion_carpeta.h"
 #include "table/ventana_mesa.h"
 #include "toolkit/careta.h"
 
@@ -30,6 +31,7 @@ class InterfazMesa final : public Interfaz {
   int AltoPantallaSistema() override;
   int PuntosPorPulgada() override;
   ResultadoCambioPantalla CambiaResolucion800x600() override;
+  EstadoRetencion RetieneCarpetaDatos(const std::string& carpeta) override;
 
   int16_t MuestraMensaje(const std::string& titulo, const std::string& texto, int16_t lineas,
                          int16_t tipo, int16_t ayuda) override;
@@ -100,6 +102,9 @@ class InterfazMesa final : public Interfaz {
   };
 
   Juego* juego_ = nullptr;
+  // The data folder's hold, kept until the program ends: main lets its table
+  // interface go last, and the hold goes after the windows.
+  std::unique_ptr<RetencionCarpeta> retencion_;
   std::unique_ptr<VentanaMesa> mesa_;
   std::unique_ptr<VentanaMensajesRed> mensajesRed_;
   Careta careta_;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -248,6 +249,71 @@ TEST_F(Arranque, UnosAjustesEnormesNoSeLlevanALaCarpetaDelUsuario) {
   EXPECT_EQ(nuevos, std::set<std::string>{ArchivoConfiguracion});
   EXPECT_LT(fs::file_size(juego.RutaDatos + ArchivoConfiguracion), 4096u) << "the defaults";
   EXPECT_EQ(fs::file_size(carpeta / "programa" / "QUIRV34.INI"), 1ull << 30) << "left as it was";
+}
+
+// Every file under a folder and its bytes.
+std::map<std::string, std::string> Contenido(const fs::path& carpeta) {
+  std::map<std::string, std::string> contenido;
+  for (const auto& entrada : fs::recursive_directory_iterator(carpeta)) {
+    if (!entrada.is_regular_file()) continue;
+    std::stringstream bytes;
+    bytes << std::ifstream(entrada.path(), std::ios::binary).rdbuf();
+    contenido[fs::relative(entrada.path(), carpeta).string()] = bytes.str();
+  }
+  return contenido;
+}
+
+// The hold is asked for the folder the run settles on, the program's or the
+// user's; where another copy holds it, the start says so and ends before it
+// writes or removes anything: no leftover clean-up (the other copy's write may
+// be under way), no settings taken along to the user's folder, no settings
+// made. A hold that cannot be made stops nothing.
+TEST_F(Arranque, LaCarpetaDeOtraCopiaNoSeTocaYLaQueNoSeRetieneSigue) {
+  struct Caso {
+    const char* nombre;
+    bool programaEscribible;
+    EstadoRetencion retencion;
+    bool sigue;
+  };
+  const Caso casos[] = {
+      {"program folder held", true, EstadoRetencion::Retenida, true},
+      {"program folder of another copy", true, EstadoRetencion::OtraCopia, false},
+      {"user's folder of another copy", false, EstadoRetencion::OtraCopia, false},
+      {"user's folder that takes no hold", false, EstadoRetencion::SinRetencion, true},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    fs::remove_all(carpeta);
+    fs::create_directories(carpeta / "programa");
+    fs::create_directories(carpeta / "usuario");
+    std::ofstream(carpeta / "programa" / "QUIRV34.INI") << "ini";
+    std::ofstream(carpeta / "programa" / "QUIRV34.HIS") << "his";
+    std::ofstream(carpeta / "programa" / "QUIRV34.INI.tmpA1b2C3") << "a medio escribir";
+    if (!caso.programaEscribible) fs::create_directory(carpeta / "programa" / "ZKTW.WRK");
+    const auto antes = Contenido(carpeta);
+    InterfazPantalla otraUi;
+    otraUi.retencion = caso.retencion;
+    Juego sesion{otraUi, reloj};
+    sesion.CarpetaPrograma = juego.CarpetaPrograma;
+    sesion.CarpetaWindows = juego.CarpetaWindows;
+
+    EXPECT_EQ(Main(sesion), caso.sigue);
+    const std::string usada =
+        caso.programaEscribible ? sesion.CarpetaPrograma + "/" : sesion.CarpetaWindows + "Temp/Qvb/";
+    EXPECT_EQ(sesion.RutaDatos, usada);
+    EXPECT_EQ(otraUi.Cuenta("RetieneCarpetaDatos "), 1);
+    EXPECT_GE(otraUi.Posicion("RetieneCarpetaDatos " + usada), 0);
+    if (caso.sigue) {
+      EXPECT_GT(otraUi.Posicion("CargaMesa"), otraUi.Posicion("RetieneCarpetaDatos "));
+      continue;
+    }
+    ASSERT_EQ(otraUi.mensajes.size(), 1u);
+    EXPECT_EQ(otraUi.mensajes[0].titulo, "QUIRVANO ya está en marcha");
+    EXPECT_EQ(otraUi.mensajes[0].tipo, 1) << "one button, which ends the copy";
+    EXPECT_EQ(otraUi.mensajes[0].ayuda, 0);
+    EXPECT_EQ(otraUi.Posicion("CargaMesa"), -1);
+    EXPECT_EQ(Contenido(carpeta), antes);
+  }
 }
 
 }  // namespace

@@ -385,7 +385,8 @@ TEST(AvisoConfiguracion, LosAvisosDeHistoricoLlenoYAjustesEnormesCaben) {
   InterfazGrabadora ui;
   Juego juego{ui, reloj};
   AsignaValoresIniciales(juego);
-  juego.RutaDatos = (carpeta / "programa").string() + "/";
+  juego.CarpetaPrograma = (carpeta / "programa").string();
+  juego.RutaDatos = juego.CarpetaPrograma + "/";
   std::ofstream(carpeta / "programa" / ArchivoHistorico, std::ios::binary)
       << std::string(LargoMaximoHistorico - LargoMaximoHistorico % LargoResultadoPartida, ' ');
   EXPECT_FALSE(AnadeResultadoPartida(juego));
@@ -393,6 +394,7 @@ TEST(AvisoConfiguracion, LosAvisosDeHistoricoLlenoYAjustesEnormesCaben) {
   fs::resize_file(carpeta / "programa" / ArchivoConfiguracion, LargoMaximoArchivoEstado + 1);
   juego.CarpetaWindows = (carpeta / "usuario").string() + "/";
   CompruebaEscritura(juego);
+  LlevaArchivosDelPrograma(juego);
   ASSERT_EQ(ui.mensajes.size(), 2u);
   for (const auto& aviso : ui.mensajes) CabeEnSuCuadro(juego, aviso);
   fs::remove_all(carpeta);

@@ -25,6 +25,11 @@ int16_t InterfazGrabadora::MuestraMensaje(const std::string& titulo, const std::
   return respuesta;
 }
 
+EstadoRetencion InterfazGrabadora::RetieneCarpetaDatos(const std::string& carpeta) {
+  Anota("RetieneCarpetaDatos " + carpeta);
+  return retencion;
+}
+
 void InterfazGrabadora::ProcesaEventos() {
   ++llamadasEventos;
   if (!acciones.empty()) {

@@ -44,7 +44,11 @@ class InterfazGrabadora : public Interfaz {
   // Off for long runs of whole matches, where the log would only cost time.
   bool grabar = true;
 
+  // What holding the data folder comes to; the folders asked for are recorded.
+  EstadoRetencion retencion = EstadoRetencion::Retenida;
+
   void AsociaJuego(Juego& juego) override { juego_ = &juego; }
+  EstadoRetencion RetieneCarpetaDatos(const std::string& carpeta) override;
   int16_t MuestraMensaje(const std::string& titulo, const std::string& texto, int16_t lineas,
                          int16_t tipo, int16_t ayuda) override;
   void ProcesaEventos() override;
