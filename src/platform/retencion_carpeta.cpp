@@ -9,10 +9,16 @@
 
 namespace quirvano {
 
+namespace {
+
+QString RutaRetencion(const std::string& carpeta) {
+  return QFile::decodeName(QByteArray::fromStdString(carpeta + ArchivoRetencion));
+}
+
+}  // namespace
+
 RetencionCarpeta::RetencionCarpeta(const std::string& carpeta)
-    : cerrojo_(std::make_unique<QLockFile>(
-          QFile::decodeName(QByteArray::fromStdString(carpeta + ArchivoRetencion)))),
-      estado_(EstadoRetencion::Retenida) {
+    : cerrojo_(std::make_unique<QLockFile>(RutaRetencion(carpeta))), estado_(EstadoRetencion::Retenida) {
   // A copy may run for days: its hold is stale only once its process is gone
   // (or the machine has started again since), never because of its age.
   cerrojo_->setStaleLockTime(0);
@@ -21,8 +27,7 @@ RetencionCarpeta::RetencionCarpeta(const std::string& carpeta)
   // names no process, which no pid can ever show stale: once it is older than
   // any copy takes to write its name into it, it is taken over all the same.
   if (cerrojo_->error() == QLockFile::LockFailedError && !cerrojo_->getLockInfo(nullptr, nullptr, nullptr)) {
-    const QFileInfo archivo(QFile::decodeName(QByteArray::fromStdString(carpeta + ArchivoRetencion)));
-    const qint64 edad = archivo.lastModified().msecsTo(QDateTime::currentDateTime());
+    const qint64 edad = QFileInfo(RutaRetencion(carpeta)).lastModified().msecsTo(QDateTime::currentDateTime());
     if (edad > EdadRetencionIlegible && cerrojo_->removeStaleLockFile() && cerrojo_->tryLock(0)) return;
   }
   // A folder that cannot be written takes no hold and needs none, as no copy

@@ -191,6 +191,16 @@ bool Arrancada(CopiaDelJuego& copia, const QString& carpeta) {
          copia.EnMarcha();
 }
 
+// A copy started on `carpeta` and killed outright once it holds it, as a crash
+// would end it: its hold, naming the dead process `muerta`, is left behind.
+void ArrancaYMata(const Carpetas& carpetas, const QString& carpeta, qint64* muerta) {
+  CopiaDelJuego matada(carpetas, carpeta, QStringLiteral("matada"));
+  ASSERT_TRUE(Arrancada(matada, carpeta)) << matada.Salida();
+  *muerta = matada.Pid();
+  matada.Mata();
+  ASSERT_EQ(Retenedor(carpeta), *muerta) << "the killed copy leaves its hold";
+}
+
 // A copy forgotten behind another window holds its folder: a second copy
 // started there says so in its box, and once the player has read it, ends
 // without a file of the folder written, removed or made, not even a write of
@@ -239,11 +249,8 @@ TEST(CopiaUnica, LaRetencionDeUnaCopiaMatadaNoDetieneLaSiguiente) {
   Carpetas carpetas;
   ASSERT_TRUE(carpetas.Valida());
   const QString carpeta = carpetas.Nueva(QStringLiteral("datos"));
-  CopiaDelJuego matada(carpetas, carpeta, QStringLiteral("matada"));
-  ASSERT_TRUE(Arrancada(matada, carpeta)) << matada.Salida();
-  const qint64 muerta = matada.Pid();
-  matada.Mata();
-  ASSERT_EQ(Retenedor(carpeta), muerta) << "the killed copy leaves its hold";
+  qint64 muerta = 0;
+  ASSERT_NO_FATAL_FAILURE(ArrancaYMata(carpetas, carpeta, &muerta));
 
   CopiaDelJuego siguiente(carpetas, carpeta, QStringLiteral("siguiente"));
   EXPECT_TRUE(EsperaHasta([&] { return !siguiente.EnMarcha() || Retenedor(carpeta) == siguiente.Pid(); },
@@ -258,12 +265,8 @@ TEST(RetencionCarpeta, UnaCarpetaSinEscrituraNoSeRetieneYNoDetieneNada) {
   Carpetas carpetas;
   ASSERT_TRUE(carpetas.Valida());
   const QString conMuerta = carpetas.Nueva(QStringLiteral("con_muerta"));
-  {
-    CopiaDelJuego matada(carpetas, conMuerta, QStringLiteral("matada"));
-    ASSERT_TRUE(Arrancada(matada, conMuerta)) << matada.Salida();
-    matada.Mata();
-  }
-  ASSERT_NE(Retenedor(conMuerta), 0) << "the killed copy leaves its hold";
+  qint64 muerta = 0;
+  ASSERT_NO_FATAL_FAILURE(ArrancaYMata(carpetas, conMuerta, &muerta));
   const QString vacia = QFileInfo(conMuerta).absolutePath() + QStringLiteral("/vacia");
   ASSERT_TRUE(QDir().mkpath(vacia));
   const std::filesystem::path raiz = QFileInfo(conMuerta).absolutePath().toStdString();
