@@ -39,9 +39,9 @@ enum class PanelMesa {
 enum class ResultadoCambioPantalla { Exito, ReinicioNecesario, Fallo, NoAplicado };
 
 // What came of holding the data folder. Retenida: this run holds it until the
-// process ends. SinRetencion: the folder takes no hold (it cannot be written)
-// and the run goes on as it would anyway. OtraCopia: a running copy of the
-// program holds it.
+// process ends. SinRetencion: the folder takes no hold (it cannot be written,
+// or the hold can be neither made nor locked there) and the run goes on as it
+// would anyway. OtraCopia: a running copy of the program holds it.
 enum class EstadoRetencion { Retenida, SinRetencion, OtraCopia };
 
 class Interfaz {

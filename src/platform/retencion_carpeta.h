@@ -1,30 +1,26 @@
 #pragma once
-// The hold on the data folder: a lock file that the running copy of the
-// program keeps in the folder while it lives. A second copy started on the
-// same folder finds it and learns that the folder is in use before it writes
-// anything there: two copies would each write their own state over the
-// other's. A copy that was killed leaves its file behind; the next start sees
-// that its process is gone and takes the hold over.
+// The hold on the data folder: the kernel's lock on a hold file in the
+// folder, which the running copy of the program keeps while it lives. A
+// second copy started on the same folder finds it locked and learns that the
+// folder is in use before it writes anything there: two copies would each
+// write their own state over the other's. The lock ends with its process
+// however the process ends (an exit, a kill, a crash, a logout, a power cut),
+// in any PID namespace and for any user, so a start is refused only while a
+// copy really runs; what the file holds, who made it and when say nothing.
 
-#include <memory>
 #include <string>
 
 #include "engine/interfaz.h"
 
-class QLockFile;
-
 namespace quirvano {
 
 inline constexpr const char* ArchivoRetencion = "QUIRV34.LCK";
-// How old, in milliseconds, a hold file that names no process must be before
-// it is taken over.
-inline constexpr int EdadRetencionIlegible = 10000;
 
 class RetencionCarpeta {
  public:
   // Tries to hold the folder (a path ending in '/') at once, without waiting.
   explicit RetencionCarpeta(const std::string& carpeta);
-  // Gives the hold back: the lock file goes.
+  // Gives the hold back; the file stays, as any copy may be opening it.
   ~RetencionCarpeta();
   RetencionCarpeta(const RetencionCarpeta&) = delete;
   RetencionCarpeta& operator=(const RetencionCarpeta&) = delete;
@@ -32,8 +28,8 @@ class RetencionCarpeta {
   EstadoRetencion Estado() const { return estado_; }
 
  private:
-  std::unique_ptr<QLockFile> cerrojo_;
-  EstadoRetencion estado_;
+  int descriptor_ = -1;
+  EstadoRetencion estado_ = EstadoRetencion::SinRetencion;
 };
 
 }  // namespace quirvano

@@ -13,6 +13,7 @@
 #include <linux/input.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/sysmacros.h>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -21,22 +22,29 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QLockFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/arranque.h"
 #include "juego.h"
 #include "platform/retencion_carpeta.h"
 #include "support/como_usuario.h"
+#include "support/disco_lleno.h"
 #include "support/interfaz_grabadora.h"
 #include "support/reloj_falso.h"
 #include "toolkit/mensajes.h"
@@ -66,11 +74,28 @@ std::map<std::string, std::string> ContenidoDe(const QString& carpeta) {
   return contenido;
 }
 
-// The process the folder's hold names, 0 when none does.
+// The process that holds the folder, 0 when none does: the kernel's own list
+// of locks names it, as this process sees it.
 qint64 Retenedor(const QString& carpeta) {
-  QLockFile cerrojo(carpeta + QLatin1Char('/') + QLatin1String(ArchivoRetencion));
-  qint64 pid = 0;
-  return cerrojo.getLockInfo(&pid, nullptr, nullptr) ? pid : 0;
+  struct stat datos {};
+  const QByteArray ruta = QFile::encodeName(carpeta + QLatin1Char('/') + QLatin1String(ArchivoRetencion));
+  if (::lstat(ruta.constData(), &datos) != 0) return 0;
+  std::ifstream cerrojos("/proc/locks");
+  std::string linea;
+  while (std::getline(cerrojos, linea)) {
+    // "1: FLOCK  ADVISORY  WRITE 1234 fd:00:5678 0 EOF"; a waiter's line
+    // has "->" in the second place.
+    std::istringstream campos(linea);
+    std::string numero, clase, modo, acceso, archivo;
+    qint64 pid = 0;
+    if (!(campos >> numero >> clase >> modo >> acceso >> pid >> archivo) || clase != "FLOCK") continue;
+    unsigned mayor = 0, menor = 0;
+    unsigned long long nodo = 0;
+    if (std::sscanf(archivo.c_str(), "%x:%x:%llu", &mayor, &menor, &nodo) == 3 && mayor == major(datos.st_dev) &&
+        menor == minor(datos.st_dev) && nodo == datos.st_ino)
+      return pid;
+  }
+  return 0;
 }
 
 bool EsperaHasta(const std::function<bool()>& condicion, std::chrono::milliseconds limite) {
@@ -88,11 +113,15 @@ constexpr auto LimiteArranque = std::chrono::seconds(60);
 // The test's folders: the copies' data folders, the user's folder the copies
 // are given, and what the copies print. Under the temporary folder unless
 // programs may not run from there (a temporary folder mounted noexec), then
-// beside the built program.
+// beside the built program. Open to every user, for the copies that run as
+// one without rights.
 class Carpetas {
  public:
   Carpetas() : raiz_(Base() + QStringLiteral("/quirvano_copias_XXXXXX")) {
-    QDir(raiz_.path()).mkpath(QStringLiteral("usuario"));
+    QDir(raiz_.path()).mkpath(QStringLiteral("usuario/ejecucion"));
+    ::chmod(QFile::encodeName(raiz_.path()).constData(), 0755);
+    ::chmod(QFile::encodeName(raiz_.filePath(QStringLiteral("usuario/ejecucion"))).constData(), 0700);
+    prueba::EntregaAlUsuario(raiz_.filePath(QStringLiteral("usuario")).toStdString());
   }
   bool Valida() const { return raiz_.isValid(); }
   // A data folder of its own, with the built program in it.
@@ -104,6 +133,7 @@ class Carpetas {
   }
   QString Usuario() const { return raiz_.filePath(QStringLiteral("usuario")); }
   QString Salida(const QString& nombre) const { return raiz_.filePath(nombre + QStringLiteral(".txt")); }
+  QString Ruta(const QString& nombre) const { return raiz_.filePath(nombre); }
 
  private:
   static QString Base() {
@@ -115,20 +145,50 @@ class Carpetas {
   QTemporaryDir raiz_;
 };
 
+// How a copy is started when not plainly: as the user without rights, with a
+// file mask of its own, or through a command that gives it namespaces of its
+// own (the program's path goes last on that command's line).
+struct ComoArranca {
+  bool comoUsuario = false;
+  int mascara = -1;
+  QStringList envoltorio;
+};
+
 // A running copy of the game, started from its data folder. The process is
 // killed when the object goes.
 class CopiaDelJuego {
  public:
-  CopiaDelJuego(const Carpetas& carpetas, const QString& carpeta, const QString& nombre)
+  CopiaDelJuego(const Carpetas& carpetas, const QString& carpeta, const QString& nombre, ComoArranca como = {})
       : salida_(carpetas.Salida(nombre)) {
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     entorno.insert(QStringLiteral("XDG_DATA_HOME"), carpetas.Usuario());
     entorno.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("evdevkeyboard:/dev/stdin"));
     entorno.remove(QStringLiteral("QT_QPA_EVDEV_KEYBOARD_PARAMETERS"));
+    if (como.comoUsuario) {
+      entorno.insert(QStringLiteral("HOME"), carpetas.Usuario());
+      entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), carpetas.Usuario() + QStringLiteral("/ejecucion"));
+    }
     proceso_.setProcessEnvironment(entorno);
     proceso_.setProcessChannelMode(QProcess::MergedChannels);
     proceso_.setStandardOutputFile(salida_);
-    proceso_.start(carpeta + QStringLiteral("/quirvano"), {});
+    if (como.comoUsuario || como.mascara >= 0) {
+      proceso_.setChildProcessModifier([como] {
+        if (como.mascara >= 0) ::umask(static_cast<mode_t>(como.mascara));
+        // The keyboard's pipe is the test's, which only its owner may open
+        // again by name: it goes to the user with the copy.
+        if (como.comoUsuario && prueba::SomosRoot() &&
+            (::fchown(STDIN_FILENO, prueba::UsuarioSinPrivilegios, prueba::GrupoSinPrivilegios) != 0 ||
+             ::setgroups(0, nullptr) != 0 || ::setgid(prueba::GrupoSinPrivilegios) != 0 ||
+             ::setuid(prueba::UsuarioSinPrivilegios) != 0))
+          ::_exit(127);
+      });
+    }
+    const QString programa = carpeta + QStringLiteral("/quirvano");
+    if (como.envoltorio.isEmpty()) {
+      proceso_.start(programa, {});
+    } else {
+      proceso_.start(como.envoltorio.first(), como.envoltorio.mid(1) << programa);
+    }
     proceso_.waitForStarted();
   }
 
@@ -147,7 +207,8 @@ class CopiaDelJuego {
     return proceso_.waitForFinished(static_cast<int>(limite.count()));
   }
   bool TerminoBien() const { return proceso_.exitStatus() == QProcess::NormalExit && proceso_.exitCode() == 0; }
-  // Ends as a crash or a kill would end it, with nothing of its own run.
+  // Ends as a crash or a kill would end it, with nothing of its own run (a
+  // namespace's command takes the program down with it).
   void Mata() {
     ::kill(static_cast<pid_t>(proceso_.processId()), SIGKILL);
     proceso_.waitForFinished();
@@ -180,25 +241,84 @@ class CopiaDelJuego {
   QProcess proceso_;
 };
 
+// The process that started `pid`, 0 when it is gone.
+qint64 Padre(qint64 pid) {
+  std::ifstream estado("/proc/" + std::to_string(pid) + "/stat");
+  std::string linea;
+  std::getline(estado, linea);
+  // The name, in brackets, may hold spaces: the fields after it count from
+  // its closing one.
+  const auto cierre = linea.rfind(')');
+  if (cierre == std::string::npos) return 0;
+  std::istringstream campos(linea.substr(cierre + 1));
+  std::string situacion;
+  qint64 padre = 0;
+  campos >> situacion >> padre;
+  return padre;
+}
+
+// The copy holds the folder: the program itself, or the program that the
+// copy's namespace command started.
+bool LaRetiene(CopiaDelJuego& copia, const QString& carpeta) {
+  const qint64 retenedor = Retenedor(carpeta);
+  return retenedor != 0 && (retenedor == copia.Pid() || Padre(retenedor) == copia.Pid());
+}
+
 // Started, the copy holds its folder and has its settings there.
 bool Arrancada(CopiaDelJuego& copia, const QString& carpeta) {
   return EsperaHasta(
       [&] {
         return !copia.EnMarcha() ||
-               (Retenedor(carpeta) == copia.Pid() && QFile::exists(carpeta + QStringLiteral("/QUIRV34.INI")));
+               (LaRetiene(copia, carpeta) && QFile::exists(carpeta + QStringLiteral("/QUIRV34.INI")));
       },
       LimiteArranque) &&
          copia.EnMarcha();
 }
 
+// Refused: the copy shows its box and waits there for the player; Return,
+// pressed until the box is there to take it (one pressed before it shows is
+// lost), ends it with status 0. A copy that started a table of its own does
+// not end.
+::testing::AssertionResult SeNiegaYTermina(CopiaDelJuego& copia) {
+  if (copia.Termina(std::chrono::milliseconds(2500)))
+    return ::testing::AssertionFailure() << "it ended without waiting for the player:\n" << copia.Salida();
+  const auto fin = std::chrono::steady_clock::now() + LimiteArranque;
+  while (copia.EnMarcha() && std::chrono::steady_clock::now() < fin) {
+    copia.PulsaIntro();
+    copia.Termina(std::chrono::milliseconds(250));
+  }
+  if (copia.EnMarcha()) return ::testing::AssertionFailure() << "Return does not end it: it has a table of its own";
+  if (!copia.TerminoBien()) return ::testing::AssertionFailure() << "it failed:\n" << copia.Salida();
+  return ::testing::AssertionSuccess();
+}
+
 // A copy started on `carpeta` and killed outright once it holds it, as a crash
-// would end it: its hold, naming the dead process `muerta`, is left behind.
-void ArrancaYMata(const Carpetas& carpetas, const QString& carpeta, qint64* muerta) {
-  CopiaDelJuego matada(carpetas, carpeta, QStringLiteral("matada"));
+// would end it: its hold file is left behind, held by no one.
+void ArrancaYMata(const Carpetas& carpetas, const QString& carpeta, const QString& nombre = QStringLiteral("matada"),
+                  ComoArranca como = {}) {
+  CopiaDelJuego matada(carpetas, carpeta, nombre, std::move(como));
   ASSERT_TRUE(Arrancada(matada, carpeta)) << matada.Salida();
-  *muerta = matada.Pid();
   matada.Mata();
-  ASSERT_EQ(Retenedor(carpeta), *muerta) << "the killed copy leaves its hold";
+  ASSERT_TRUE(EsperaHasta([&] { return Retenedor(carpeta) == 0; }, std::chrono::seconds(10)))
+      << "the hold ends with the copy";
+  ASSERT_TRUE(QFileInfo::exists(carpeta + QLatin1Char('/') + QLatin1String(ArchivoRetencion)))
+      << "the killed copy leaves its hold file";
+}
+
+// Namespaces of its own for a copy, through util-linux's unshare: a PID
+// namespace with its own /proc, where the program has the same small pid at
+// every start, as in a container; or another machine's host name and
+// machine id, as a folder carried to another machine meets.
+QStringList EspacioDeProcesosPropio() {
+  return {QStringLiteral("unshare"), QStringLiteral("--pid"), QStringLiteral("--fork"),
+          QStringLiteral("--mount-proc"), QStringLiteral("--kill-child")};
+}
+QStringList OtraMaquina(const QString& idMaquina) {
+  return {QStringLiteral("unshare"), QStringLiteral("--uts"), QStringLiteral("--mount"), QStringLiteral("--"),
+          QStringLiteral("sh"), QStringLiteral("-c"),
+          QStringLiteral("echo otra-maquina > /proc/sys/kernel/hostname && "
+                         "{ [ ! -e /etc/machine-id ] || mount --bind \"$0\" /etc/machine-id; } && exec \"$1\""),
+          idMaquina};
 }
 
 // A copy forgotten behind another window holds its folder: a second copy
@@ -223,19 +343,7 @@ TEST(CopiaUnica, LaSegundaCopiaEnUnaCarpetaAvisaYSeVaSinTocarla) {
   const auto antes = ContenidoDe(compartida);
 
   CopiaDelJuego segunda(carpetas, compartida, QStringLiteral("segunda"));
-  EXPECT_FALSE(segunda.Termina(std::chrono::milliseconds(2500))) << "it waits for the player in its box";
-  // Pressed until the box is there to take the key: one pressed before it
-  // shows is lost.
-  const auto fin = std::chrono::steady_clock::now() + LimiteArranque;
-  while (segunda.EnMarcha() && std::chrono::steady_clock::now() < fin) {
-    segunda.PulsaIntro();
-    segunda.Termina(std::chrono::milliseconds(250));
-  }
-  const bool termino = !segunda.EnMarcha();
-  EXPECT_TRUE(termino) << "the box's button ends the copy";
-  if (termino) {
-    EXPECT_TRUE(segunda.TerminoBien()) << segunda.Salida();
-  }
+  EXPECT_TRUE(SeNiegaYTermina(segunda));
   EXPECT_EQ(ContenidoDe(compartida), antes);
   EXPECT_TRUE(primera.EnMarcha());
   EXPECT_EQ(Retenedor(compartida), primera.Pid());
@@ -243,20 +351,16 @@ TEST(CopiaUnica, LaSegundaCopiaEnUnaCarpetaAvisaYSeVaSinTocarla) {
   EXPECT_EQ(Retenedor(propia), vecina.Pid());
 }
 
-// A copy killed outright leaves its hold behind; the next start sees that its
-// process is gone, takes the hold over and goes on.
+// A copy killed outright leaves its hold file behind, held by no one: the
+// next start takes it and goes on.
 TEST(CopiaUnica, LaRetencionDeUnaCopiaMatadaNoDetieneLaSiguiente) {
   Carpetas carpetas;
   ASSERT_TRUE(carpetas.Valida());
   const QString carpeta = carpetas.Nueva(QStringLiteral("datos"));
-  qint64 muerta = 0;
-  ASSERT_NO_FATAL_FAILURE(ArrancaYMata(carpetas, carpeta, &muerta));
+  ASSERT_NO_FATAL_FAILURE(ArrancaYMata(carpetas, carpeta));
 
   CopiaDelJuego siguiente(carpetas, carpeta, QStringLiteral("siguiente"));
-  EXPECT_TRUE(EsperaHasta([&] { return !siguiente.EnMarcha() || Retenedor(carpeta) == siguiente.Pid(); },
-                          LimiteArranque));
-  EXPECT_EQ(Retenedor(carpeta), siguiente.Pid());
-  EXPECT_TRUE(siguiente.EnMarcha()) << siguiente.Salida();
+  EXPECT_TRUE(Arrancada(siguiente, carpeta)) << siguiente.Salida();
 }
 
 // A folder that cannot be written takes no hold, and one left there by a
@@ -265,8 +369,7 @@ TEST(RetencionCarpeta, UnaCarpetaSinEscrituraNoSeRetieneYNoDetieneNada) {
   Carpetas carpetas;
   ASSERT_TRUE(carpetas.Valida());
   const QString conMuerta = carpetas.Nueva(QStringLiteral("con_muerta"));
-  qint64 muerta = 0;
-  ASSERT_NO_FATAL_FAILURE(ArrancaYMata(carpetas, conMuerta, &muerta));
+  ASSERT_NO_FATAL_FAILURE(ArrancaYMata(carpetas, conMuerta));
   const QString vacia = QFileInfo(conMuerta).absolutePath() + QStringLiteral("/vacia");
   ASSERT_TRUE(QDir().mkpath(vacia));
   const std::filesystem::path raiz = QFileInfo(conMuerta).absolutePath().toStdString();
@@ -295,43 +398,236 @@ TEST(RetencionCarpeta, UnaCarpetaSinEscrituraNoSeRetieneYNoDetieneNada) {
   EXPECT_EQ(hijo.salida, "SinRetencion SinRetencion ");
 }
 
-// A hold file that names no process (a copy died while making it, or the
-// disk damaged it) is another copy's only while it may still be being
-// written; older than that, nothing could ever show it stale, so it is taken
-// over instead of keeping every later start out.
-TEST(RetencionCarpeta, UnaRetencionQueNoNombraProcesoSeTomaCuandoYaNoSeEstaEscribiendo) {
+// What a copy that no longer runs may have left at the hold's name never
+// keeps the next start out, whoever left it, on whatever machine, whatever
+// it says: each case's copy takes the hold and starts. A link standing there
+// has nothing written through it; a folder of that name keeps what it holds.
+TEST(CopiaUnica, LoQueDejaUnaCopiaQueYaNoCorreNoDetieneElArranque) {
+  Carpetas carpetas;
+  ASSERT_TRUE(carpetas.Valida());
+  // A copy on a folder of its own, which a hold file in the older holds'
+  // format can name: a live process of the game, on this machine.
+  const QString suya = carpetas.Nueva(QStringLiteral("vecina"));
+  CopiaDelJuego vecina(carpetas, suya, QStringLiteral("vecina"));
+  ASSERT_TRUE(Arrancada(vecina, suya)) << vecina.Salida();
+  const QByteArray nombraLaVecina =
+      QByteArray::number(vecina.Pid()) + "\nquirvano\n" + QSysInfo::machineHostName().toUtf8() + "\n";
+  // Outside every data folder: one of the system's files, and another
+  // machine's id.
+  const QString delSistema = carpetas.Ruta(QStringLiteral("del_sistema"));
+  const QByteArray deSistema = "no se escribe\n";
+  const QString idOtraMaquina = carpetas.Ruta(QStringLiteral("machine-id"));
+  for (const auto& [ruta, bytes] : {std::pair{delSistema, deSistema},
+                                    std::pair{idOtraMaquina, QByteArray("0123456789abcdef0123456789abcdef\n")}}) {
+    QFile archivo(ruta);
+    ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
+    archivo.write(bytes);
+  }
+  const auto escribe = [](const QString& ruta, const QByteArray& bytes) {
+    QFile archivo(ruta);
+    if (archivo.open(QIODevice::WriteOnly)) archivo.write(bytes);
+  };
+  const auto deRoot = [escribe, nombraLaVecina](mode_t modo) {
+    return [escribe, nombraLaVecina, modo](const QString& ruta) {
+      escribe(ruta, nombraLaVecina);
+      ::lchown(QFile::encodeName(ruta).constData(), 0, 0);
+      ::chmod(QFile::encodeName(ruta).constData(), modo);
+    };
+  };
+
+  struct Caso {
+    QString nombre;
+    // Makes what stands at the hold's name, given its path and the folder.
+    std::function<void(const QString& retencion, const QString& carpeta)> prepara;
+    ComoArranca como;
+    bool soloRoot;  // needs root: namespaces, or another user's file
+  };
+  const std::vector<Caso> casos = {
+      {QStringLiteral("otra_maquina"),
+       [&](const QString&, const QString& carpeta) {
+         ArrancaYMata(carpetas, carpeta, QStringLiteral("matada_en_otra_maquina"),
+                      {false, -1, OtraMaquina(idOtraMaquina)});
+       },
+       {}, true},
+      {QStringLiteral("espacio_de_procesos_propio"),
+       [&](const QString&, const QString& carpeta) {
+         ArrancaYMata(carpetas, carpeta, QStringLiteral("matada_en_su_espacio"),
+                      {false, -1, EspacioDeProcesosPropio()});
+       },
+       {false, -1, EspacioDeProcesosPropio()}, true},
+      {QStringLiteral("nombra_una_copia_en_marcha"),
+       [&](const QString& retencion, const QString&) { escribe(retencion, nombraLaVecina); }, {}, false},
+      {QStringLiteral("nombra_otro_programa"),
+       [&](const QString& retencion, const QString&) {
+         escribe(retencion, QByteArray::number(QCoreApplication::applicationPid()) + "\npruebas\n" +
+                                QSysInfo::machineHostName().toUtf8() + "\n");
+       },
+       {}, false},
+      {QStringLiteral("vacia_recien_hecha"), [&](const QString& retencion, const QString&) { escribe(retencion, {}); },
+       {}, false},
+      {QStringLiteral("danada_con_fecha_de_manana"),
+       [&](const QString& retencion, const QString&) {
+         escribe(retencion, QByteArray("\x01\x02 no es un pid\n"));
+         QFile archivo(retencion);
+         if (archivo.open(QIODevice::ReadWrite))
+           archivo.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime);
+       },
+       {}, false},
+      {QStringLiteral("de_root_0600"), [&](const QString& r, const QString&) { deRoot(0600)(r); }, {true, -1, {}}, true},
+      {QStringLiteral("de_root_0644"), [&](const QString& r, const QString&) { deRoot(0644)(r); }, {true, -1, {}}, true},
+      {QStringLiteral("propia_ilegible"),
+       [&](const QString& retencion, const QString&) {
+         escribe(retencion, nombraLaVecina);
+         if (prueba::SomosRoot())
+           ::lchown(QFile::encodeName(retencion).constData(), prueba::UsuarioSinPrivilegios,
+                    prueba::GrupoSinPrivilegios);
+         ::chmod(QFile::encodeName(retencion).constData(), 0);
+       },
+       {true, -1, {}}, false},
+      {QStringLiteral("carpeta_con_un_archivo"),
+       [&](const QString& retencion, const QString&) {
+         QDir().mkpath(retencion);
+         escribe(retencion + QStringLiteral("/dentro.txt"), "se conserva\n");
+       },
+       {}, false},
+      {QStringLiteral("enlace_roto"),
+       [&](const QString& retencion, const QString& carpeta) {
+         QFile::link(carpeta + QStringLiteral("/no_existe"), retencion);
+       },
+       {}, false},
+      {QStringLiteral("enlace_a_un_archivo_del_sistema"),
+       [&](const QString& retencion, const QString&) { QFile::link(delSistema, retencion); }, {}, false},
+  };
+
+  std::vector<std::pair<const Caso*, QString>> preparados;
+  for (const Caso& caso : casos) {
+    if (caso.soloRoot && !prueba::SomosRoot()) continue;
+    SCOPED_TRACE(caso.nombre.toStdString());
+    const QString carpeta = carpetas.Nueva(caso.nombre);
+    if (caso.como.comoUsuario) prueba::EntregaAlUsuario(carpeta.toStdString());
+    ASSERT_NO_FATAL_FAILURE(caso.prepara(carpeta + QLatin1Char('/') + QLatin1String(ArchivoRetencion), carpeta));
+    preparados.emplace_back(&caso, carpeta);
+  }
+  // All started at once, as they are independent.
+  std::vector<std::unique_ptr<CopiaDelJuego>> copias;
+  for (const auto& [caso, carpeta] : preparados)
+    copias.push_back(std::make_unique<CopiaDelJuego>(carpetas, carpeta, caso->nombre + QStringLiteral("_siguiente"),
+                                                     caso->como));
+  for (std::size_t i = 0; i < preparados.size(); ++i) {
+    const QString& carpeta = preparados[i].second;
+    SCOPED_TRACE(preparados[i].first->nombre.toStdString());
+    EXPECT_TRUE(Arrancada(*copias[i], carpeta)) << copias[i]->Salida();
+  }
+  const QString carpetaConArchivo = carpetas.Ruta(QStringLiteral("carpeta_con_un_archivo/QUIRV34.LCK/dentro.txt"));
+  QFile dentro(carpetaConArchivo);
+  EXPECT_TRUE(dentro.open(QIODevice::ReadOnly));
+  EXPECT_EQ(dentro.readAll(), QByteArray("se conserva\n"));
+  QFile sistema(delSistema);
+  ASSERT_TRUE(sistema.open(QIODevice::ReadOnly));
+  EXPECT_EQ(sistema.readAll(), deSistema);
+  EXPECT_FALSE(QFileInfo::exists(carpetas.Ruta(QStringLiteral("enlace_roto/no_existe"))));
+  for (const char* enlace : {"enlace_roto", "enlace_a_un_archivo_del_sistema"}) {
+    const QFileInfo retencion(carpetas.Ruta(QLatin1String(enlace) + QStringLiteral("/QUIRV34.LCK")));
+    EXPECT_FALSE(retencion.isSymLink()) << enlace;
+    EXPECT_TRUE(retencion.isFile()) << enlace;
+  }
+  EXPECT_TRUE(vecina.EnMarcha());
+  EXPECT_TRUE(LaRetiene(vecina, suya));
+}
+
+// A running copy holds its folder against every other: against a copy of
+// another user sharing the folder, when the first runs as root with a mask
+// that lets no one else read its files; and across PID namespaces, either
+// way. The second shows its box and ends, the folder as it was.
+TEST(CopiaUnica, UnaCopiaEnMarchaDetieneALaSiguienteSeaDeQuienSea) {
+  if (!prueba::SomosRoot()) GTEST_SKIP() << "another user's copy and namespaces need root";
   struct Caso {
     const char* nombre;
-    QByteArray contenido;
-    int edadMs;
-    EstadoRetencion esperado;
+    ComoArranca primera;
+    ComoArranca segunda;
   };
   const Caso casos[] = {
-      {"empty, old", QByteArray(), EdadRetencionIlegible + 60000, EstadoRetencion::Retenida},
-      {"damaged, old", QByteArray("\x01\x02 no es un pid\n"), EdadRetencionIlegible + 60000,
-       EstadoRetencion::Retenida},
-      {"empty, being written now", QByteArray(), 0, EstadoRetencion::OtraCopia},
+      {"root con mascara 077, luego el usuario", {false, 077, {}}, {true, -1, {}}},
+      {"en su espacio de procesos, luego fuera", {false, -1, EspacioDeProcesosPropio()}, {}},
+      {"fuera, luego en su espacio de procesos", {}, {false, -1, EspacioDeProcesosPropio()}},
   };
+  Carpetas carpetas;
+  ASSERT_TRUE(carpetas.Valida());
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nombre);
-    QTemporaryDir carpeta;
-    ASSERT_TRUE(carpeta.isValid());
-    const QString ruta = carpeta.filePath(QLatin1String(ArchivoRetencion));
-    {
-      QFile archivo(ruta);
-      ASSERT_TRUE(archivo.open(QIODevice::WriteOnly));
-      archivo.write(caso.contenido);
-      archivo.close();
-      ASSERT_TRUE(archivo.open(QIODevice::ReadWrite));
-      ASSERT_TRUE(archivo.setFileTime(QDateTime::currentDateTime().addMSecs(-caso.edadMs),
-                                      QFileDevice::FileModificationTime));
-    }
-    const RetencionCarpeta retencion(carpeta.path().toStdString() + "/");
-    EXPECT_EQ(retencion.Estado(), caso.esperado);
-    if (caso.esperado == EstadoRetencion::Retenida) {
-      EXPECT_EQ(Retenedor(carpeta.path()), QCoreApplication::applicationPid()) << "the hold is now this run's";
-    }
+    const QString carpeta = carpetas.Nueva(QString::fromUtf8(caso.nombre).replace(QLatin1Char(' '), QLatin1Char('_')));
+    prueba::EntregaAlUsuario(carpeta.toStdString());
+    CopiaDelJuego primera(carpetas, carpeta, QStringLiteral("primera"), caso.primera);
+    ASSERT_TRUE(Arrancada(primera, carpeta)) << primera.Salida();
+    const auto antes = ContenidoDe(carpeta);
+    CopiaDelJuego segunda(carpetas, carpeta, QStringLiteral("segunda"), caso.segunda);
+    EXPECT_TRUE(SeNiegaYTermina(segunda));
+    EXPECT_EQ(ContenidoDe(carpeta), antes);
+    EXPECT_TRUE(primera.EnMarcha());
+    EXPECT_TRUE(LaRetiene(primera, carpeta));
   }
+}
+
+// Copies started at the same instant on one folder give one table: one
+// holds it and every other says so and ends. So do copies started the
+// instant the one that holds it dies.
+TEST(CopiaUnica, CopiasArrancadasALaVezDanUnaSolaMesa) {
+  Carpetas carpetas;
+  ASSERT_TRUE(carpetas.Valida());
+  const QString carpeta = carpetas.Nueva(QStringLiteral("datos"));
+  std::unique_ptr<CopiaDelJuego> anterior;
+  for (const int arrancadas : {3, 2}) {
+    SCOPED_TRACE(arrancadas);
+    std::vector<std::unique_ptr<CopiaDelJuego>> copias;
+    if (anterior) anterior->Mata();
+    for (int i = 0; i < arrancadas; ++i)
+      copias.push_back(std::make_unique<CopiaDelJuego>(
+          carpetas, carpeta, QStringLiteral("copia_%1_%2").arg(arrancadas).arg(i)));
+    CopiaDelJuego* retiene = nullptr;
+    ASSERT_TRUE(EsperaHasta(
+        [&] {
+          for (auto& copia : copias)
+            if (LaRetiene(*copia, carpeta)) retiene = copia.get();
+          return retiene != nullptr;
+        },
+        LimiteArranque));
+    EXPECT_TRUE(Arrancada(*retiene, carpeta)) << retiene->Salida();
+    for (auto& copia : copias) {
+      if (copia.get() != retiene) {
+        EXPECT_TRUE(SeNiegaYTermina(*copia));
+      }
+    }
+    EXPECT_TRUE(LaRetiene(*retiene, carpeta));
+    for (auto& copia : copias)
+      if (copia.get() == retiene) anterior = std::move(copia);
+  }
+}
+
+// A copy started on a full disk holds its folder all the same, as making the
+// hold file and locking it take no room: a second copy started once there is
+// room again is refused. The copies run as a user who cannot write beside
+// the program, so their data folder is the one in the user's folder, on the
+// small disk.
+TEST(CopiaUnica, EnUnDiscoLlenoLaCopiaRetieneIgualSuCarpeta) {
+  if (!prueba::SomosRoot()) GTEST_SKIP() << "only root can mount the small disk";
+  Carpetas carpetas;
+  ASSERT_TRUE(carpetas.Valida());
+  const QString programa = carpetas.Nueva(QStringLiteral("programa"));
+  prueba::DiscoLleno disco((carpetas.Usuario() + QStringLiteral("/quirvano")).toStdString());
+  ASSERT_TRUE(disco.Montado());
+  prueba::EntregaAlUsuario((carpetas.Usuario() + QStringLiteral("/quirvano")).toStdString());
+  disco.Llena();
+  const QString datos = carpetas.Usuario() + QStringLiteral("/quirvano/Temp/Qvb");
+  const ComoArranca comoUsuario{true, -1, {}};
+
+  CopiaDelJuego primera(carpetas, programa, QStringLiteral("primera"), comoUsuario);
+  ASSERT_TRUE(EsperaHasta([&] { return !primera.EnMarcha() || LaRetiene(primera, datos); }, LimiteArranque));
+  ASSERT_TRUE(primera.EnMarcha()) << primera.Salida();
+  disco.Vacia();
+  CopiaDelJuego segunda(carpetas, programa, QStringLiteral("segunda"), comoUsuario);
+  EXPECT_TRUE(SeNiegaYTermina(segunda));
+  EXPECT_TRUE(primera.EnMarcha());
+  EXPECT_TRUE(LaRetiene(primera, datos));
 }
 
 // The box holds its whole text in the lines it asks for, and no more.
