@@ -21,7 +21,8 @@ std::string DireccionIPv4(const QHostAddress& direccion) {
 
 }  // namespace
 
-SocketsQt::SocketsQt(Juego& juego, uint16_t puerto) : juego_(juego), puerto_(puerto) {
+SocketsQt::SocketsQt(Juego& juego, uint16_t escucha, uint16_t administrador)
+    : juego_(juego), puertoEscucha_(escucha), puertoAdministrador_(administrador) {
   juego_.red.salida = this;
   juego_.red.sockets = this;
   QObject::connect(&servidor_, &QTcpServer::newConnection, this, [this] { AtiendeSolicitudes(); });
@@ -74,17 +75,21 @@ int SocketsQt::SocketJugador(int socket) const {
 bool SocketsQt::Escucha() {
   servidor_.close();
   pulso_.start();
-  return servidor_.listen(QHostAddress::Any, puerto_);
+  return servidor_.listen(QHostAddress::Any, puertoEscucha_);
 }
 
 void SocketsQt::DejaDeEscuchar() { servidor_.close(); }
+
+uint16_t SocketsQt::PuertoEscucha() const { return servidor_.isListening() ? servidor_.serverPort() : 0; }
+
+void SocketsQt::FijaPuertoAdministrador(uint16_t puerto) { puertoAdministrador_ = puerto; }
 
 void SocketsQt::Conecta(const std::string& direccion) {
   Cierra(0);
   pulso_.start();
   auto* socket = new QTcpSocket(this);
   Adopta(0, socket);
-  socket->connectToHost(QString::fromStdString(direccion), puerto_);
+  socket->connectToHost(QString::fromStdString(direccion), puertoAdministrador_);
 }
 
 bool SocketsQt::ClienteConectado() const {

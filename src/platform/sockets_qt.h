@@ -20,9 +20,11 @@ namespace quirvano {
 
 class SocketsQt final : public QObject, public SalidaRed, public SocketsRed {
  public:
-  // `puerto` is the game's own; tests give another so that runs side by side
-  // never meet.
-  explicit SocketsQt(Juego& juego, uint16_t puerto = PuertoRed);
+  // The Administrador listens on `escucha` and a client connects to
+  // `administrador`; the game uses its own port for both. An `escucha` of 0
+  // is a free port the system picks, as tests use, which PuertoEscucha()
+  // then tells.
+  explicit SocketsQt(Juego& juego, uint16_t escucha = PuertoRed, uint16_t administrador = PuertoRed);
   ~SocketsQt() override;
 
   void EnviaATodos(const std::string& texto) override;
@@ -39,6 +41,11 @@ class SocketsQt final : public QObject, public SalidaRed, public SocketsRed {
   std::string DireccionLocal() const override;
   void ProgramaPendientes() override;
 
+  // The port the Administrador listens on now; 0 while it does not listen.
+  uint16_t PuertoEscucha() const;
+  // The port of a client's connections from its next one on.
+  void FijaPuertoAdministrador(uint16_t puerto);
+
   // A frame begun and not ended within this time closes its connection.
   static constexpr int MsTramaIncompleta = 30000;
   // The most of a connection's data read and split at one time. What a peer
@@ -54,7 +61,8 @@ class SocketsQt final : public QObject, public SalidaRed, public SocketsRed {
   void AtiendeSolicitudes();
 
   Juego& juego_;
-  uint16_t puerto_;
+  uint16_t puertoEscucha_;
+  uint16_t puertoAdministrador_;
   QTcpServer servidor_;
   std::array<QTcpSocket*, 4> sockets_{};
   std::array<QTimer*, 4> tramaIncompleta_{};

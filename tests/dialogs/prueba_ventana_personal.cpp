@@ -34,6 +34,7 @@
 #include "state/valores_iniciales.h"
 #include "support/caja_esperada.h"
 #include "support/interfaz_grabadora.h"
+#include "support/puerto_sin_nadie.h"
 #include "support/reloj_falso.h"
 #include "table/botonera.h"
 #include "render/mesa_repartida.h"
@@ -611,10 +612,15 @@ TEST(VentanaPersonalEnLaMesa, LaListaDeJugadasSigueASuSelector) {
   }
 }
 
-// A port below the system's range of outgoing ports where nothing of these
-// tests answers: a client's set-up waits there for an Administrador that is
-// not coming, an Administrador's for a player who never knocks.
-uint16_t PuertoSinNadie() { return static_cast<uint16_t>(20000 + ::getpid() % 9000); }
+// Sockets where nothing of these tests answers: a client's set-up waits, at
+// a port held where nobody listens, for an Administrador that is not coming;
+// an Administrador's, on a port the system picks, for a player who never
+// knocks.
+struct SocketsSinNadie {
+  explicit SocketsSinNadie(Juego& juego) : sockets(juego, 0, sinNadie.Numero()) {}
+  prueba::PuertoSinNadie sinNadie;
+  SocketsQt sockets;
+};
 
 // Network play switched on in the players window: as a client of an
 // Administrador at 127.0.0.1 (`modo` 2) or as the Administrador with seat 1
@@ -672,7 +678,7 @@ TEST(VentanaPersonalEnLaMesa, DuranteLaEsperaDeConexionesLaMesaSigueLimpia) {
   fs::remove_all(carpeta);
   fs::create_directories(carpeta);
   juego.RutaDatos = carpeta.string() + "/";
-  SocketsQt sockets(juego, PuertoSinNadie());
+  SocketsSinNadie sockets(juego);
   juego.cfg.ModoListaJugadas = 1;
   m.Abre(3);
   m.Juega(3, 5, 4);
@@ -755,7 +761,7 @@ TEST(VentanaPersonalEnLaMesa, ElRepartoManualAbandonadoPorLaRedNoActuaDuranteLaE
     fs::remove_all(carpeta);
     fs::create_directories(carpeta);
     juego.RutaDatos = carpeta.string() + "/";
-    SocketsQt sockets(juego, PuertoSinNadie());
+    SocketsSinNadie sockets(juego);
     p.PartidaEnCurso = p.ManoEnCurso = Falso;
     juego.cfg.SistemaReparto = 1;
     juego.cfg.ControlJugador = {0, 2, 2, 2, 1};
@@ -865,7 +871,7 @@ TEST(VentanaPersonalEnLaMesa, AlVolverDeLaRedLaSituacionAnteriorSigueDondeEstaba
     fs::remove_all(carpeta);
     fs::create_directories(carpeta);
     juego.RutaDatos = carpeta.string() + "/";
-    SocketsQt sockets(juego, PuertoSinNadie());
+    SocketsSinNadie sockets(juego);
     p.PartidaEnCurso = p.ManoEnCurso = Falso;
     if (caso.momento == Momento::Reparto) {
       juego.cfg.SistemaReparto = 1;

@@ -25,33 +25,38 @@ sockaddr_in Direccion(uint16_t puerto) {
 
 }  // namespace
 
-std::unique_ptr<ConexionCruda> ConexionCruda::Conecta(uint16_t puerto, std::chrono::seconds limite) {
+std::unique_ptr<ConexionCruda> ConexionCruda::Conecta(const CitaRed& cita, std::chrono::seconds limite) {
   const auto fin = std::chrono::steady_clock::now() + limite;
   while (std::chrono::steady_clock::now() < fin) {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     if (s < 0) return nullptr;
-    const sockaddr_in d = Direccion(puerto);
-    if (::connect(s, reinterpret_cast<const sockaddr*>(&d), sizeof d) == 0)
-      return std::unique_ptr<ConexionCruda>(new ConexionCruda(s, RolRed::Cliente));
+    const bool conectado = cita.Conecta([s](uint16_t puerto) {
+      const sockaddr_in d = Direccion(puerto);
+      return ::connect(s, reinterpret_cast<const sockaddr*>(&d), sizeof d) == 0;
+    });
+    if (conectado) return std::unique_ptr<ConexionCruda>(new ConexionCruda(s, RolRed::Cliente));
     ::close(s);
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   return nullptr;
 }
 
-std::unique_ptr<ConexionCruda> ConexionCruda::Acepta(uint16_t puerto, std::chrono::seconds limite) {
+std::unique_ptr<ConexionCruda> ConexionCruda::Acepta(CitaRed& cita, std::chrono::seconds limite) {
   const int escucha = ::socket(AF_INET, SOCK_STREAM, 0);
   if (escucha < 0) return nullptr;
-  const int si = 1;
-  ::setsockopt(escucha, SOL_SOCKET, SO_REUSEADDR, &si, sizeof si);
-  const sockaddr_in d = Direccion(puerto);
-  if (::bind(escucha, reinterpret_cast<const sockaddr*>(&d), sizeof d) != 0 || ::listen(escucha, 1) != 0) {
+  sockaddr_in d = Direccion(0);
+  socklen_t largo = sizeof d;
+  if (::bind(escucha, reinterpret_cast<const sockaddr*>(&d), sizeof d) != 0 || ::listen(escucha, 1) != 0 ||
+      ::getsockname(escucha, reinterpret_cast<sockaddr*>(&d), &largo) != 0) {
     ::close(escucha);
     return nullptr;
   }
+  const uint16_t puerto = ntohs(d.sin_port);
+  cita.Abre(puerto);
   pollfd espera{escucha, POLLIN, 0};
   const int listo = ::poll(&espera, 1, static_cast<int>(std::chrono::milliseconds(limite).count()));
   const int s = listo > 0 ? ::accept(escucha, nullptr, nullptr) : -1;
+  cita.Cierra(puerto);
   ::close(escucha);
   if (s < 0) return nullptr;
   return std::unique_ptr<ConexionCruda>(new ConexionCruda(s, RolRed::Administrador));

@@ -12,18 +12,20 @@
 #include <optional>
 #include <string>
 
+#include "net/cita_red.h"
 #include "net/trama_red.h"
 
 namespace quirvano::prueba {
 
 class ConexionCruda {
  public:
-  // A client's end: connects, trying again until someone listens. Null when
-  // nobody did within the time.
-  static std::unique_ptr<ConexionCruda> Conecta(uint16_t puerto, std::chrono::seconds limite);
-  // An administrator's end: listens and takes the first connection. Null
-  // when none came within the time.
-  static std::unique_ptr<ConexionCruda> Acepta(uint16_t puerto, std::chrono::seconds limite);
+  // A client's end: connects to the administrator of the meeting point,
+  // trying again until one listens. Null when none did within the time.
+  static std::unique_ptr<ConexionCruda> Conecta(const CitaRed& cita, std::chrono::seconds limite);
+  // An administrator's end: listens on 127.0.0.1, on a port the system
+  // picks and gives to the meeting point, and takes the first connection.
+  // Null when none came within the time.
+  static std::unique_ptr<ConexionCruda> Acepta(CitaRed& cita, std::chrono::seconds limite);
   ~ConexionCruda();
   ConexionCruda(const ConexionCruda&) = delete;
   ConexionCruda& operator=(const ConexionCruda&) = delete;

@@ -23,6 +23,50 @@ namespace {
 // Thrown through the machine's match when it dies.
 struct Muerte {};
 
+// The machine's sockets as its game drives them, meeting the other machines
+// at the test's meeting point: the administrator listens on a port the
+// system picks and gives it there, and takes it back before it stops
+// listening; a client connects to the port given there at that moment.
+class SocketsCitados final : public SocketsRed {
+ public:
+  SocketsCitados(Juego& juego, CitaRed& cita) : juego_(juego), cita_(cita), sockets_(juego, 0, 0) {
+    juego_.red.sockets = this;
+  }
+  ~SocketsCitados() override {
+    cita_.Cierra(sockets_.PuertoEscucha());
+    // Handed back, for the sockets' own end to clear.
+    juego_.red.sockets = &sockets_;
+  }
+  SocketsCitados(const SocketsCitados&) = delete;
+  SocketsCitados& operator=(const SocketsCitados&) = delete;
+
+  bool Escucha() override {
+    cita_.Cierra(sockets_.PuertoEscucha());
+    if (!sockets_.Escucha()) return false;
+    cita_.Abre(sockets_.PuertoEscucha());
+    return true;
+  }
+  void DejaDeEscuchar() override {
+    cita_.Cierra(sockets_.PuertoEscucha());
+    sockets_.DejaDeEscuchar();
+  }
+  void Conecta(const std::string& direccion) override {
+    cita_.Conecta([this, &direccion](uint16_t puerto) {
+      sockets_.FijaPuertoAdministrador(puerto);
+      sockets_.Conecta(direccion);
+    });
+  }
+  bool ClienteConectado() const override { return sockets_.ClienteConectado(); }
+  void Cierra(int socket) override { sockets_.Cierra(socket); }
+  std::string DireccionLocal() const override { return sockets_.DireccionLocal(); }
+  void ProgramaPendientes() override { sockets_.ProgramaPendientes(); }
+
+ private:
+  Juego& juego_;
+  CitaRed& cita_;
+  SocketsQt sockets_;
+};
+
 // A local seat in the administrator's numbering.
 int AsientoAdministrador(const Juego& juego, int local) {
   if (juego.cfg.ModoRed == 1) return local;
@@ -71,8 +115,8 @@ void InterfazRed::AnotaJugada(int16_t numJugada) {
   maquina_.Anota(*juego_, numJugada);
 }
 
-MaquinaRed::MaquinaRed(int16_t modo_, uint16_t puerto_, std::filesystem::path carpeta_)
-    : carpeta(std::move(carpeta_)), modo(modo_), puerto(puerto_) {
+MaquinaRed::MaquinaRed(int16_t modo_, CitaRed& cita_, std::filesystem::path carpeta_)
+    : carpeta(std::move(carpeta_)), modo(modo_), cita(cita_) {
   // A machine dies by an exception thrown wherever its match stands, often
   // inside an event its thread's loop is delivering. Qt's own event loop
   // lets such an exception through and tidies up behind it; glib's keeps the
@@ -175,7 +219,7 @@ struct MaquinaRed::Vida {
   RelojFalso reloj;
   InterfazRed ui;
   Juego juego{ui, reloj};
-  std::optional<SocketsQt> sockets;
+  std::optional<SocketsCitados> sockets;
   // Every wait wakes up now and then, as the game's own panels do.
   QTimer latido;
 };
@@ -198,7 +242,7 @@ void MaquinaRed::Juega() {
   c.IndicadorPensada = Falso;
   c.ModoRed = modo;
   juego.RutaDatos = carpeta.string() + "/";
-  vida_->sockets.emplace(juego, puerto);
+  vida_->sockets.emplace(juego, cita);
   vida_->latido.start(5);
   if (prepara) prepara(juego);
   c.JuegoEnRed = Cierto;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "juego.h"
+#include "net/cita_red.h"
 #include "support/interfaz_grabadora.h"
 #include "support/reloj_falso.h"
 
@@ -45,8 +46,9 @@ class InterfazRed : public InterfazGrabadora {
 
 class MaquinaRed : public QThread {
  public:
-  // modo 1 administrator, 2 client; the folder is this machine's data folder.
-  MaquinaRed(int16_t modo, uint16_t puerto, std::filesystem::path carpeta);
+  // modo 1 administrator, 2 client, meeting the test's other machines at
+  // `cita`; the folder is this machine's data folder.
+  MaquinaRed(int16_t modo, CitaRed& cita, std::filesystem::path carpeta);
   ~MaquinaRed() override;
 
   // Settings of the machine before it connects (its thread not yet running).
@@ -86,7 +88,7 @@ class MaquinaRed : public QThread {
   int segundosMaximos = 120;
   std::filesystem::path carpeta;
   int16_t modo;
-  uint16_t puerto;
+  CitaRed& cita;
 
  protected:
   void run() override;

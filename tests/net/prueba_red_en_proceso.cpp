@@ -78,11 +78,6 @@ ManosArchivo LeeManosReanudacion(const std::filesystem::path& carpeta) {
   return leido;
 }
 
-// A port of its own per test process, away from the game's.
-// Below the system's range of outgoing ports (32768-60999 on Linux), so that
-// no connection of a test running beside this one can hold it.
-uint16_t PuertoDePrueba() { return static_cast<uint16_t>(20000 + ::getpid() % 9000); }
-
 const char* const Nombres[] = {"", "Ana", "Bruno", "Carmen", "Diego"};
 
 // An administrator's players (each seat's control as given, remote seats at
@@ -249,7 +244,7 @@ class RedEnProceso : public ::testing::Test {
   MaquinaRed& Nueva(int16_t modo, std::filesystem::path carpeta = {}) {
     if (carpeta.empty()) carpeta = raiz / ("maquina" + std::to_string(maquinas.size()));
     std::filesystem::create_directories(carpeta);
-    maquinas.push_back(std::make_unique<MaquinaRed>(modo, puerto, carpeta));
+    maquinas.push_back(std::make_unique<MaquinaRed>(modo, cita, carpeta));
     return *maquinas.back();
   }
 
@@ -319,7 +314,7 @@ class RedEnProceso : public ::testing::Test {
     honrado.responde = JuegaEnLocal;
     admin.start();
     ConectaEnOrden({&honrado});
-    auto crudo = ConexionCruda::Conecta(puerto, std::chrono::seconds(20));
+    auto crudo = ConexionCruda::Conecta(cita, std::chrono::seconds(20));
     const auto puesto = crudo ? crudo->Espera(3, std::chrono::seconds(20)) : std::nullopt;
     EXPECT_TRUE(puesto && puesto->carga == "2");
     if (!puesto || puesto->carga != "2") return {admin, honrado, nullptr};
@@ -424,7 +419,7 @@ class RedEnProceso : public ::testing::Test {
   }
 
   std::filesystem::path raiz;
-  uint16_t puerto = PuertoDePrueba();
+  CitaRed cita;
   std::vector<std::unique_ptr<MaquinaRed>> maquinas;
 };
 
@@ -898,8 +893,8 @@ TEST_F(RedEnProceso, LasJugadasYaHechasQueRepiteUnClienteSeDescartanYSuJugadaSeT
 // A peer that plays the administrator: it gives this machine seat 1 and
 // sends the settings of `cerebro`, a game that plays the administrator's
 // part, then the order to start a new match.
-std::unique_ptr<ConexionCruda> AdministradorCrudo(uint16_t puerto, Juego& cerebro) {
-  auto crudo = ConexionCruda::Acepta(puerto, std::chrono::seconds(20));
+std::unique_ptr<ConexionCruda> AdministradorCrudo(CitaRed& cita, Juego& cerebro) {
+  auto crudo = ConexionCruda::Acepta(cita, std::chrono::seconds(20));
   if (!crudo) return nullptr;
   crudo->Envia(FormaTrama(3, "1"));
   if (!crudo->Espera(4, std::chrono::seconds(20))) return nullptr;
@@ -949,7 +944,7 @@ TEST_F(RedEnProceso, UnaJugadaImposibleDelAdministradorCortaLaConexionDelCliente
   cliente.responde = JuegaEnLocal;
   cliente.start();
   Cerebro cerebro;
-  const auto crudo = AdministradorCrudo(puerto, cerebro.juego);
+  const auto crudo = AdministradorCrudo(cita, cerebro.juego);
   ASSERT_TRUE(crudo);
   // The administrator's own seat opens, with a tile of somebody else.
   const std::string reparto = cerebro.Reparte();
@@ -974,7 +969,7 @@ TEST_F(RedEnProceso, UnRepartoQueYaNoCabeEnLasReglasCortaLaConexionDelCliente) {
   cliente.start();
   Cerebro cerebro;
   cerebro.juego.cfg.ModoJuego = 2;
-  const auto crudo = AdministradorCrudo(puerto, cerebro.juego);
+  const auto crudo = AdministradorCrudo(cita, cerebro.juego);
   ASSERT_TRUE(crudo);
   const std::string reparto = cerebro.Reparte();
   auto& c = cerebro.juego.cfg;

@@ -44,6 +44,7 @@
 #include "support/destino_en_caja.h"
 #include "support/disco_lleno.h"
 #include "support/interfaz_grabadora.h"
+#include "support/puerto_sin_nadie.h"
 #include "table/mesa_de_prueba.h"
 
 namespace quirvano {
@@ -374,7 +375,10 @@ TEST(VentanaSobreLaMesa, LaVentanaCerradaNoQuedaSobreLaBotoneraHastaLaPrimeraEsp
     Juego& juego = m.juego;
     juego.cfg.ControlJugador = {0, 2, 2, 2, 1};
     caso.antes(juego);
-    SocketsQt sockets(juego, 0);
+    // The set-up listens on a port the system picks; a client would knock
+    // where nothing answers.
+    prueba::PuertoSinNadie sinNadie;
+    SocketsQt sockets(juego, 0, sinNadie.Numero());
     m.ui.MuestraMesa();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m.mesa()));
 
