@@ -17,10 +17,12 @@
 # checkout one trusts. The script mounts nothing on this machine: debootstrap
 # mounts in a namespace of its own and the sandbox in its own, both of which
 # go with their last process, so however the script is stopped the machine's
-# mount table stays as it was. It takes no argument: the root is built inside
-# a new folder under /var/tmp that only root can enter, removed at the end
-# unless QUIRVANO_CONSERVA_RAIZ=1. The screenshot, the recording and the logs
-# stay in another folder, which it names.
+# mount table stays as it was. What it runs in the background ends with it,
+# even when the script itself is killed outright, and every program it starts
+# keeps its files in the run's folders. It takes no argument: the root is
+# built inside a new folder under /var/tmp that only root can enter, removed
+# at the end unless QUIRVANO_CONSERVA_RAIZ=1. The screenshot, the recording
+# and the logs stay in another folder, which it names.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$PWD
@@ -101,21 +103,67 @@ resultados=$(mktemp -d /var/tmp/quirvano-prueba.XXXXXX)
 echo "Raíz: $raiz"
 echo "Resultados: $resultados"
 
+# What the programs started here keep in a home (the sound client's cookie, a
+# downloader's records) goes into the run's folder, not into the home of
+# whoever runs the script. git alone reads that user's settings, which decide
+# whether it may clone the checkout, as they did when that was checked.
+entorno_usuario=(env -u HOME -u XDG_CONFIG_HOME ${HOME+"HOME=$HOME"}
+  ${XDG_CONFIG_HOME+"XDG_CONFIG_HOME=$XDG_CONFIG_HOME"})
+casa=$carpeta/casa
+mkdir -m 700 "$casa"
+export HOME=$casa XDG_RUNTIME_DIR=$casa
+unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME XDG_STATE_HOME
+
 # A trap runs with the redirections of the step it interrupts: it speaks
 # through these, the script's own output and errors.
 exec 8>&1 9>&2
-# Every process the script starts is its child, known here; a step that lasts
-# runs in the background and is waited for, so that a signal is handled at
-# once instead of when the step ends.
-pids=()
+# Every process the script starts is its child, known here by its number and
+# its start time until it is waited for; a step that lasts runs in the
+# background and is waited for, so that a signal is handled at once instead
+# of when the step ends. Each is told to end when the script dies, however it
+# dies, even by a SIGKILL that leaves no trap to run: the servers with the
+# TERM on which they clean up after themselves, the rest outright.
+hijos=()
 servidores=()
-en_marcha() {
-  "$@" 8>&- 9>&- &
-  pids+=("$!")
+arranca() {
+  local senal=$1
+  shift
+  setpriv --pdeathsig "$senal" -- "$@" 8>&- 9>&- &
+  anota_hijo "$!"
+}
+en_marcha() { arranca KILL "$@"; }
+servidor_en_marcha() {
+  arranca TERM "$@"
+  servidores+=("$!")
+}
+# A child that ended at once may already be reaped and its number someone
+# else's: it is noted only while it is still the script's own.
+anota_hijo() {
+  local estado campos
+  read -r estado 2>/dev/null <"/proc/$1/stat" || return 0
+  read -ra campos <<<"${estado##*) }"
+  [ "${campos[1]}" != "$$" ] || hijos[$1]=${campos[19]}
+}
+# Whether the number $1 is still that of a running child of the script's,
+# the one started then: once bash has reaped a child, which it does as soon
+# as it ends, the kernel may give its number to any process of the machine.
+sigue_en_marcha() {
+  local estado campos
+  [ -n "${hijos[$1]:-}" ] || return 1
+  read -r estado 2>/dev/null <"/proc/$1/stat" || return 1
+  read -ra campos <<<"${estado##*) }"
+  [ "${campos[0]}" != Z ] && [ "${campos[1]}" = "$$" ] && [ "${campos[19]}" = "${hijos[$1]}" ]
+}
+senala() { sigue_en_marcha "$2" && kill "-$1" "$2"; }
+espera_hijo() {
+  local estado=0
+  wait "$1" || estado=$?
+  unset "hijos[$1]"
+  return "$estado"
 }
 hasta_que_acabe() {
   en_marcha "$@"
-  wait "${pids[-1]}"
+  espera_hijo "$!"
 }
 pausa() { hasta_que_acabe sleep "$1"; }
 
@@ -133,23 +181,23 @@ montado_en_la_carpeta() {
     while read -r sitio; do printf '%b\n' "$sitio"; done
 }
 # The sandbox and debootstrap's namespace are killed outright, which kills
-# every process inside them; the servers get a moment to end cleanly (the
-# display removes its lock files). Bash's word on each killed job is left out.
+# every process inside them; the servers get a moment to end cleanly. Bash's
+# word on each killed job is left out.
 para_procesos() {
   local p quedan
-  for p in "${pids[@]}"; do
+  for p in "${!hijos[@]}"; do
     case " ${servidores[*]} " in
-      *" $p "*) kill -TERM "$p" ;;
-      *) kill -KILL "$p" && wait "$p" ;;
+      *" $p "*) senala TERM "$p" ;;
+      *) senala KILL "$p" && espera_hijo "$p" ;;
     esac
   done
   for _ in $(seq 20); do
     quedan=
-    for p in "${servidores[@]}"; do ! kill -0 "$p" || quedan+=" $p"; done
+    for p in "${servidores[@]}"; do ! sigue_en_marcha "$p" || quedan+=" $p"; done
     [ -n "$quedan" ] || break
     sleep 0.1
   done
-  for p in "${servidores[@]}"; do kill -KILL "$p"; done
+  for p in "${servidores[@]}"; do senala KILL "$p"; done
   wait
 }
 termina() {
@@ -219,8 +267,8 @@ rm -f "$raiz/etc/resolv.conf"
 cp /etc/resolv.conf "$raiz/etc/resolv.conf"
 
 # Copied, not hard-linked: the clone shares no file with the checkout.
-git clone --quiet --no-hardlinks "$repo" "$raiz/root/quirvano"
-echo "Copia de $(git -C "$raiz/root/quirvano" log -1 --format='%h %s' | cut -c1-100)"
+"${entorno_usuario[@]}" git clone --quiet --no-hardlinks "$repo" "$raiz/root/quirvano"
+echo "Copia de $("${entorno_usuario[@]}" git -C "$raiz/root/quirvano" log -1 --format='%h %s' | cut -c1-100)"
 
 # The root's commands run as its root user in a sandbox: the root as "/", a
 # /dev and a /proc of its own, its own processes, which die with it, and this
@@ -255,27 +303,28 @@ echo "== ./run.sh en la raíz"
 # with the end of its log $3 and the message $4.
 espera_servidor() {
   for _ in $(seq 200); do
-    eval "$2" || ! kill -0 "$1" 2>/dev/null && break
+    eval "$2" || ! sigue_en_marcha "$1" && break
     sleep 0.1
   done
-  if ! eval "$2" || ! kill -0 "$1" 2>/dev/null; then
+  if ! eval "$2" || ! sigue_en_marcha "$1"; then
     tail -5 "$3"
     echo "$4 (registro: $3)." >&2
     exit 1
   fi
 }
 # A virtual display of this machine's on the first free number, which it
-# tells once it accepts clients, so that two checks at once never clash. The
-# sandbox reaches it through its abstract socket, on the network it shares.
+# tells once it accepts clients, so that two checks at once never clash. It
+# listens only on its abstract socket, which goes with it: a socket in /tmp
+# would leave its folder behind. The sandbox reaches it there, on the network
+# it shares.
 # The server takes the cookie whatever display the file names. The cookie is
 # handed to xauth on its input by the shell itself, never as an argument,
 # which every user of the machine could read.
 cookie=$(mcookie)
 printf 'add :0 . %s\n' "$cookie" | xauth -q -f "$resultados/xvfb.auth" source - 2>/dev/null
-en_marcha Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -auth "$resultados/xvfb.auth" \
-  3>"$resultados/pantalla" >"$resultados/xvfb.log" 2>&1
-servidores+=("${pids[-1]}")
-espera_servidor "${pids[-1]}" 'grep -qx "[0-9][0-9]*" "$resultados/pantalla"' "$resultados/xvfb.log" \
+servidor_en_marcha Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -nolisten unix \
+  -auth "$resultados/xvfb.auth" 3>"$resultados/pantalla" >"$resultados/xvfb.log" 2>&1
+espera_servidor "$!" 'grep -qx "[0-9][0-9]*" "$resultados/pantalla"' "$resultados/xvfb.log" \
   "La pantalla virtual no ha arrancado"
 pantalla=$(cat "$resultados/pantalla")
 export XAUTHORITY="$resultados/Xauthority"
@@ -286,13 +335,12 @@ printf 'add :%s . %s\n' "$pantalla" "$cookie" | xauth -q -f "$XAUTHORITY" source
 # which the sandbox sees as its /run/sonido, as it sees the cookie's file as
 # its root user's.
 mkdir -m 700 "$resultados/sonido" "$resultados/enchufe"
-en_marcha env XDG_RUNTIME_DIR="$resultados/sonido" HOME="$resultados/sonido" pulseaudio -n --daemonize=no \
+servidor_en_marcha env XDG_RUNTIME_DIR="$resultados/sonido" HOME="$resultados/sonido" pulseaudio -n --daemonize=no \
   --exit-idle-time=-1 --use-pid-file=no --system=no \
   --load="module-native-protocol-unix socket=$resultados/enchufe/native auth-anonymous=1" \
   --load="module-null-sink sink_name=prueba rate=44100" \
   >"$resultados/pulseaudio.log" 2>&1
-servidores+=("${pids[-1]}")
-espera_servidor "${pids[-1]}" '[ -S "$resultados/enchufe/native" ]' "$resultados/pulseaudio.log" \
+espera_servidor "$!" '[ -S "$resultados/enchufe/native" ]' "$resultados/pulseaudio.log" \
   "El servidor de sonido no ha arrancado"
 export PULSE_SERVER="unix:$resultados/enchufe/native"
 
@@ -300,16 +348,16 @@ en_marcha "${aislamiento[@]}" --ro-bind "$XAUTHORITY" /root/.Xauthority --bind "
   "${entorno_raiz[@]}" DISPLAY=":$pantalla" XAUTHORITY=/root/.Xauthority PULSE_SERVER=unix:/run/sonido/native \
   XDG_RUNTIME_DIR=/root/.runtime bash -c 'mkdir -p -m 700 /root/.runtime && exec ./run.sh' \
   >"$resultados/run.log" 2>&1
-juego=${pids[-1]}
+juego=$!
 ventana=
 for _ in $(seq 600); do
   ventana=$(DISPLAY=":$pantalla" xdotool search --onlyvisible --name '^QUIRVANO 3.4$' 2>/dev/null | head -1) || true
-  [ -n "$ventana" ] || ! kill -0 "$juego" 2>/dev/null && break
+  [ -n "$ventana" ] || ! sigue_en_marcha "$juego" && break
   sleep 0.5
 done
 if [ -z "$ventana" ]; then
   tail -20 "$resultados/run.log"
-  if kill -0 "$juego" 2>/dev/null; then
+  if sigue_en_marcha "$juego"; then
     echo "./run.sh no ha mostrado la mesa en 5 minutos (registro: $resultados/run.log)." >&2
   else
     echo "./run.sh ha terminado sin mostrar la mesa (registro: $resultados/run.log)." >&2
@@ -324,15 +372,15 @@ fi
 # Asking for little latency makes it write what it hears as it hears it.
 pausa 3
 DISPLAY=":$pantalla" xdotool key Return
-en_marcha parec --latency-msec=20 -d prueba.monitor --raw --format=s16le --rate=44100 --channels=2 \
+servidor_en_marcha parec --latency-msec=20 -d prueba.monitor --raw --format=s16le --rate=44100 --channels=2 \
   >"$resultados/sonido.raw"
-grabacion=${pids[-1]}
-servidores+=("$grabacion")
+grabacion=$!
 pausa 1
 antes_del_reparto=$(stat -c %s "$resultados/sonido.raw")
 DISPLAY=":$pantalla" xdotool mousemove 753 33 click 1
 pausa 8
-kill "$grabacion" 2>/dev/null || true
+senala TERM "$grabacion" || true
+espera_hijo "$grabacion" || true
 DISPLAY=":$pantalla" xdotool key Return
 pausa 8
 DISPLAY=":$pantalla" import -window root "$resultados/mesa.png"
