@@ -316,9 +316,34 @@ QStringList EspacioDeProcesosPropio() {
 QStringList OtraMaquina(const QString& idMaquina) {
   return {QStringLiteral("unshare"), QStringLiteral("--uts"), QStringLiteral("--mount"), QStringLiteral("--"),
           QStringLiteral("sh"), QStringLiteral("-c"),
-          QStringLiteral("echo otra-maquina > /proc/sys/kernel/hostname && "
+          QStringLiteral("hostname otra-maquina && "
                          "{ [ ! -e /etc/machine-id ] || mount --bind \"$0\" /etc/machine-id; } && exec \"$1\""),
           idMaquina};
+}
+
+// What a copy may need of the machine: nothing, root (another user's files,
+// a copy as that user), or namespaces of its own as well, which root may be
+// denied (in a container).
+enum class Necesita { Nada, Root, EspaciosPropios };
+
+bool Posible(Necesita necesita) {
+  static const bool espacios = [] {
+    if (!prueba::SomosRoot()) return false;
+    QStringList procesos = EspacioDeProcesosPropio(), maquina = OtraMaquina(QStringLiteral("/etc/machine-id"));
+    procesos << QStringLiteral("true");
+    maquina << QStringLiteral("true");
+    return QProcess::execute(procesos.first(), procesos.mid(1)) == 0 &&
+           QProcess::execute(maquina.first(), maquina.mid(1)) == 0;
+  }();
+  switch (necesita) {
+    case Necesita::Nada:
+      return true;
+    case Necesita::Root:
+      return prueba::SomosRoot();
+    case Necesita::EspaciosPropios:
+      return espacios;
+  }
+  return false;
 }
 
 // A copy forgotten behind another window holds its folder: a second copy
@@ -440,7 +465,7 @@ TEST(CopiaUnica, LoQueDejaUnaCopiaQueYaNoCorreNoDetieneElArranque) {
     // Makes what stands at the hold's name, given its path and the folder.
     std::function<void(const QString& retencion, const QString& carpeta)> prepara;
     ComoArranca como;
-    bool soloRoot;  // needs root: namespaces, or another user's file
+    Necesita necesita;
   };
   const std::vector<Caso> casos = {
       {QStringLiteral("otra_maquina"),
@@ -448,23 +473,23 @@ TEST(CopiaUnica, LoQueDejaUnaCopiaQueYaNoCorreNoDetieneElArranque) {
          ArrancaYMata(carpetas, carpeta, QStringLiteral("matada_en_otra_maquina"),
                       {false, -1, OtraMaquina(idOtraMaquina)});
        },
-       {}, true},
+       {}, Necesita::EspaciosPropios},
       {QStringLiteral("espacio_de_procesos_propio"),
        [&](const QString&, const QString& carpeta) {
          ArrancaYMata(carpetas, carpeta, QStringLiteral("matada_en_su_espacio"),
                       {false, -1, EspacioDeProcesosPropio()});
        },
-       {false, -1, EspacioDeProcesosPropio()}, true},
+       {false, -1, EspacioDeProcesosPropio()}, Necesita::EspaciosPropios},
       {QStringLiteral("nombra_una_copia_en_marcha"),
-       [&](const QString& retencion, const QString&) { escribe(retencion, nombraLaVecina); }, {}, false},
+       [&](const QString& retencion, const QString&) { escribe(retencion, nombraLaVecina); }, {}, Necesita::Nada},
       {QStringLiteral("nombra_otro_programa"),
        [&](const QString& retencion, const QString&) {
          escribe(retencion, QByteArray::number(QCoreApplication::applicationPid()) + "\npruebas\n" +
                                 QSysInfo::machineHostName().toUtf8() + "\n");
        },
-       {}, false},
+       {}, Necesita::Nada},
       {QStringLiteral("vacia_recien_hecha"), [&](const QString& retencion, const QString&) { escribe(retencion, {}); },
-       {}, false},
+       {}, Necesita::Nada},
       {QStringLiteral("danada_con_fecha_de_manana"),
        [&](const QString& retencion, const QString&) {
          escribe(retencion, QByteArray("\x01\x02 no es un pid\n"));
@@ -472,9 +497,9 @@ TEST(CopiaUnica, LoQueDejaUnaCopiaQueYaNoCorreNoDetieneElArranque) {
          if (archivo.open(QIODevice::ReadWrite))
            archivo.setFileTime(QDateTime::currentDateTime().addDays(1), QFileDevice::FileModificationTime);
        },
-       {}, false},
-      {QStringLiteral("de_root_0600"), [&](const QString& r, const QString&) { deRoot(0600)(r); }, {true, -1, {}}, true},
-      {QStringLiteral("de_root_0644"), [&](const QString& r, const QString&) { deRoot(0644)(r); }, {true, -1, {}}, true},
+       {}, Necesita::Nada},
+      {QStringLiteral("de_root_0600"), [&](const QString& r, const QString&) { deRoot(0600)(r); }, {true, -1, {}}, Necesita::Root},
+      {QStringLiteral("de_root_0644"), [&](const QString& r, const QString&) { deRoot(0644)(r); }, {true, -1, {}}, Necesita::Root},
       {QStringLiteral("propia_ilegible"),
        [&](const QString& retencion, const QString&) {
          escribe(retencion, nombraLaVecina);
@@ -483,25 +508,25 @@ TEST(CopiaUnica, LoQueDejaUnaCopiaQueYaNoCorreNoDetieneElArranque) {
                     prueba::GrupoSinPrivilegios);
          ::chmod(QFile::encodeName(retencion).constData(), 0);
        },
-       {true, -1, {}}, false},
+       {true, -1, {}}, Necesita::Nada},
       {QStringLiteral("carpeta_con_un_archivo"),
        [&](const QString& retencion, const QString&) {
          QDir().mkpath(retencion);
          escribe(retencion + QStringLiteral("/dentro.txt"), "se conserva\n");
        },
-       {}, false},
+       {}, Necesita::Nada},
       {QStringLiteral("enlace_roto"),
        [&](const QString& retencion, const QString& carpeta) {
          QFile::link(carpeta + QStringLiteral("/no_existe"), retencion);
        },
-       {}, false},
+       {}, Necesita::Nada},
       {QStringLiteral("enlace_a_un_archivo_del_sistema"),
-       [&](const QString& retencion, const QString&) { QFile::link(delSistema, retencion); }, {}, false},
+       [&](const QString& retencion, const QString&) { QFile::link(delSistema, retencion); }, {}, Necesita::Nada},
   };
 
   std::vector<std::pair<const Caso*, QString>> preparados;
   for (const Caso& caso : casos) {
-    if (caso.soloRoot && !prueba::SomosRoot()) continue;
+    if (!Posible(caso.necesita)) continue;
     SCOPED_TRACE(caso.nombre.toStdString());
     const QString carpeta = carpetas.Nueva(caso.nombre);
     if (caso.como.comoUsuario) prueba::EntregaAlUsuario(carpeta.toStdString());
@@ -540,20 +565,24 @@ TEST(CopiaUnica, LoQueDejaUnaCopiaQueYaNoCorreNoDetieneElArranque) {
 // that lets no one else read its files; and across PID namespaces, either
 // way. The second shows its box and ends, the folder as it was.
 TEST(CopiaUnica, UnaCopiaEnMarchaDetieneALaSiguienteSeaDeQuienSea) {
-  if (!prueba::SomosRoot()) GTEST_SKIP() << "another user's copy and namespaces need root";
   struct Caso {
     const char* nombre;
     ComoArranca primera;
     ComoArranca segunda;
+    Necesita necesita;
   };
   const Caso casos[] = {
-      {"root con mascara 077, luego el usuario", {false, 077, {}}, {true, -1, {}}},
-      {"en su espacio de procesos, luego fuera", {false, -1, EspacioDeProcesosPropio()}, {}},
-      {"fuera, luego en su espacio de procesos", {}, {false, -1, EspacioDeProcesosPropio()}},
+      {"root con mascara 077, luego el usuario", {false, 077, {}}, {true, -1, {}}, Necesita::Root},
+      {"en su espacio de procesos, luego fuera", {false, -1, EspacioDeProcesosPropio()}, {},
+       Necesita::EspaciosPropios},
+      {"fuera, luego en su espacio de procesos", {}, {false, -1, EspacioDeProcesosPropio()},
+       Necesita::EspaciosPropios},
   };
+  if (!Posible(Necesita::Root)) GTEST_SKIP() << "another user's copy and namespaces need root";
   Carpetas carpetas;
   ASSERT_TRUE(carpetas.Valida());
   for (const Caso& caso : casos) {
+    if (!Posible(caso.necesita)) continue;
     SCOPED_TRACE(caso.nombre);
     const QString carpeta = carpetas.Nueva(QString::fromUtf8(caso.nombre).replace(QLatin1Char(' '), QLatin1Char('_')));
     prueba::EntregaAlUsuario(carpeta.toStdString());
@@ -614,7 +643,7 @@ TEST(CopiaUnica, EnUnDiscoLlenoLaCopiaRetieneIgualSuCarpeta) {
   ASSERT_TRUE(carpetas.Valida());
   const QString programa = carpetas.Nueva(QStringLiteral("programa"));
   prueba::DiscoLleno disco((carpetas.Usuario() + QStringLiteral("/quirvano")).toStdString());
-  ASSERT_TRUE(disco.Montado());
+  if (!disco.Montado()) GTEST_SKIP() << "the small disk could not be mounted here";
   prueba::EntregaAlUsuario((carpetas.Usuario() + QStringLiteral("/quirvano")).toStdString());
   disco.Llena();
   const QString datos = carpetas.Usuario() + QStringLiteral("/quirvano/Temp/Qvb");
