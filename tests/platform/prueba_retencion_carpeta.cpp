@@ -111,10 +111,10 @@ bool EsperaHasta(const std::function<bool()>& condicion, std::chrono::millisecon
 constexpr auto LimiteArranque = std::chrono::seconds(60);
 
 // The test's folders: the copies' data folders, the user's folder the copies
-// are given, and what the copies print. Under the temporary folder unless
-// programs may not run from there (a temporary folder mounted noexec), then
-// beside the built program. Open to every user, for the copies that run as
-// one without rights.
+// are given, and what the copies print. Open to every user, for the copies
+// that run as one without rights: under the temporary folder where every
+// user can reach it and programs may run from it, else under the system's
+// own temporary folder, else beside the built program.
 class Carpetas {
  public:
   Carpetas() : raiz_(Base() + QStringLiteral("/quirvano_copias_XXXXXX")) {
@@ -137,10 +137,22 @@ class Carpetas {
 
  private:
   static QString Base() {
-    struct statvfs datos {};
-    if (::statvfs(QFile::encodeName(QDir::tempPath()).constData(), &datos) == 0 && !(datos.f_flag & ST_NOEXEC))
-      return QDir::tempPath();
+    for (const QString& base : {QDir::tempPath(), QStringLiteral("/tmp")}) {
+      struct statvfs datos {};
+      if (::statvfs(QFile::encodeName(base).constData(), &datos) == 0 && !(datos.f_flag & ST_NOEXEC) &&
+          AlAlcanceDeTodos(base))
+        return base;
+    }
     return QFileInfo(QStringLiteral(QUIRVANO_PROGRAMA)).absolutePath();
+  }
+  // Whether every user may pass through the folder and every one above it.
+  static bool AlAlcanceDeTodos(const QString& carpeta) {
+    for (std::filesystem::path ruta = std::filesystem::absolute(carpeta.toStdString());;
+         ruta = ruta.parent_path()) {
+      struct stat datos {};
+      if (::stat(ruta.c_str(), &datos) != 0 || !(datos.st_mode & S_IXOTH)) return false;
+      if (ruta == ruta.parent_path()) return true;
+    }
   }
   QTemporaryDir raiz_;
 };
