@@ -32,6 +32,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -177,6 +178,9 @@ class CopiaDelJuego {
     entorno.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("evdevkeyboard:/dev/stdin"));
     entorno.remove(QStringLiteral("QT_QPA_EVDEV_KEYBOARD_PARAMETERS"));
     if (como.comoUsuario) {
+      // The screen the tests are given may be described in a file of root's
+      // that the user cannot read; the plain offscreen screen is large enough.
+      entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
       entorno.insert(QStringLiteral("HOME"), carpetas.Usuario());
       entorno.insert(QStringLiteral("XDG_RUNTIME_DIR"), carpetas.Usuario() + QStringLiteral("/ejecucion"));
     }
@@ -538,7 +542,10 @@ TEST(CopiaUnica, LoQueDejaUnaCopiaQueYaNoCorreNoDetieneElArranque) {
 
   std::vector<std::pair<const Caso*, QString>> preparados;
   for (const Caso& caso : casos) {
-    if (!Posible(caso.necesita)) continue;
+    if (!Posible(caso.necesita)) {
+      std::cout << "Left out where the machine does not allow it: " << caso.nombre.toStdString() << "\n";
+      continue;
+    }
     SCOPED_TRACE(caso.nombre.toStdString());
     const QString carpeta = carpetas.Nueva(caso.nombre);
     if (caso.como.comoUsuario) prueba::EntregaAlUsuario(carpeta.toStdString());
@@ -594,7 +601,10 @@ TEST(CopiaUnica, UnaCopiaEnMarchaDetieneALaSiguienteSeaDeQuienSea) {
   Carpetas carpetas;
   ASSERT_TRUE(carpetas.Valida());
   for (const Caso& caso : casos) {
-    if (!Posible(caso.necesita)) continue;
+    if (!Posible(caso.necesita)) {
+      std::cout << "Left out where the machine does not allow it: " << caso.nombre << "\n";
+      continue;
+    }
     SCOPED_TRACE(caso.nombre);
     const QString carpeta = carpetas.Nueva(QString::fromUtf8(caso.nombre).replace(QLatin1Char(' '), QLatin1Char('_')));
     prueba::EntregaAlUsuario(carpeta.toStdString());
